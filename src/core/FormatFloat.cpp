@@ -1,0 +1,166 @@
+#include "core/FormatFloat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace daz {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// A finite value as decimal digits d1 d2 ... (no leading zeros) times 10^(exponent - count):
+// the value is 0.d1d2... x 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // empty for zero
+    int exponent = 0;
+};
+
+Decimal ToDecimal(double value) {
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0)
+        return d;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    const size_t e = text.find('e');
+    for (char c : text.substr(0, e)) {
+        if (c != '.')
+            d.digits.push_back(c);
+    }
+    int exp10 = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exp10);
+    d.exponent = exp10 + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// Rounds half away from zero so that at most `decimals` digits follow the point.
+void RoundToDecimals(Decimal& d, int decimals) {
+    const int keep = d.exponent + decimals;  // digits that stay
+    if (keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+            d.digits[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        } else {
+            ++d.digits[static_cast<size_t>(i)];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+}
+
+// Digit at position p of the fixed notation, where p = 0 is the units digit, p = 1 the tens,
+// p = -1 the tenths.
+char DigitAt(const Decimal& d, int p) {
+    const int index = d.exponent - 1 - p;
+    if (index < 0 || index >= static_cast<int>(d.digits.size()))
+        return '0';
+    return d.digits[static_cast<size_t>(index)];
+}
+
+std::string NonFinite(double value) {
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+std::string FormatFloat(double value, std::string_view pattern) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    const size_t point = pattern.find('.');
+    const std::string_view intPart = pattern.substr(0, point);
+    const std::string_view fracPart =
+        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+    int minInt = 0;
+    for (char c : intPart)
+        minInt += c == '0' ? 1 : 0;
+    int required = 0;
+    int optional = 0;
+    for (char c : fracPart) {
+        if (c == '0')
+            ++required;
+        if (c == '#')
+            ++optional;
+    }
+    Decimal d = ToDecimal(value);
+    RoundToDecimals(d, required + optional);
+
+    std::string out;
+    if (d.negative && !d.digits.empty())
+        out.push_back('-');
+    const int intDigits = std::max(minInt, std::max(d.exponent, 0));
+    for (int p = intDigits - 1; p >= 0; --p)
+        out.push_back(DigitAt(d, p));
+    int decimals = required;
+    for (int p = required + optional; p > required; --p) {
+        if (DigitAt(d, -p) != '0') {
+            decimals = p;
+            break;
+        }
+    }
+    if (decimals > 0) {
+        out.push_back('.');
+        for (int p = 1; p <= decimals; ++p)
+            out.push_back(DigitAt(d, -p));
+    }
+    if (out.empty() || out == "-")
+        out = "0";
+    return out;
+}
+
+std::string FormatGeneral(double value) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    const Decimal d = ToDecimal(value);
+    if (d.digits.empty())
+        return "0";
+    std::string out = d.negative ? "-" : "";
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent > kSignificantDigits || std::fabs(value) < 0.00001) {
+        out.push_back(d.digits[0]);
+        if (count > 1) {
+            out.push_back('.');
+            out.append(d.digits, 1);
+        }
+        out.push_back('E');
+        out.append(std::to_string(d.exponent - 1));
+        return out;
+    }
+    if (d.exponent <= 0) {
+        out.append("0.");
+        out.append(static_cast<size_t>(-d.exponent), '0');
+        out.append(d.digits);
+        return out;
+    }
+    for (int p = d.exponent - 1; p >= 0; --p)
+        out.push_back(DigitAt(d, p));
+    if (count > d.exponent) {
+        out.push_back('.');
+        out.append(d.digits, static_cast<size_t>(d.exponent));
+    }
+    return out;
+}
+
+}  // namespace daz

@@ -1,0 +1,18 @@
+// Small text helpers shared by every layer: trimming, ASCII case, searching.
+// Comparisons in the dataset are ASCII upper case, so no locale takes part.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace daz {
+
+// Removes leading and trailing characters up to and including the space (control characters too).
+std::string_view TrimView(std::string_view s);
+std::string Trim(std::string_view s);
+std::string_view TrimLeftView(std::string_view s);
+
+std::string ToUpperAscii(std::string_view s);
+bool Contains(std::string_view haystack, std::string_view needle);
+
+}  // namespace daz

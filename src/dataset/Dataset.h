@@ -1,0 +1,96 @@
+// The dataset in memory: eight sections kept as line lists (the developer editors change them
+// as free text), and parsed views over them built on first use and dropped whenever their
+// section changes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "core/Lines.h"
+#include "dataset/Records.h"
+#include "dataset/Section.h"
+
+namespace daz {
+
+class Dataset {
+  public:
+    Dataset() = default;
+    explicit Dataset(std::array<LineList, kSectionCount> sections);
+
+    const LineList& Lines(Section s) const { return sections_[Slot(s)]; }
+    void SetLines(Section s, LineList lines);
+    void AppendLine(Section s, std::string line);
+    // Replaces line `index`; false (and no change) when the section has no such line.
+    bool ReplaceLine(Section s, size_t index, std::string line);
+
+    // Bumped on every change of the section; views compare it to know they are stale.
+    uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
+
+    // A parsed view: any type with `static constexpr Section kSection` and a constructor from
+    // the section's lines. Built on first use, kept until the section changes.
+    template <typename View>
+    const View& Get() const {
+        auto& slot = views_[Slot(View::kSection)][std::type_index(typeid(View))];
+        if (!slot)
+            slot = std::make_shared<View>(Lines(View::kSection));
+        return *static_cast<const View*>(slot.get());
+    }
+
+  private:
+    static size_t Slot(Section s) { return static_cast<size_t>(Index(s)); }
+    void Changed(Section s);
+
+    std::array<LineList, kSectionCount> sections_;
+    std::array<uint64_t, kSectionCount> revisions_{};
+    mutable std::array<std::unordered_map<std::type_index, std::shared_ptr<const void>>,
+                       kSectionCount>
+        views_;
+};
+
+// The standard views, one per record kind.
+struct GlassTable {
+    static constexpr Section kSection = Section::GlassFull;
+    explicit GlassTable(const LineList& lines);
+    std::vector<GlassRecord> rows;
+};
+
+struct SpacerTable {
+    static constexpr Section kSection = Section::Spacer;
+    explicit SpacerTable(const LineList& lines);
+    std::vector<SpacerRecord> rows;
+};
+
+struct SystemTable {
+    static constexpr Section kSection = Section::System;
+    explicit SystemTable(const LineList& lines) : blocks(ParseSystemBlocks(lines)) {}
+    std::vector<SystemBlock> blocks;
+};
+
+struct WindowDataTable {
+    static constexpr Section kSection = Section::WindowData;
+    explicit WindowDataTable(const LineList& lines);
+    std::vector<WindowDataRecord> rows;
+};
+
+struct DoorDataTable {
+    static constexpr Section kSection = Section::DoorData;
+    explicit DoorDataTable(const LineList& lines);
+    std::vector<DoorDataRecord> rows;
+};
+
+struct PanelTable {
+    static constexpr Section kSection = Section::Panel;
+    explicit PanelTable(const LineList& lines);
+    std::vector<PanelRecord> rows;
+};
+
+struct SelTable {
+    static constexpr Section kSection = Section::Sel;
+    explicit SelTable(const LineList& lines);
+    std::vector<SelRecord> rows;
+};
+
+}  // namespace daz

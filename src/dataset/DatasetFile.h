@@ -1,0 +1,67 @@
+// Reading and writing the dataset file. Loading is split into steps (read, early version read,
+// split) so that the online update check can run between reading the file and splitting it,
+// and may replace the text it read.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/Clock.h"
+#include "core/Lines.h"
+#include "dataset/Dataset.h"
+
+namespace daz {
+
+inline constexpr std::string_view kDatasetFileName = "DAZ.DAT";
+
+// Shown when there is no dataset text at all; the program cannot go on without one.
+std::string MissingDatasetMessage();
+
+// The whole file as a line list (decoded from Windows-1252), or nullopt when it does not exist
+// or cannot be read. An existing empty file gives an empty list.
+std::optional<LineList> ReadDatasetLines(const std::filesystem::path& file,
+                                         std::string* error = nullptr);
+
+// The lines after the last "<MemoVersion>" tag line, to the end of the text (closing tag and
+// anything after it included, as the early read takes them).
+LineList ReadVersionBlockEarly(const LineList& whole);
+
+// Where each section line came from in the whole text (index from 0), for messages.
+using SectionOrigins = std::array<std::vector<int>, kSectionCount>;
+
+// Splits the whole text into the eight sections: "</..." ends the current section, an exact
+// "<Tag>" starts one, every other line belongs to the current section (none before the first
+// tag, so that text is dropped). `progress` gets the index of each line split.
+std::array<LineList, kSectionCount> SplitSections(
+    LineList whole, SectionOrigins* origins = nullptr,
+    const std::function<void(size_t done, size_t total)>& progress = {});
+
+// What a save writes: new build number and date in the version block, the simulation count,
+// the two history lines appended to the window and door data, then every section's non-blank
+// lines between its tags.
+struct SavePlan {
+    Dataset updated;     // the dataset as it is after the save
+    LineList fileLines;  // the whole file to write
+    std::string build;   // the new build, four digits
+};
+SavePlan PlanSave(const Dataset& dataset, const DateTime& now);
+
+// Writes the planned file (Windows-1252, CR LF) atomically. On success the dataset becomes the
+// planned one; on failure nothing in memory changes and *error says why.
+bool SaveDataset(Dataset& dataset, const std::filesystem::path& programFolder, const Clock& clock,
+                 std::string* error = nullptr);
+
+// The number of frame and spacer combinations: for each system block the product of (entries
+// + 1) over its four lists, summed over the blocks, times the number of spacer bar lines.
+long long SimulationCount(const Dataset& dataset);
+
+// Build number in version line 2 read as an integer (trimmed); nullopt when it is not one.
+std::optional<int> StoredBuild(const Dataset& dataset);
+
+// The two save-history lines for a save at `now` with build text `build`.
+LineList HistoryLines(const DateTime& now, std::string_view build);
+
+}  // namespace daz

@@ -1,0 +1,48 @@
+// Finding section thumbnails. A foam variant (code ending "F") shares the picture of its base
+// profile, so names are normalised before the look-up.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace daz {
+
+inline constexpr std::string_view kNotFound = "Not Found";
+
+// The picture folders: a root whose subfolders each hold a picture folder at `updatesTail`,
+// searched first, then one fixed picture folder.
+struct PictureFolders {
+    std::filesystem::path updatesRoot;
+    std::filesystem::path updatesTail;
+    std::filesystem::path fixedFolder;
+};
+
+// On Windows the program's fixed installation folders; elsewhere the same layout below the
+// program folder ("Database/Updates/*/Pics/Bitmap STD" and "Bin/Pics/Bitmap STD").
+PictureFolders DefaultPictureFolders(const std::filesystem::path& programFolder);
+
+// The program folder's "Glass" subfolder (test report PDFs).
+std::filesystem::path GlassFolder(const std::filesystem::path& programFolder);
+
+// The first file in `folder` that matches `pattern` ("*" and "?" wildcards; letter case is
+// ignored, as it is on the platform the dataset comes from).
+std::optional<std::filesystem::path> FindFile(const std::filesystem::path& folder,
+                                              std::string_view pattern);
+inline bool FileTest(const std::filesystem::path& folder, std::string_view pattern) {
+    return FindFile(folder, pattern).has_value();
+}
+
+// Drops a final "F" and turns a final "F.BMP" (any case) into ".BMP".
+std::string NormalisePictureName(std::string_view name);
+
+// folder + trimmed normalised name when that file exists, else "Not Found".
+std::string ThumbnailLookup(const std::filesystem::path& folder, std::string_view name);
+
+// The subfolders of `root` whose names hold no ".", from the last in name order to the first:
+// the first root/entry/tail/name that exists; "Not Found" when none does or the name holds "*".
+std::string ThumbnailSearch(const std::filesystem::path& root, const std::filesystem::path& tail,
+                            std::string_view name);
+
+}  // namespace daz

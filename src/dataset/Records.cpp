@@ -1,0 +1,128 @@
+#include "dataset/Records.h"
+
+#include "core/Fields.h"
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+
+// All fields of a line as the strict reader gives them, without re-scanning per field.
+std::vector<std::string> StrictFields(std::string_view line, int count) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out.push_back(StrictFieldAt(line, i));
+    return out;
+}
+
+}  // namespace
+
+GlassRecord ParseGlassRecord(std::string_view line) {
+    GlassRecord r;
+    r.line = std::string(line);
+    auto f = StrictFields(line, 6);
+    r.specification = std::move(f[0]);
+    r.supplier = std::move(f[1]);
+    r.ugText = std::move(f[2]);
+    r.gText = std::move(f[3]);
+    r.ownPsiText = std::move(f[4]);
+    r.reportReference = std::move(f[5]);
+    r.ugWPerM2K = ParseNumber(r.ugText);
+    r.g = ParseNumber(r.gText);
+    r.ownPsiWPerMK = ParseNumber(r.ownPsiText);
+    r.fieldCount = StrictFieldCount(line);
+    return r;
+}
+
+SpacerRecord ParseSpacerRecord(std::string_view line) {
+    SpacerRecord r;
+    r.line = std::string(line);
+    r.name = FieldAt(line, 0);
+    r.supplier = FieldAt(line, 1);
+    r.psiDoubleText = FieldAt(line, 2);
+    r.psiTripleText = FieldAt(line, 3);
+    r.psiDoubleWPerMK = ParseNumber(r.psiDoubleText);
+    r.psiTripleWPerMK = ParseNumber(r.psiTripleText);
+    return r;
+}
+
+std::vector<std::string> SplitCommaList(std::string_view line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = line.find(',', start);
+        out.emplace_back(
+            line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::vector<SystemBlock> ParseSystemBlocks(const LineList& lines) {
+    std::vector<SystemBlock> blocks;
+    const long count = static_cast<long>(lines.size());
+    for (long start = 0; start < count - 4; start += 5) {
+        SystemBlock b;
+        b.firstLine = static_cast<int>(start);
+        b.header = lines[static_cast<size_t>(start)];
+        b.name = FieldAt(b.header, 0);
+        b.airLeakageText = FieldAt(b.header, 1);
+        b.airLeakageM3PerHM2 = ParseNumber(b.airLeakageText);
+        b.type = FieldAt(b.header, 3);
+        for (size_t k = 0; k < 4; ++k) {
+            b.listLines[k] = lines[static_cast<size_t>(start) + 1 + k];
+            b.lists[k] = SplitCommaList(b.listLines[k]);
+        }
+        blocks.push_back(std::move(b));
+    }
+    return blocks;
+}
+
+WindowDataRecord ParseWindowDataRecord(std::string_view line, int lineIndex) {
+    WindowDataRecord r;
+    r.lineIndex = lineIndex;
+    r.keyUpper = ToUpperAscii(FieldAt(line, 0));
+    r.ufText = FieldAt(line, 1);
+    r.widthText = FieldAt(line, 2);
+    r.ufWPerM2K = ParseNumber(r.ufText);
+    r.sightWidthM = ParseNumber(r.widthText);
+    return r;
+}
+
+DoorDataRecord ParseDoorDataRecord(std::string_view line, int lineIndex) {
+    DoorDataRecord r;
+    r.lineIndex = lineIndex;
+    auto pieces = SplitCommaList(line);
+    r.keyUpper = ToUpperAscii(pieces.front());
+    r.valueTexts.assign(std::make_move_iterator(pieces.begin() + 1),
+                        std::make_move_iterator(pieces.end()));
+    return r;
+}
+
+PanelRecord ParsePanelRecord(std::string_view line) {
+    PanelRecord r;
+    r.line = std::string(line);
+    auto f = StrictFields(line, 5);
+    r.thicknessText = std::move(f[0]);
+    r.description = std::move(f[1]);
+    r.supplier = std::move(f[2]);
+    r.uPanelText = std::move(f[3]);
+    r.psiText = std::move(f[4]);
+    r.thicknessMm = ParseNumber(r.thicknessText);
+    r.uPanelWPerM2K = ParseNumber(r.uPanelText);
+    r.psiWPerMK = ParseNumber(r.psiText);
+    return r;
+}
+
+SelRecord ParseSelRecord(std::string_view line) {
+    SelRecord r;
+    r.keyUpper = ToUpperAscii(TrimView(FieldAt(line, 0)));
+    for (int i = 0; i < 3; ++i)
+        r.values[static_cast<size_t>(i)] = StrictFieldAt(line, i + 1);
+    return r;
+}
+
+}  // namespace daz

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "core/Lines.h"
+
+namespace daz {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Lines, EveryLineEndingEndsALine) {
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (LineList{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\n"), (LineList{"a"}));
+    EXPECT_EQ(SplitLines("a\n\nb"), (LineList{"a", "", "b"}));
+    EXPECT_EQ(SplitLines("\r\r\n"), (LineList{"", ""}));
+    EXPECT_EQ(SplitLines(""), LineList{});
+    EXPECT_EQ(JoinLinesCrlf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(Cp1252, EveryByteRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string utf8 = DecodeCp1252(all);
+    EXPECT_EQ(EncodeCp1252(utf8), all);
+}
+
+TEST(Cp1252, KnownCharacters) {
+    EXPECT_EQ(DecodeCp1252("\x80"), "\xE2\x82\xAC");  // euro sign
+    EXPECT_EQ(DecodeCp1252("\xB2"), "\xC2\xB2");      // superscript two (W/m²K)
+    EXPECT_EQ(DecodeCp1252("\x96"), "\xE2\x80\x93");  // en dash
+    EXPECT_EQ(EncodeCp1252("m\xC2\xB2"), "m\xB2");
+    EXPECT_EQ(EncodeCp1252("\xE4\xB8\xAD"), "?");  // no Windows-1252 byte for it
+    EXPECT_EQ(EncodeCp1252("a\xC3"), "a?");        // cut short
+    EXPECT_EQ(EncodeCp1252("\xFF"
+                           "b"),
+              "?b");  // not UTF-8 at all
+}
+
+class AtomicFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("daz_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(AtomicFileTest, ReplacesWholeFileAndLeavesNoTemporary) {
+    const fs::path file = dir_ / "DAZ.DAT";
+    ASSERT_TRUE(WriteFileAtomically(file, "first version, longer"));
+    ASSERT_TRUE(WriteFileAtomically(file, "second"));
+    EXPECT_EQ(ReadFileBytes(file).value(), "second");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(AtomicFileTest, FailureLeavesTargetAndSaysWhy) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(dir_ / "no such folder" / "x.dat", "data", &error));
+    EXPECT_NE(error.find("no such folder"), std::string::npos);
+    EXPECT_FALSE(ReadFileBytes(dir_ / "missing.dat", &error));
+    EXPECT_NE(error.find("missing.dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace daz

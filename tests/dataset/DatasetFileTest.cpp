@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "core/Clock.h"
+#include "core/Cp1252.h"
+#include "dataset/DatasetFile.h"
+
+namespace daz {
+namespace {
+
+using testing::TempFolder;
+
+Dataset SplitText(const std::string& text) {
+    return Dataset(SplitSections(SplitLines(text)));
+}
+
+TEST(DatasetSplit, FollowsTheTagGrammar) {
+    const Dataset d = SplitText(
+        "preamble is ignored\r\n"
+        "<MemoGlassFull>\r\n"
+        "4/16/4 Clear,Sup,2.8,0.76,\r\n"
+        "<Something>\r\n"  // names no section: a content line
+        "</MemoGlassFull>\r\n"
+        "between sections is dropped\n"
+        "<MemoSEL>\r\n"
+        "</MemoSEL>\r\n"  // empty section
+        "<Memo1>\r"
+        "AB+BEAD,1.3,0.07\r"
+        "</anything at all>\n"  // any closing tag ends the section
+        "dropped\n"
+        "<MemoSpacer> \n"  // not exactly a tag: dropped, no section is current
+        "dropped too\n"
+        "<Memo2>\n"
+        "<Memo1>\n"  // a new tag switches sections without a close
+        "second window line\n");
+    EXPECT_EQ(d.Lines(Section::GlassFull), (LineList{"4/16/4 Clear,Sup,2.8,0.76,", "<Something>"}));
+    EXPECT_TRUE(d.Lines(Section::Sel).empty());
+    EXPECT_EQ(d.Lines(Section::WindowData), (LineList{"AB+BEAD,1.3,0.07", "second window line"}));
+    EXPECT_TRUE(d.Lines(Section::Spacer).empty());
+    EXPECT_TRUE(d.Lines(Section::DoorData).empty());
+    EXPECT_TRUE(d.Lines(Section::Version).empty());  // absent from the file
+}
+
+TEST(DatasetSplit, RecordsWhereEachLineCameFrom) {
+    SectionOrigins origins;
+    SplitSections(SplitLines("x\n<MemoPanel>\na\n\nb\n</MemoPanel>\n"), &origins);
+    EXPECT_EQ(origins[Index(Section::Panel)], (std::vector<int>{2, 3, 4}));
+}
+
+TEST(DatasetLoad, EarlyVersionReadTakesTheLastTag) {
+    const LineList whole = SplitLines(
+        "<MemoVersion>\nold\n</MemoVersion>\n<MemoVersion>\nfree\nlabel\n0041\n</MemoVersion>\n");
+    EXPECT_EQ(ReadVersionBlockEarly(whole), (LineList{"free", "label", "0041", "</MemoVersion>"}));
+    EXPECT_TRUE(ReadVersionBlockEarly(SplitLines("no tags")).empty());
+}
+
+TEST(DatasetLoad, MissingFileAndEmptyFileDiffer) {
+    TempFolder dir;
+    std::string error;
+    EXPECT_FALSE(ReadDatasetLines(dir.path() / "DAZ.DAT", &error));
+    EXPECT_NE(error.find("DAZ.DAT"), std::string::npos);
+    dir.Write("DAZ.DAT", "");
+    const auto empty = ReadDatasetLines(dir.path() / "DAZ.DAT");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+    EXPECT_EQ(MissingDatasetMessage().substr(0, 32), "Unable to open/download DAZ.DAT\n");
+    EXPECT_EQ(MissingDatasetMessage().substr(32, 8), "Contact ");
+}
+
+TEST(DatasetLoad, DecodesWindows1252) {
+    TempFolder dir;
+    dir.Write("DAZ.DAT", "<MemoPanel>\r\n44,Door \x96 Oak,Sup,1.1,0.05\r\n</MemoPanel>\r\n");
+    const Dataset d(SplitSections(*ReadDatasetLines(dir.path() / "DAZ.DAT")));
+    EXPECT_EQ(d.Lines(Section::Panel).at(0), "44,Door \xE2\x80\x93 Oak,Sup,1.1,0.05");
+}
+
+const char* const kSmallDataset =
+    "<MemoGlassFull>\r\n4/16/4 Clear,Sup,2.8,0.76,\r\n   \r\n\r\n</MemoGlassFull>\r\n"
+    "<MemoSystem>\r\nSys,1.5,,Casement\r\nA,B\r\nV\r\nT\r\nBD\r\n</MemoSystem>\r\n"
+    "<Memo1>\r\nA+BD,1.3,0.07\r\n</Memo1>\r\n"
+    "<MemoSpacer>\r\nS1,X,0.04\r\nS2,X,0.05\r\n</MemoSpacer>\r\n"
+    "<MemoVersion>\r\nSample\r\nLabel\r\n0041\r\n01/01/2020\r\n0\r\n31/12/2099\r\nhttps://"
+    "example.invalid/\r\n</MemoVersion>\r\n";
+
+TEST(DatasetSave, AdvancesBuildStampsDateAndAppendsHistory) {
+    Dataset d = SplitText(kSmallDataset);
+    const SavePlan plan = PlanSave(d, DateTime{2026, 12, 12, 16, 5, 0});
+    EXPECT_EQ(plan.build, "0042");
+    const auto& v = plan.updated.Lines(Section::Version);
+    EXPECT_EQ(v[2], "0042");
+    EXPECT_EQ(v[3], "12/12/2026");
+    EXPECT_EQ(v[4], "48");
+    const LineList history{">>>> Thermal Data 12/12/2026 16:05 Build (0042)", std::string(67, '_')};
+    const auto& w = plan.updated.Lines(Section::WindowData);
+    EXPECT_EQ(LineList(w.end() - 2, w.end()), history);
+    EXPECT_EQ(plan.updated.Lines(Section::DoorData), history);
+    // Blank and all-space lines are not written; sections come in file order with their tags.
+    const LineList expectedStart{"<MemoGlassFull>",  "4/16/4 Clear,Sup,2.8,0.76,",
+                                 "</MemoGlassFull>", "<MemoSEL>",
+                                 "</MemoSEL>",       "<MemoSystem>"};
+    EXPECT_EQ(LineList(plan.fileLines.begin(), plan.fileLines.begin() + 6), expectedStart);
+    EXPECT_EQ(plan.fileLines.back(), "</MemoVersion>");
+}
+
+TEST(DatasetSave, SimulationCountMultipliesListEntriesPlusOne) {
+    // One block: lists of 2, 1, 1, 1 entries -> 3 * 2 * 2 * 2 = 24, times 2 spacer bars = 48.
+    const Dataset d = SplitText(kSmallDataset);
+    EXPECT_EQ(SimulationCount(d), 48);
+}
+
+TEST(DatasetSave, BuildThatIsNotANumberRestartsAtOne) {
+    Dataset d;
+    d.SetLines(Section::Version, {"a", "b", "build?", "date", "0"});
+    EXPECT_EQ(PlanSave(d, DateTime{}).build, "0001");
+    d.SetLines(Section::Version, {"a", "b", " 0099 "});
+    const auto plan = PlanSave(d, DateTime{2026, 1, 2});
+    EXPECT_EQ(plan.build, "0100");
+    // Lines 3 and 4 do not exist: the date and simulation count are dropped, not created.
+    EXPECT_EQ(plan.updated.Lines(Section::Version), (LineList{"a", "b", "0100"}));
+}
+
+TEST(DatasetSave, TwoSavesInARow) {
+    TempFolder dir;
+    Dataset d = SplitText(kSmallDataset);
+    FixedClock clock(DateTime{2026, 12, 12, 9, 30, 0});
+    ASSERT_TRUE(SaveDataset(d, dir.path(), clock));
+    clock.Set(DateTime{2026, 12, 13, 10, 0, 0});
+    ASSERT_TRUE(SaveDataset(d, dir.path(), clock));
+    EXPECT_EQ(d.Lines(Section::Version)[2], "0043");
+    EXPECT_EQ(d.Lines(Section::DoorData).size(), 4u);
+    EXPECT_EQ(d.Lines(Section::WindowData).size(), 5u);
+
+    const std::string bytes = dir.Read("DAZ.DAT");
+    EXPECT_NE(bytes.find("\r\n>>>> Thermal Data 13/12/2026 10:00 Build (0043)\r\n"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find("\n\n"), std::string::npos);
+    // What was saved loads back to the same sections, blank lines gone.
+    const Dataset reloaded(SplitSections(*ReadDatasetLines(dir.path() / "DAZ.DAT")));
+    EXPECT_EQ(reloaded.Lines(Section::DoorData), d.Lines(Section::DoorData));
+    EXPECT_EQ(reloaded.Lines(Section::GlassFull), (LineList{"4/16/4 Clear,Sup,2.8,0.76,"}));
+}
+
+TEST(DatasetSave, WritesWindows1252AndKeepsUnchangedBytes) {
+    TempFolder dir;
+    const std::string original =
+        "<MemoGlassFull>\r\n4/16/4 \xE9l\xE9gance \x80,Sup,2.8,0.76,\r\n</MemoGlassFull>\r\n";
+    dir.Write("DAZ.DAT", original);
+    Dataset d(SplitSections(*ReadDatasetLines(dir.path() / "DAZ.DAT")));
+    ASSERT_TRUE(SaveDataset(d, dir.path(), FixedClock(DateTime{})));
+    EXPECT_EQ(dir.Read("DAZ.DAT").substr(0, original.size()), original);
+}
+
+TEST(DatasetSave, FailedWriteChangesNothingInMemory) {
+    TempFolder dir;
+    Dataset d = SplitText(kSmallDataset);
+    const Dataset before = d;
+    std::string error;
+    EXPECT_FALSE(SaveDataset(d, dir.path() / "missing", FixedClock(DateTime{}), &error));
+    EXPECT_FALSE(error.empty());
+    for (Section s : kAllSections)
+        EXPECT_EQ(d.Lines(s), before.Lines(s)) << SectionTag(s);
+}
+
+TEST(DatasetSave, SampleDatasetSavesUnchangedApartFromVersionAndHistory) {
+    const auto whole = ReadDatasetLines(std::filesystem::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    ASSERT_TRUE(whole) << "the sample dataset ships in data/";
+    const Dataset d(SplitSections(*whole));
+    const auto plan = PlanSave(d, DateTime{2030, 1, 1});
+    for (Section s :
+         {Section::GlassFull, Section::Sel, Section::System, Section::Spacer, Section::Panel}) {
+        EXPECT_EQ(plan.updated.Lines(s), d.Lines(s)) << SectionTag(s);
+    }
+    EXPECT_EQ(plan.updated.Lines(Section::WindowData).size(),
+              d.Lines(Section::WindowData).size() + 2);
+}
+
+}  // namespace
+}  // namespace daz
