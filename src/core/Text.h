@@ -13,6 +13,10 @@ std::string Trim(std::string_view s);
 std::string_view TrimLeftView(std::string_view s);
 
 std::string ToUpperAscii(std::string_view s);
+// Upper case of every letter the Windows-1252 code page has (é -> É, š -> Š, ÿ -> Ÿ), as the
+// dataset's own tools compare names "with national characters".
+std::string ToUpperAnsi(std::string_view utf8);
+
 bool Contains(std::string_view haystack, std::string_view needle);
 
 }  // namespace daz

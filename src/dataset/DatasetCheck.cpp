@@ -122,7 +122,7 @@ class Checker {
         std::vector<std::pair<size_t, std::string>> names;
         for (const auto& b : d_.Get<SystemTable>().blocks) {
             const auto at = static_cast<size_t>(b.firstLine);
-            names.emplace_back(at, b.name);
+            names.emplace_back(at, b.name + "\" for type \"" + b.type);
             Number(Section::System, at, "air leakage", b.airLeakageText);
             const bool window = IsWindowType(b.type);
             const auto& known = window ? windowCodes : doorCodes;
@@ -136,7 +136,7 @@ class Checker {
                 }
             }
         }
-        Duplicates(Section::System, names, "system name");
+        Duplicates(Section::System, names, "system");
     }
 
     template <typename Rows>

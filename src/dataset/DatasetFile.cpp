@@ -64,6 +64,20 @@ std::array<LineList, kSectionCount> SplitSections(
     return sections;
 }
 
+LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
+    LoadResult result;
+    LineList whole = ReadDatasetLines(programFolder / std::string(kDatasetFileName), &result.detail)
+                         .value_or(LineList{});
+    if (hooks.beforeSplit)
+        hooks.beforeSplit(whole, ReadVersionBlockEarly(whole));
+    if (whole.empty()) {
+        result.error = MissingDatasetMessage();
+        return result;
+    }
+    result.dataset.emplace(SplitSections(std::move(whole), &result.origins, hooks.progress));
+    return result;
+}
+
 std::optional<int> StoredBuild(const Dataset& dataset) {
     const auto& version = dataset.Lines(Section::Version);
     if (version.size() <= kVersionBuildLine)

@@ -39,6 +39,25 @@ std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins = nullptr,
     const std::function<void(size_t done, size_t total)>& progress = {});
 
+// Hooks into the load, between reading the file and splitting it.
+struct LoadHooks {
+    // Sees the whole text and its version block read early; may replace the text (the online
+    // update puts a newer dataset here). Runs also when the file is missing (empty text).
+    std::function<void(LineList& whole, const LineList& earlyVersion)> beforeSplit;
+    std::function<void(size_t done, size_t total)> progress;
+};
+
+struct LoadResult {
+    std::optional<Dataset> dataset;  // nullopt when there was no text at all
+    std::string error;               // the message to show then
+    std::string detail;              // why the file could not be read, for logs
+    SectionOrigins origins;
+};
+
+// Reads "DAZ.DAT" in the program folder, runs the hooks, and splits the text into sections.
+// An empty or missing file (with no replacement from the hooks) gives the missing-data message.
+LoadResult LoadDataset(const std::filesystem::path& programFolder, const LoadHooks& hooks = {});
+
 // What a save writes: new build number and date in the version block, the simulation count,
 // the two history lines appended to the window and door data, then every section's non-blank
 // lines between its tags.

@@ -119,9 +119,9 @@ PanelRecord ParsePanelRecord(std::string_view line) {
 
 SelRecord ParseSelRecord(std::string_view line) {
     SelRecord r;
-    r.keyUpper = ToUpperAscii(TrimView(FieldAt(line, 0)));
+    r.keyUpper = ToUpperAnsi(TrimView(FieldAt(line, 0)));
     for (int i = 0; i < 3; ++i)
-        r.values[static_cast<size_t>(i)] = StrictFieldAt(line, i + 1);
+        r.values[static_cast<size_t>(i)] = FieldAt(line, i + 1);
     return r;
 }
 

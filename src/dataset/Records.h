@@ -96,9 +96,10 @@ struct PanelRecord {
 };
 PanelRecord ParsePanelRecord(std::string_view line);
 
-// Simplified energy label values: "system[+type],value A,value B,value C".
+// Simplified energy label values: "system[+type],value A,value B,value C" (a short line gives
+// its last field for the missing values, as the field reader does).
 struct SelRecord {
-    std::string keyUpper;  // field 0 trimmed and upper-cased
+    std::string keyUpper;  // field 0 trimmed, national letters upper-cased too
     std::array<std::string, 3> values;
 };
 SelRecord ParseSelRecord(std::string_view line);

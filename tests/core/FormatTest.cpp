@@ -112,3 +112,17 @@ TEST(DateFormats, DayCountsAndParsing) {
 
 }  // namespace
 }  // namespace daz
+
+#include "core/Text.h"
+
+namespace daz {
+namespace {
+
+TEST(Text, UpperCaseWithNationalLetters) {
+    EXPECT_EQ(ToUpperAnsi("caf\xC3\xA9 \xC3\xBF \xC5\xA1 \xC3\xB7 abc"),
+              "CAF\xC3\x89 \xC5\xB8 \xC5\xA0 \xC3\xB7 ABC");
+    EXPECT_EQ(ToUpperAscii("caf\xC3\xA9"), "CAF\xC3\xA9");
+}
+
+}  // namespace
+}  // namespace daz

@@ -176,3 +176,38 @@ TEST(DatasetSave, SampleDatasetSavesUnchangedApartFromVersionAndHistory) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+TEST(DatasetLoad, HookRunsBeforeTheSplitAndMayReplaceTheText) {
+    testing::TempFolder dir;
+    dir.Write("DAZ.DAT", "<MemoVersion>\r\nfree\r\nlabel\r\n0007\r\n</MemoVersion>\r\n");
+    LoadHooks hooks;
+    LineList seenVersion;
+    hooks.beforeSplit = [&](LineList& whole, const LineList& version) {
+        seenVersion = version;
+        whole = {"<MemoSEL>", "SYS,1,2,3", "</MemoSEL>"};
+    };
+    const auto result = LoadDataset(dir.path(), hooks);
+    ASSERT_TRUE(result.dataset);
+    EXPECT_EQ(seenVersion, (LineList{"free", "label", "0007", "</MemoVersion>"}));
+    EXPECT_EQ(result.dataset->Lines(Section::Sel), (LineList{"SYS,1,2,3"}));
+    EXPECT_TRUE(result.dataset->Lines(Section::Version).empty());
+}
+
+TEST(DatasetLoad, NoTextGivesTheMissingDataMessage) {
+    testing::TempFolder dir;
+    const auto missing = LoadDataset(dir.path());
+    EXPECT_FALSE(missing.dataset);
+    EXPECT_EQ(missing.error, MissingDatasetMessage());
+    dir.Write("DAZ.DAT", "");
+    EXPECT_FALSE(LoadDataset(dir.path()).dataset);
+    // A hook that supplies text (a downloaded dataset) rescues a missing file.
+    LoadHooks hooks;
+    hooks.beforeSplit = [](LineList& whole, const LineList&) { whole = {"<Memo1>", "K,1,2"}; };
+    EXPECT_TRUE(LoadDataset(dir.path() / "elsewhere", hooks).dataset);
+}
+
+}  // namespace
+}  // namespace daz

@@ -1,0 +1,64 @@
+// Shared pieces of the benchmarks: the x100 dataset and the floor measurement.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/AtomicFile.h"
+
+namespace daz::bench {
+
+inline std::filesystem::path DataDir() {
+    if (const char* dir = std::getenv("DAZ_BENCH_DATA_DIR"); dir && *dir)
+        return dir;
+    return DAZ_BENCH_DATA_DIR;
+}
+
+inline const std::string& DatasetBytes() {
+    static const std::string bytes = [] {
+        auto b = ReadFileBytes(DataDir() / "DAZ.DAT");
+        if (!b)
+            throw std::runtime_error("no benchmark dataset in " + DataDir().string());
+        return *b;
+    }();
+    return bytes;
+}
+
+// Nanoseconds per call of `fn`, timed over at least 0.2 s.
+template <typename Fn>
+double NanosPerCall(Fn&& fn) {
+    using Clock = std::chrono::steady_clock;
+    long calls = 0;
+    const auto start = Clock::now();
+    auto now = start;
+    while (now - start < std::chrono::milliseconds(200)) {
+        fn();
+        ++calls;
+        now = Clock::now();
+    }
+    return std::chrono::duration<double, std::nano>(now - start).count() /
+           static_cast<double>(calls);
+}
+
+// Runs the benchmark loop around `body` and reports its time per iteration as a multiple of
+// `floorNanos` in the counter "x_floor".
+template <typename Body>
+void RunAgainstFloor(benchmark::State& state, double floorNanos, Body&& body) {
+    using Clock = std::chrono::steady_clock;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        body();
+        total += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    const double perIteration = total / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorNanos / 1e6;
+    state.counters["x_floor"] = perIteration / floorNanos;
+}
+
+}  // namespace daz::bench

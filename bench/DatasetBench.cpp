@@ -1,0 +1,61 @@
+// Loading, splitting and saving the x100 dataset, each beside copying the same bytes.
+#include <cstring>
+#include <filesystem>
+
+#include "BenchSupport.h"
+#include "core/Clock.h"
+#include "core/Cp1252.h"
+#include "dataset/DatasetFile.h"
+
+namespace daz::bench {
+namespace {
+
+double CopyFloor() {
+    static const double floor = [] {
+        const std::string& bytes = DatasetBytes();
+        return NanosPerCall([&] {
+            std::string copy(bytes.size(), '\0');
+            std::memcpy(copy.data(), bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(copy.data());
+        });
+    }();
+    return floor;
+}
+
+void BM_CopyBytes(benchmark::State& state) {
+    const std::string& bytes = DatasetBytes();
+    for (auto _ : state) {
+        std::string copy(bytes.size(), '\0');
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
+}
+BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndSplit(benchmark::State& state) {
+    const auto dir = DataDir();
+    RunAgainstFloor(state, CopyFloor(), [&] {
+        auto result = LoadDataset(dir);
+        benchmark::DoNotOptimize(result.dataset->Lines(Section::WindowData).data());
+    });
+}
+BENCHMARK(BM_LoadAndSplit)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "daz_bench_save";
+    std::filesystem::create_directories(folder);
+    const Dataset original = *LoadDataset(DataDir()).dataset;
+    const FixedClock clock(DateTime{2026, 12, 12, 12, 0, 0});
+    RunAgainstFloor(state, CopyFloor(), [&] {
+        Dataset d = original;  // each save starts from the same data
+        SaveDataset(d, folder, clock);
+    });
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace daz::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+// Any bytes as a dataset file: decode, split, build every view, check and plan a save.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/Cp1252.h"
+#include "dataset/DatasetCheck.h"
+#include "dataset/DatasetFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    daz::LineList whole = daz::SplitLines(daz::DecodeCp1252(bytes));
+    daz::ReadVersionBlockEarly(whole);
+    daz::SectionOrigins origins;
+    daz::Dataset d(daz::SplitSections(std::move(whole), &origins));
+    d.Get<daz::GlassTable>();
+    d.Get<daz::SpacerTable>();
+    d.Get<daz::SystemTable>();
+    d.Get<daz::WindowDataTable>();
+    d.Get<daz::DoorDataTable>();
+    d.Get<daz::PanelTable>();
+    d.Get<daz::SelTable>();
+    for (const auto& f : daz::CheckDataset(d, &origins))
+        daz::FormatFinding(f);
+    const auto plan = daz::PlanSave(d, daz::DateTime{2026, 1, 1, 12, 0, 0});
+    daz::EncodeCp1252(daz::JoinLinesCrlf(plan.fileLines));
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "cli/Cli.h"
+
+#include <exception>
+
+namespace daz::cli {
+
+namespace {
+
+std::vector<Command> AllCommands() {
+    std::vector<Command> all;
+    for (auto& c : DatasetCommands())
+        all.push_back(std::move(c));
+    return all;
+}
+
+std::string Words(const Command& c) {
+    std::string s;
+    for (const auto& w : c.words)
+        s += (s.empty() ? "" : " ") + w;
+    return s;
+}
+
+void PrintUsage(std::ostream& os, const std::vector<Command>& commands) {
+    os << "usage: daz-cli <command> [options]\n\ncommands:\n";
+    for (const auto& c : commands) {
+        os << "  " << Words(c) << (c.synopsis.empty() ? "" : " " + c.synopsis) << "\n      "
+           << c.summary << "\n";
+    }
+    os << "\nEvery command takes --help. The data folder is the program's folder unless "
+          "--data-dir or DAZ_HOME names another.\n";
+}
+
+void PrintCommandHelp(std::ostream& os, const Command& c) {
+    os << "usage: daz-cli " << Words(c) << (c.synopsis.empty() ? "" : " " + c.synopsis) << "\n"
+       << c.summary << "\n";
+}
+
+// The command whose words start `args`, longest first.
+const Command* Find(const std::vector<Command>& commands, const std::vector<std::string>& args) {
+    const Command* best = nullptr;
+    for (const auto& c : commands) {
+        if (c.words.size() > args.size())
+            continue;
+        if (!std::equal(c.words.begin(), c.words.end(), args.begin()))
+            continue;
+        if (!best || c.words.size() > best->words.size())
+            best = &c;
+    }
+    return best;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, CliContext& ctx) {
+    const auto commands = AllCommands();
+    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(args.empty() ? ctx.err : ctx.out, commands);
+        return args.empty() ? kExitUsage : kExitOk;
+    }
+    const Command* command = Find(commands, args);
+    if (!command) {
+        std::string given = args[0];
+        if (args.size() > 1 && args[1].rfind("--", 0) != 0)
+            given += " " + args[1];
+        ctx.err << "daz-cli: unknown command \"" << given << "\"\n";
+        PrintUsage(ctx.err, commands);
+        return kExitUsage;
+    }
+    try {
+        OptionSpec spec = command->options;
+        spec.flags.insert("--help");
+        const std::vector<std::string> rest(args.begin() + static_cast<long>(command->words.size()),
+                                            args.end());
+        const Args parsed(rest, spec);
+        if (parsed.Flag("--help")) {
+            PrintCommandHelp(ctx.out, *command);
+            return kExitOk;
+        }
+        if (!parsed.Positional().empty()) {
+            throw UsageError{"unexpected argument \"" + parsed.Positional().front() + "\""};
+        }
+        return command->run(parsed, ctx);
+    } catch (const UsageError& e) {
+        ctx.err << "daz-cli: " << e.reason << "\n";
+        PrintCommandHelp(ctx.err, *command);
+        return kExitUsage;
+    }
+}
+
+}  // namespace daz::cli

@@ -1,0 +1,115 @@
+// "daz-cli dataset ...": looking at, checking and saving the dataset file.
+#include <iomanip>
+
+#include "cli/Cli.h"
+#include "cli/DataFolder.h"
+#include "cli/Json.h"
+#include "core/Fields.h"
+#include "core/Text.h"
+#include "dataset/DatasetCheck.h"
+#include "dataset/DatasetFile.h"
+
+namespace daz::cli {
+
+namespace {
+
+int Info(const Args& args, CliContext& ctx) {
+    const auto folder = DataFolder(args, ctx);
+    auto loaded = LoadForCommand(folder, ctx);
+    if (!loaded.dataset)
+        return kExitFindings;
+    const Dataset& d = *loaded.dataset;
+    const auto& version = d.Lines(Section::Version);
+    const size_t systems = d.Get<SystemTable>().blocks.size();
+    const long long computed = SimulationCount(d);
+    const auto stored = version.size() > 4 ? ParseWholeNumber(TrimView(version[4])) : std::nullopt;
+
+    if (args.Flag("--json")) {
+        JsonWriter json(ctx.out);
+        json.BeginObject().Key("file").String((folder / std::string(kDatasetFileName)).string());
+        json.Key("version").BeginArray();
+        for (const auto& line : version)
+            json.String(line);
+        json.EndArray();
+        json.Key("build").String(version.size() > 2 ? Trim(version[2]) : "");
+        json.Key("sections").BeginObject();
+        for (Section s : kAllSections) {
+            json.Key(SectionTag(s)).Integer(static_cast<long long>(d.Lines(s).size()));
+        }
+        json.EndObject();
+        json.Key("systems").Integer(static_cast<long long>(systems));
+        json.Key("simulation_count");
+        stored ? json.Integer(*stored) : json.Null();
+        json.Key("simulation_count_computed").Integer(computed);
+        json.EndObject().Finish();
+        return kExitOk;
+    }
+    auto& out = ctx.out;
+    out << "Dataset: " << (folder / std::string(kDatasetFileName)).string() << "\n";
+    out << "Version block:\n";
+    for (size_t i = 0; i < version.size(); ++i)
+        out << "  " << i << ": " << version[i] << "\n";
+    out << "Sections:\n";
+    for (Section s : kAllSections) {
+        out << "  " << std::left << std::setw(14) << SectionTitle(s) << std::setw(15)
+            << ("(" + std::string(SectionTag(s)) + ")") << std::right << std::setw(8)
+            << d.Lines(s).size() << " lines\n";
+    }
+    out << "Systems: " << systems << "\n";
+    out << "Simulations: " << (stored ? std::to_string(*stored) : std::string("not recorded"))
+        << " (the next save records " << computed << ")\n";
+    return kExitOk;
+}
+
+int Save(const Args& args, CliContext& ctx) {
+    const auto folder = DataFolder(args, ctx);
+    auto loaded = LoadForCommand(folder, ctx);
+    if (!loaded.dataset)
+        return kExitFindings;
+    std::string error;
+    if (!SaveDataset(*loaded.dataset, folder, ctx.clock, &error)) {
+        ctx.err << "daz-cli: the dataset was not saved: " << error << "\n";
+        return kExitFindings;
+    }
+    const auto& version = loaded.dataset->Lines(Section::Version);
+    ctx.out << "Saved " << (folder / std::string(kDatasetFileName)).string() << ", build "
+            << (version.size() > 2 ? version[2] : std::string("(no version block)")) << "\n";
+    return kExitOk;
+}
+
+int Check(const Args& args, CliContext& ctx) {
+    const auto folder = DataFolder(args, ctx);
+    auto loaded = LoadForCommand(folder, ctx);
+    if (!loaded.dataset)
+        return kExitFindings;
+    const auto findings = CheckDataset(*loaded.dataset, &loaded.origins);
+    for (const auto& f : findings)
+        ctx.out << FormatFinding(f) << "\n";
+    ctx.out << findings.size() << (findings.size() == 1 ? " finding" : " findings") << "\n";
+    return findings.empty() ? kExitOk : kExitFindings;
+}
+
+}  // namespace
+
+std::vector<Command> DatasetCommands() {
+    return {
+        {{"dataset", "info"},
+         "[--data-dir DIR] [--json]",
+         "the version block, the line count of each section, the systems and simulations",
+         {{"--json"}, {"--data-dir"}, {}},
+         Info},
+        {{"dataset", "save"},
+         "[--data-dir DIR]",
+         "save the dataset: next build number, today's date, two history lines",
+         {{}, {"--data-dir"}, {}},
+         Save},
+        {{"dataset", "check"},
+         "[--data-dir DIR]",
+         "report lines the program would read without complaint but handle wrongly "
+         "(exit 1 when any)",
+         {{}, {"--data-dir"}, {}},
+         Check},
+    };
+}
+
+}  // namespace daz::cli

@@ -1,0 +1,18 @@
+#include <exception>
+#include <iostream>
+
+#include "cli/Cli.h"
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        const daz::SystemClock clock;
+        daz::cli::CliContext ctx{std::cout, std::cerr, argv[0], clock};
+        return daz::cli::RunCli(args, ctx);
+    } catch (const std::exception& e) {
+        std::cerr << "daz-cli: internal error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "daz-cli: internal error\n";
+    }
+    return 70;
+}

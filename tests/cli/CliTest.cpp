@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "CliRunner.h"
+#include "cli/Json.h"
+
+namespace daz {
+namespace {
+
+using testing::RunCommand;
+
+TEST(Cli, UsageErrorsSayWhyAndShowTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{}, "usage: daz-cli"},
+        {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"dataset", "explode"}, "unknown command \"dataset explode\""},
+        {{"dataset", "info", "--colour"}, "unknown option --colour"},
+        {{"dataset", "info", "--data-dir"}, "--data-dir needs a value"},
+        {{"dataset", "info", "--json=yes"}, "--json takes no value"},
+        {{"dataset", "check", "extra"}, "unexpected argument \"extra\""},
+        {{"dataset", "info", "--data-dir", "a", "--data-dir", "b"}, "--data-dir is given twice"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunCommand(c.args);
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: daz-cli"), std::string::npos);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Cli, EveryCommandHasHelp) {
+    for (const auto& words :
+         {std::vector<std::string>{"dataset", "info"}, std::vector<std::string>{"dataset", "save"},
+          std::vector<std::string>{"dataset", "check"}}) {
+        auto args = words;
+        args.push_back("--help");
+        const auto run = RunCommand(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind("usage: daz-cli " + words[0] + " " + words[1], 0), 0u) << run.out;
+    }
+    const auto help = RunCommand({"help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("dataset check"), std::string::npos);
+}
+
+TEST(Json, EscapesAndRoundTripsNumbers) {
+    std::ostringstream os;
+    cli::JsonWriter json(os);
+    json.BeginObject().Key("a\"b").String("x\\y\n\x01");
+    json.Key("n").Number(0.1).Key("list").BeginArray().Integer(1).Bool(false).Null().EndArray();
+    json.EndObject().Finish();
+    EXPECT_EQ(os.str(),
+              "{\"a\\\"b\":\"x\\\\y\\n\\u0001\",\"n\":0.10000000000000001,"
+              "\"list\":[1,false,null]}\n");
+    EXPECT_EQ(cli::JsonWriter::FormatNumber(1.0 / 0.0), "null");
+}
+
+}  // namespace
+}  // namespace daz

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CliRunner.h"
+
+namespace daz {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunCommand;
+
+const std::string kSample = DAZ_SAMPLE_DATA_DIR;
+
+class DatasetCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("daz_cli_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void Write(const std::string& bytes) {
+        std::ofstream(dir_ / "DAZ.DAT", std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+};
+
+TEST_F(DatasetCommands, InfoOnTheSample) {
+    const auto run = RunCommand({"dataset", "info", "--data-dir", kSample});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Window Data"), std::string::npos);
+    EXPECT_NE(run.out.find("Systems: "), std::string::npos);
+    const auto json = RunCommand({"dataset", "info", "--data-dir", kSample, "--json"});
+    ASSERT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.front(), '{');
+    EXPECT_NE(json.out.find("\"MemoGlassFull\":"), std::string::npos);
+    EXPECT_NE(json.out.find("\"simulation_count\":"), std::string::npos);
+}
+
+TEST_F(DatasetCommands, InfoCountsLinesAndSystems) {
+    Write(
+        "<MemoSystem>\r\nS,1,,Casement\r\nA\r\nB\r\nC\r\nD\r\n</MemoSystem>\r\n"
+        "<MemoVersion>\r\nf\r\nl\r\n0003\r\n01/01/2026\r\n77\r\n31/12/2099\r\nx\r\n</"
+        "MemoVersion>\r\n");
+    const auto run = RunCommand({"dataset", "info", "--data-dir", dir_.string(), "--json"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"build\":\"0003\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"MemoSystem\":5"), std::string::npos);
+    EXPECT_NE(run.out.find("\"systems\":1"), std::string::npos);
+    EXPECT_NE(run.out.find("\"simulation_count\":77"), std::string::npos);
+}
+
+TEST_F(DatasetCommands, MissingDatasetIsReportedNotCrashed) {
+    const auto run = RunCommand({"dataset", "info", "--data-dir", dir_.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Unable to open/download DAZ.DAT"), std::string::npos);
+}
+
+TEST_F(DatasetCommands, SaveWritesTheNextBuild) {
+    Write(
+        "<Memo1>\r\nA+B,1.2,0.07\r\n</Memo1>\r\n"
+        "<MemoVersion>\r\nf\r\nl\r\n0041\r\nd\r\n0\r\n31/12/2099\r\nx\r\n</MemoVersion>\r\n");
+    const auto run = RunCommand({"dataset", "save", "--data-dir", dir_.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("build 0042"), std::string::npos);
+    std::ifstream in(dir_ / "DAZ.DAT", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(bytes.find("A+B,1.2,0.07\r\n>>>> Thermal Data 12/12/2026 10:30 Build (0042)\r\n"),
+              std::string::npos);
+}
+
+TEST_F(DatasetCommands, CheckExitsOneWithFindingsAndZeroWhenClean) {
+    Write("<MemoGlassFull>\r\nbad,line\r\n</MemoGlassFull>\r\n");
+    const auto bad = RunCommand({"dataset", "check", "--data-dir", dir_.string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("DAZ.DAT:2: Glass Data line 1: glass line has 2 fields"),
+              std::string::npos)
+        << bad.out;
+    // The sample carries a section list written with spaces after its commas on purpose.
+    const auto sample = RunCommand({"dataset", "check", "--data-dir", kSample});
+    EXPECT_EQ(sample.status, 1);
+    EXPECT_NE(sample.out.find("section \" HT102\""), std::string::npos) << sample.out;
+}
+
+}  // namespace
+}  // namespace daz
