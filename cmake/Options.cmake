@@ -4,7 +4,11 @@ add_library(daz_options INTERFACE)
 target_compile_features(daz_options INTERFACE cxx_std_20)
 target_compile_options(daz_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  $<$<BOOL:${DAZ_WERROR}>:-Werror>)
+  $<$<BOOL:${DAZ_WERROR}>:-Werror>
+  # g++ 12 at -O3 reports std::string's operator+ as an overlapping memcpy (GCC bug 105651).
+  # It also reports std::optional's payload as maybe-uninitialized (GCC bug 80635); clang's
+  # uninitialized-use warnings still run in the sanitizer build.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 if(DAZ_SANITIZE)
   target_compile_options(daz_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

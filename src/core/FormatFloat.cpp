@@ -126,7 +126,7 @@ std::string FormatFloat(double value, std::string_view pattern) {
             out.push_back(DigitAt(d, -p));
     }
     if (out.empty() || out == "-")
-        out = "0";
+        return std::string(1, '0');
     return out;
 }
 

@@ -43,17 +43,21 @@ std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins,
     const std::function<void(size_t done, size_t total)>& progress) {
     std::array<LineList, kSectionCount> sections;
-    std::optional<Section> current;
+    constexpr int kNone = -1;
+    int current = kNone;  // index of the section being read
     const size_t total = whole.size();
     for (size_t i = 0; i < total; ++i) {
         std::string& line = whole[i];
+        std::optional<Section> opened;
+        if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
+            opened = SectionFromTag(std::string_view(line).substr(1, line.size() - 2));
+        }
         if (line.rfind("</", 0) == 0) {
-            current.reset();
-        } else if (line.size() > 2 && line.front() == '<' && line.back() == '>' &&
-                   SectionFromTag(std::string_view(line).substr(1, line.size() - 2))) {
-            current = SectionFromTag(std::string_view(line).substr(1, line.size() - 2));
-        } else if (current) {
-            const auto slot = static_cast<size_t>(Index(*current));
+            current = kNone;
+        } else if (opened) {
+            current = Index(*opened);
+        } else if (current != kNone) {
+            const auto slot = static_cast<size_t>(current);
             sections[slot].push_back(std::move(line));
             if (origins)
                 (*origins)[slot].push_back(static_cast<int>(i));
