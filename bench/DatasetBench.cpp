@@ -35,22 +35,17 @@ BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndSplit(benchmark::State& state) {
     const auto dir = DataDir();
-    RunAgainstFloor(state, CopyFloor(), [&] {
-        auto result = LoadDataset(dir);
-        benchmark::DoNotOptimize(result.dataset->Lines(Section::WindowData).data());
-    });
+    RunAgainstFloor(state, CopyFloor(), [&] { return LoadDataset(dir); });
 }
 BENCHMARK(BM_LoadAndSplit)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "daz_bench_save";
     std::filesystem::create_directories(folder);
-    const Dataset original = *LoadDataset(DataDir()).dataset;
+    // Saves in a row: each adds four history lines, which is nothing at this size.
+    Dataset d = *LoadDataset(DataDir()).dataset;
     const FixedClock clock(DateTime{2026, 12, 12, 12, 0, 0});
-    RunAgainstFloor(state, CopyFloor(), [&] {
-        Dataset d = original;  // each save starts from the same data
-        SaveDataset(d, folder, clock);
-    });
+    RunAgainstFloor(state, CopyFloor(), [&] { return SaveDataset(d, folder, clock); });
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);

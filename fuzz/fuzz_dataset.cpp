@@ -1,6 +1,7 @@
 // Any bytes as a dataset file: decode, split, build every view, check and plan a save.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/Cp1252.h"
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& f : daz::CheckDataset(d, &origins))
         daz::FormatFinding(f);
     const auto plan = daz::PlanSave(d, daz::DateTime{2026, 1, 1, 12, 0, 0});
-    daz::EncodeCp1252(daz::JoinLinesCrlf(plan.fileLines));
+    if (daz::SaveFileBytes(d, plan) != daz::EncodeCp1252(daz::SaveFileText(d, plan))) {
+        std::abort();  // the one-pass encoding must equal encoding the text
+    }
+    daz::ApplySave(d, plan);
     return 0;
 }

@@ -35,11 +35,17 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* erro
         SetError(error, path.string() + ": cannot open for reading: " + std::strerror(errno));
         return std::nullopt;
     }
+    // One read of the size the file has now; the size is only a hint (the file may change under
+    // us), so whatever follows is read in blocks.
     std::string bytes;
     const auto size = fs::file_size(path, ec);
-    if (!ec)
-        bytes.reserve(static_cast<size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(ec ? 0 : static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    char block[1 << 16];
+    while (in && (in.read(block, sizeof block) || in.gcount() > 0)) {
+        bytes.append(block, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         SetError(error, path.string() + ": read error");
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace daz {
 
@@ -36,16 +37,37 @@ char EncodeCodePoint(char32_t cp) {
     return '?';
 }
 
+// Length of the leading run of ASCII bytes, which both directions copy unchanged. Checks eight
+// bytes at a time: the dataset is almost all ASCII.
+size_t AsciiRun(std::string_view s, size_t from) {
+    size_t i = from;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    while (i + 8 <= s.size()) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & kHighBits)
+            break;
+        i += 8;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i - from;
+}
+
 }  // namespace
 
 std::string DecodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out.push_back(ch);
-        } else if (b < 0xA0) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t run = AsciiRun(bytes, i);
+        out.append(bytes.substr(i, run));
+        i += run;
+        if (i == bytes.size())
+            break;
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        if (b < 0xA0) {
             AppendUtf8(out, kHigh[b - 0x80]);
         } else {
             AppendUtf8(out, b);
@@ -57,14 +79,19 @@ std::string DecodeCp1252(std::string_view bytes) {
 std::string EncodeCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    AppendCp1252(out, utf8);
+    return out;
+}
+
+void AppendCp1252(std::string& out, std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
+        const size_t run = AsciiRun(utf8, i);
+        out.append(utf8.substr(i, run));
+        i += run;
+        if (i == utf8.size())
+            break;
         const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out.push_back(utf8[i]);
-            ++i;
-            continue;
-        }
         int extra = 0;
         char32_t cp = 0;
         if ((b & 0xE0) == 0xC0) {
@@ -102,7 +129,6 @@ std::string EncodeCp1252(std::string_view utf8) {
         out.push_back(EncodeCodePoint(cp));
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 }  // namespace daz

@@ -14,5 +14,6 @@ std::string DecodeCp1252(std::string_view bytes);
 
 // Characters with no Windows-1252 byte become "?"; malformed UTF-8 bytes become "?" too.
 std::string EncodeCp1252(std::string_view utf8);
+void AppendCp1252(std::string& out, std::string_view utf8);
 
 }  // namespace daz

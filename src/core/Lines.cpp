@@ -1,24 +1,53 @@
 #include "core/Lines.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/Cp1252.h"
+
 namespace daz {
+
+namespace {
+
+// Calls add(line) for each line of `text`. Lines end at CR, LF or CR LF; memchr finds the ends.
+template <typename Add>
+void ForEachLine(std::string_view text, Add&& add) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        const auto* cr =
+            static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        const char* q = cr ? cr : stop;
+        add(std::string_view(p, static_cast<size_t>(q - p)));
+        if (q == end)
+            break;
+        p = q + ((*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1);
+    }
+}
+
+// An upper bound on the number of lines, to size the list once.
+size_t CountLineEnds(std::string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n') +
+                               std::count(text.begin(), text.end(), '\r')) +
+           1;
+}
+
+}  // namespace
 
 LineList SplitLines(std::string_view text) {
     LineList lines;
-    size_t start = 0;
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.emplace_back(text.substr(start));
+    lines.reserve(CountLineEnds(text));
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+LineList SplitCp1252Lines(std::string_view bytes) {
+    LineList lines;
+    lines.reserve(CountLineEnds(bytes));
+    ForEachLine(bytes, [&](std::string_view line) { lines.push_back(DecodeCp1252(line)); });
     return lines;
 }
 

@@ -23,12 +23,10 @@ std::string MissingDatasetMessage() {
 }
 
 std::optional<LineList> ReadDatasetLines(const fs::path& file, std::string* error) {
-    auto bytes = ReadFileBytes(file, error);
+    const auto bytes = ReadFileBytes(file, error);
     if (!bytes)
         return std::nullopt;
-    std::string text = DecodeCp1252(*bytes);
-    bytes.reset();  // keep the peak memory near twice the file size
-    return SplitLines(text);
+    return SplitCp1252Lines(*bytes);
 }
 
 LineList ReadVersionBlockEarly(const LineList& whole) {
@@ -42,23 +40,39 @@ LineList ReadVersionBlockEarly(const LineList& whole) {
 std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins,
     const std::function<void(size_t done, size_t total)>& progress) {
-    std::array<LineList, kSectionCount> sections;
-    constexpr int kNone = -1;
-    int current = kNone;  // index of the section being read
+    // First pass: the section of every line (or none), so each list is sized once.
+    constexpr signed char kNone = -1;
     const size_t total = whole.size();
+    std::vector<signed char> owner(total, kNone);
+    std::array<size_t, kSectionCount> counts{};
+    signed char current = kNone;
     for (size_t i = 0; i < total; ++i) {
-        std::string& line = whole[i];
-        std::optional<Section> opened;
-        if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
-            opened = SectionFromTag(std::string_view(line).substr(1, line.size() - 2));
-        }
+        const std::string& line = whole[i];
         if (line.rfind("</", 0) == 0) {
             current = kNone;
-        } else if (opened) {
-            current = Index(*opened);
-        } else if (current != kNone) {
-            const auto slot = static_cast<size_t>(current);
-            sections[slot].push_back(std::move(line));
+            continue;
+        }
+        if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
+            if (const auto opened =
+                    SectionFromTag(std::string_view(line).substr(1, line.size() - 2))) {
+                current = static_cast<signed char>(Index(*opened));
+                continue;
+            }
+        }
+        owner[i] = current;
+        if (current != kNone)
+            ++counts[static_cast<size_t>(current)];
+    }
+    std::array<LineList, kSectionCount> sections;
+    for (size_t k = 0; k < sections.size(); ++k) {
+        sections[k].reserve(counts[k]);
+        if (origins)
+            (*origins)[k].reserve(counts[k]);
+    }
+    for (size_t i = 0; i < total; ++i) {
+        if (owner[i] != kNone) {
+            const auto slot = static_cast<size_t>(owner[i]);
+            sections[slot].push_back(std::move(whole[i]));
             if (origins)
                 (*origins)[slot].push_back(static_cast<int>(i));
         }
@@ -111,38 +125,90 @@ long long SimulationCount(const Dataset& dataset) {
 }
 
 SavePlan PlanSave(const Dataset& dataset, const DateTime& now) {
-    SavePlan plan{dataset, {}, {}};
-    Dataset& d = plan.updated;
+    SavePlan plan;
     plan.build = FormatFloat(static_cast<double>(StoredBuild(dataset).value_or(0)) + 1, "0000");
-
+    plan.version = dataset.Lines(Section::Version);
     // A version line the section does not have is not created: the value is dropped.
-    d.ReplaceLine(Section::Version, kVersionDateLine, FormatDateDmySlash(now));
-    d.ReplaceLine(Section::Version, kVersionBuildLine, plan.build);
-    d.ReplaceLine(Section::Version, kVersionSimulationLine, std::to_string(SimulationCount(d)));
-    for (Section s : {Section::WindowData, Section::DoorData}) {
-        for (auto& line : HistoryLines(now, plan.build))
-            d.AppendLine(s, std::move(line));
-    }
-
-    for (Section s : kAllSections) {
-        plan.fileLines.push_back("<" + std::string(SectionTag(s)) + ">");
-        for (const auto& line : d.Lines(s)) {
-            if (!TrimView(line).empty())
-                plan.fileLines.push_back(line);
-        }
-        plan.fileLines.push_back("</" + std::string(SectionTag(s)) + ">");
-    }
+    auto set = [&](size_t index, std::string text) {
+        if (index < plan.version.size())
+            plan.version[index] = std::move(text);
+    };
+    set(kVersionDateLine, FormatDateDmySlash(now));
+    set(kVersionBuildLine, plan.build);
+    set(kVersionSimulationLine, std::to_string(SimulationCount(dataset)));
+    plan.history = HistoryLines(now, plan.build);
     return plan;
+}
+
+namespace {
+
+// The saved file, each line given to `append` (plain or encoding) and ended by CR LF.
+template <typename Append>
+std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, Append append) {
+    const auto linesOf = [&](Section s) -> const LineList& {
+        return s == Section::Version ? plan.version : dataset.Lines(s);
+    };
+    const auto takesHistory = [](Section s) {
+        return s == Section::WindowData || s == Section::DoorData;
+    };
+    size_t total = 0;
+    for (Section s : kAllSections) {
+        total += 2 * SectionTag(s).size() + 9;
+        for (const auto& line : linesOf(s))
+            total += line.size() + 2;
+        if (takesHistory(s)) {
+            for (const auto& line : plan.history)
+                total += line.size() + 2;
+        }
+    }
+    std::string out;
+    out.reserve(total);
+    const auto addContent = [&](const LineList& lines) {
+        for (const auto& line : lines) {
+            if (!TrimView(line).empty()) {
+                append(out, line);
+                out.append("\r\n");
+            }
+        }
+    };
+    for (Section s : kAllSections) {
+        out.append("<").append(SectionTag(s)).append(">\r\n");
+        addContent(linesOf(s));
+        if (takesHistory(s))
+            addContent(plan.history);
+        out.append("</").append(SectionTag(s)).append(">\r\n");
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SaveFileText(const Dataset& dataset, const SavePlan& plan) {
+    return BuildSaveFile(dataset, plan,
+                         [](std::string& out, std::string_view line) { out.append(line); });
+}
+
+std::string SaveFileBytes(const Dataset& dataset, const SavePlan& plan) {
+    return BuildSaveFile(dataset, plan,
+                         [](std::string& out, std::string_view line) { AppendCp1252(out, line); });
+}
+
+void ApplySave(Dataset& dataset, const SavePlan& plan) {
+    dataset.SetLines(Section::Version, plan.version);
+    for (Section s : {Section::WindowData, Section::DoorData}) {
+        for (const auto& line : plan.history)
+            dataset.AppendLine(s, line);
+    }
 }
 
 bool SaveDataset(Dataset& dataset, const fs::path& programFolder, const Clock& clock,
                  std::string* error) {
-    SavePlan plan = PlanSave(dataset, clock.Now());
-    const std::string bytes = EncodeCp1252(JoinLinesCrlf(plan.fileLines));
+    const SavePlan plan = PlanSave(dataset, clock.Now());
+    const std::string bytes = SaveFileBytes(dataset, plan);
     if (!WriteFileAtomically(programFolder / std::string(kDatasetFileName), bytes, error)) {
         return false;
     }
-    dataset = std::move(plan.updated);
+    ApplySave(dataset, plan);
     return true;
 }
 

@@ -58,15 +58,23 @@ struct LoadResult {
 // An empty or missing file (with no replacement from the hooks) gives the missing-data message.
 LoadResult LoadDataset(const std::filesystem::path& programFolder, const LoadHooks& hooks = {});
 
-// What a save writes: new build number and date in the version block, the simulation count,
-// the two history lines appended to the window and door data, then every section's non-blank
-// lines between its tags.
+// What a save changes: the version block gets the new build number, today's date and the
+// simulation count; the window and door data get two history lines. The dataset itself is
+// changed only by ApplySave, once the file is written.
 struct SavePlan {
-    Dataset updated;     // the dataset as it is after the save
-    LineList fileLines;  // the whole file to write
-    std::string build;   // the new build, four digits
+    std::string build;  // the new build, four digits
+    LineList version;   // the version section after the save
+    LineList history;   // the two lines appended to the window data and to the door data
 };
 SavePlan PlanSave(const Dataset& dataset, const DateTime& now);
+
+// The whole file as the save writes it: each section's non-blank lines between its tags, lines
+// ended by CR LF (UTF-8; encode to Windows-1252 before writing).
+std::string SaveFileText(const Dataset& dataset, const SavePlan& plan);
+// The same, encoded in Windows-1252: the bytes the save writes.
+std::string SaveFileBytes(const Dataset& dataset, const SavePlan& plan);
+
+void ApplySave(Dataset& dataset, const SavePlan& plan);
 
 // Writes the planned file (Windows-1252, CR LF) atomically. On success the dataset becomes the
 // planned one; on failure nothing in memory changes and *error says why.

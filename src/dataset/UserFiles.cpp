@@ -14,7 +14,7 @@ std::optional<LineList> ReadTextLines(const fs::path& file) {
     auto bytes = ReadFileBytes(file);
     if (!bytes)
         return std::nullopt;
-    return SplitLines(DecodeCp1252(*bytes));
+    return SplitCp1252Lines(*bytes);
 }
 }  // namespace
 

@@ -27,7 +27,7 @@ Dataset LoadBytes(const TempFolder& dir, const std::string& bytes) {
     d.Get<PanelTable>();
     d.Get<SelTable>();
     CheckDataset(d);
-    PlanSave(d, DateTime{});
+    SaveFileText(d, PlanSave(d, DateTime{}));
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TempFolder.h"
 #include "core/Clock.h"
 #include "core/Cp1252.h"
@@ -83,23 +85,27 @@ const char* const kSmallDataset =
     "example.invalid/\r\n</MemoVersion>\r\n";
 
 TEST(DatasetSave, AdvancesBuildStampsDateAndAppendsHistory) {
-    Dataset d = SplitText(kSmallDataset);
+    const Dataset d = SplitText(kSmallDataset);
     const SavePlan plan = PlanSave(d, DateTime{2026, 12, 12, 16, 5, 0});
     EXPECT_EQ(plan.build, "0042");
-    const auto& v = plan.updated.Lines(Section::Version);
+    Dataset updated = d;
+    ApplySave(updated, plan);
+    const auto& v = updated.Lines(Section::Version);
     EXPECT_EQ(v[2], "0042");
     EXPECT_EQ(v[3], "12/12/2026");
     EXPECT_EQ(v[4], "48");
     const LineList history{">>>> Thermal Data 12/12/2026 16:05 Build (0042)", std::string(67, '_')};
-    const auto& w = plan.updated.Lines(Section::WindowData);
+    const auto& w = updated.Lines(Section::WindowData);
     EXPECT_EQ(LineList(w.end() - 2, w.end()), history);
-    EXPECT_EQ(plan.updated.Lines(Section::DoorData), history);
+    EXPECT_EQ(updated.Lines(Section::DoorData), history);
+    const LineList fileLines = SplitLines(SaveFileText(d, plan));
     // Blank and all-space lines are not written; sections come in file order with their tags.
     const LineList expectedStart{"<MemoGlassFull>",  "4/16/4 Clear,Sup,2.8,0.76,",
                                  "</MemoGlassFull>", "<MemoSEL>",
                                  "</MemoSEL>",       "<MemoSystem>"};
-    EXPECT_EQ(LineList(plan.fileLines.begin(), plan.fileLines.begin() + 6), expectedStart);
-    EXPECT_EQ(plan.fileLines.back(), "</MemoVersion>");
+    EXPECT_EQ(LineList(fileLines.begin(), fileLines.begin() + 6), expectedStart);
+    EXPECT_EQ(fileLines.back(), "</MemoVersion>");
+    EXPECT_EQ(LineList(fileLines.end() - 8, fileLines.end() - 1), v);
 }
 
 TEST(DatasetSave, SimulationCountMultipliesListEntriesPlusOne) {
@@ -116,7 +122,7 @@ TEST(DatasetSave, BuildThatIsNotANumberRestartsAtOne) {
     const auto plan = PlanSave(d, DateTime{2026, 1, 2});
     EXPECT_EQ(plan.build, "0100");
     // Lines 3 and 4 do not exist: the date and simulation count are dropped, not created.
-    EXPECT_EQ(plan.updated.Lines(Section::Version), (LineList{"a", "b", "0100"}));
+    EXPECT_EQ(plan.version, (LineList{"a", "b", "0100"}));
 }
 
 TEST(DatasetSave, TwoSavesInARow) {
@@ -161,17 +167,15 @@ TEST(DatasetSave, FailedWriteChangesNothingInMemory) {
         EXPECT_EQ(d.Lines(s), before.Lines(s)) << SectionTag(s);
 }
 
-TEST(DatasetSave, SampleDatasetSavesUnchangedApartFromVersionAndHistory) {
-    const auto whole = ReadDatasetLines(std::filesystem::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
-    ASSERT_TRUE(whole) << "the sample dataset ships in data/";
-    const Dataset d(SplitSections(*whole));
-    const auto plan = PlanSave(d, DateTime{2030, 1, 1});
-    for (Section s :
-         {Section::GlassFull, Section::Sel, Section::System, Section::Spacer, Section::Panel}) {
-        EXPECT_EQ(plan.updated.Lines(s), d.Lines(s)) << SectionTag(s);
-    }
-    EXPECT_EQ(plan.updated.Lines(Section::WindowData).size(),
-              d.Lines(Section::WindowData).size() + 2);
+TEST(DatasetSave, SampleDatasetSavesByteForByteApartFromVersionAndHistory) {
+    const auto file = std::filesystem::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(bytes.empty()) << "the sample dataset ships in data/";
+    const Dataset d(SplitSections(*ReadDatasetLines(file)));
+    // A plan that changes nothing writes the file as it was (the preamble aside).
+    const SavePlan unchanged{"", d.Lines(Section::Version), {}};
+    EXPECT_EQ(SaveFileBytes(d, unchanged), bytes.substr(bytes.find("<MemoGlassFull>")));
 }
 
 }  // namespace
