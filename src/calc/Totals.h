@@ -1,0 +1,14 @@
+// The totals of the frame records: heat losses, areas, fractions, densities, panel shares and
+// the result texts (U, frame fraction, mean Uf, edge density, reference size).
+#pragma once
+
+#include "calc/CalcState.h"
+
+namespace daz {
+
+// Reads the frame records, the geometry's reference size and panel data, the infill choice and
+// the Ug text; writes the geometry record's derived fields, the state's totals and the result
+// texts. A frame or window area of 0 leaves them as they were (mean Uf text emptied).
+void CalculateTotals(CalcState& state);
+
+}  // namespace daz

@@ -1,0 +1,25 @@
+// Lines that the frame data editors append to the window data when edited values are written
+// back ("Write Uf"), and the door data line of the doorset editor's "Save".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daz {
+
+// The seven edit boxes of the window diagram and whether each was edited.
+struct WindowEdits {
+    std::string width0, width1, width2, width3;  // mm texts (Memo6, Memo9, Memo7, Memo8)
+    std::string uf0, uf1, uf2;                   // Memo10, Memo12, Memo11
+    bool width0Edited = false, width1Edited = false, width2Edited = false, width3Edited = false;
+    bool uf0Edited = false, uf1Edited = false, uf2Edited = false;
+};
+
+// New window data lines for the edited boxes. `beadText` is the bead box text ("BEAD" when
+// empty, cut before its first "/"); widths are written in metres as general decimal text.
+std::vector<std::string> WindowWriteBackLines(std::string_view c1, std::string_view c2,
+                                              std::string_view c3, std::string_view beadText,
+                                              const WindowEdits& edits);
+
+}  // namespace daz
