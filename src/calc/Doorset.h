@@ -42,6 +42,8 @@ struct DoorsetResult {
 };
 
 // "Calc": frame records from the grid, totals, U and DSER. Sets performanceDetermined.
+// The geometry's reference size must already be the type's (SetReferenceSize), as the totals
+// take the window area from it.
 DoorsetResult CalculateDoorset(CalcState& state, DoorSectionGrid& grid);
 
 // "Save": C1+C2+C3 then ",Uf,width" per grid row and one more empty pair.

@@ -2,11 +2,14 @@
 // it, and the key that sorts the list by rating.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/CalcState.h"
+#include "calc/GlassEdgePsi.h"
+#include "calc/UValue.h"
 
 namespace daz {
 
@@ -33,5 +36,49 @@ std::optional<GlassRowResult> RateGlassRow(CalcState& state, std::string_view gl
 // window area is 0.
 double RatingSortKey(const CalcState& state, std::string_view glassLine,
                      std::string_view spacerLine);
+
+// What a row's results need from its glass line, read once: a grid can keep one per row and
+// rate the rows again without reading their text whenever the frame or the spacer changes.
+struct GlassRowInput {
+    double ugWPerM2K = 0;  // field 2: -1 when it does not read as a number, 0 when missing
+    double g = 0;          // field 3, likewise
+    GlassEdgeInput edge;   // from the specification and supplier (fields 0 and 1)
+};
+
+GlassRowInput ReadGlassRowInput(std::string_view glassLine);
+
+// RateGlassRow from a row read before and the spacer psi read before.
+std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput& glass,
+                                           const SpacerPsi& spacer);
+
+// Rates many rows against one calculation state with the results of RateGlassRow, taking what
+// the rows share (air leakage, gasket fraction, frame fraction, the frame at the Doc L size)
+// from the state once and, with `keepTexts`, formatting each distinct U and psi value once (a
+// list has few of them, and formatting is most of the cost of a row). The state must not change
+// while a rater is in use; make a new one after each recalculation.
+class GlassRowRater {
+  public:
+    GlassRowRater(CalcState& state, const SpacerPsi& spacer, bool keepTexts = true);
+    ~GlassRowRater();
+    GlassRowRater(const GlassRowRater&) = delete;
+    GlassRowRater& operator=(const GlassRowRater&) = delete;
+
+    std::optional<GlassRowResult> Rate(const GlassRowInput& glass);
+    std::optional<GlassRowResult> Rate(std::string_view glassLine) {
+        return Rate(ReadGlassRowInput(glassLine));
+    }
+
+  private:
+    struct Texts;  // the texts kept, by the exact value they were formatted from
+
+    CalcState& state_;
+    SpacerPsi spacer_;
+    double frameFraction_ = 0;  // as the rating takes it
+    double airLeakage_ = 0;
+    double gasketFraction_ = 0;
+    int solarGain_ = 1;
+    FrameAtSize docL_;
+    std::unique_ptr<Texts> texts_;
+};
 
 }  // namespace daz

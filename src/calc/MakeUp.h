@@ -17,10 +17,22 @@ struct MakeUp {
 
 MakeUp ParseMakeUp(std::string_view specification);
 
+// The same parse without copies: views into the specification (defaults are literals). For the
+// glass grid, which reads the make-up of every row.
+struct MakeUpView {
+    std::array<std::string_view, 5> components;
+    std::string_view description;
+    bool triple = false;
+};
+
+MakeUpView ParseMakeUpView(std::string_view specification);
+
 // First and last pane thickness in mm (the last is component 5 for triple glazing, else 3);
 // nullopt when the component is not a number.
 std::optional<double> FirstPaneMm(const MakeUp& m);
 std::optional<double> LastPaneMm(const MakeUp& m);
+std::optional<double> FirstPaneMm(const MakeUpView& m);
+std::optional<double> LastPaneMm(const MakeUpView& m);
 
 // Components joined by "/" (five for triple glazing), two spaces, the description.
 std::string NormalisedName(const MakeUp& m);

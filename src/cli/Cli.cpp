@@ -10,6 +10,8 @@ std::vector<Command> AllCommands() {
     std::vector<Command> all;
     for (auto& c : DatasetCommands())
         all.push_back(std::move(c));
+    for (auto& c : RateCommands())
+        all.push_back(std::move(c));
     return all;
 }
 

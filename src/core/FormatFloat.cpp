@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace daz {
@@ -78,6 +80,48 @@ char DigitAt(const Decimal& d, int p) {
     return d.digits[static_cast<size_t>(index)];
 }
 
+// The common case without the decimal detour: |value| x 10^decimals is well below 2^53 and not
+// within a millionth of a rounding half, where rounding the binary value and rounding its
+// 15-digit decimal form cannot differ. nullopt sends the value down the exact path.
+std::optional<std::string> FastFixed(double value, int minInt, int decimals) {
+    static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000};
+    if (decimals > 5)
+        return std::nullopt;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    if (!(scaled < 1e9))
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double frac = scaled - whole;
+    if (std::fabs(frac - 0.5) < 1e-6)
+        return std::nullopt;
+    auto n = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    char digits[32];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count < decimals + std::max(minInt, 1))
+        digits[count++] = '0';
+    // Leading zeros beyond the pattern's integer digits are not written ("0" pattern, 0.4 -> "0").
+    while (count > decimals + std::max(minInt, 0) && count > decimals + 1 &&
+           digits[count - 1] == '0')
+        --count;
+    std::string out;
+    out.reserve(static_cast<size_t>(count) + 2);
+    bool nonZero = false;
+    for (int i = 0; i < count; ++i)
+        nonZero = nonZero || digits[i] != '0';
+    if (value < 0 && nonZero)
+        out.push_back('-');
+    for (int i = count - 1; i >= 0; --i) {
+        if (i == decimals - 1)
+            out.push_back('.');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
 std::string NonFinite(double value) {
     if (std::isnan(value))
         return "NAN";
@@ -87,6 +131,31 @@ std::string NonFinite(double value) {
 }  // namespace
 
 std::string FormatFloat(double value, std::string_view pattern) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    const size_t point = pattern.find('.');
+    const std::string_view intPart = pattern.substr(0, point);
+    const std::string_view fracPart =
+        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+    int minInt = 0;
+    for (char c : intPart)
+        minInt += c == '0' ? 1 : 0;
+    int required = 0;
+    int optional = 0;
+    for (char c : fracPart) {
+        if (c == '0')
+            ++required;
+        if (c == '#')
+            ++optional;
+    }
+    if (optional == 0) {
+        if (auto fast = FastFixed(value, minInt, required))
+            return std::move(*fast);
+    }
+    return FormatFloatExact(value, pattern);
+}
+
+std::string FormatFloatExact(double value, std::string_view pattern) {
     if (!std::isfinite(value))
         return NonFinite(value);
     const size_t point = pattern.find('.');

@@ -12,6 +12,9 @@ namespace daz {
 // A "0" is a digit always written, a "#" after the point a digit dropped when it is a trailing
 // zero; the zeros before the point give the least number of integer digits.
 std::string FormatFloat(double value, std::string_view pattern);
+// The same through the decimal digits every time; FormatFloat takes a faster road where it
+// cannot differ. Kept public so that the two can be compared.
+std::string FormatFloatExact(double value, std::string_view pattern);
 
 // General decimal text: at most 15 significant digits, no trailing zeros, fixed notation for
 // magnitudes from 0.00001 up to 15 integer digits, otherwise "1.5E-7" / "1E20" notation.

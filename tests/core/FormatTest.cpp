@@ -126,3 +126,27 @@ TEST(Text, UpperCaseWithNationalLetters) {
 
 }  // namespace
 }  // namespace daz
+
+#include <random>
+
+namespace daz {
+namespace {
+
+TEST(FormatFloat, FastRoadAgreesWithTheDecimalRoad) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> wide(-2000, 2000);
+    const char* patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000", "00.0", "0000.00"};
+    for (int i = 0; i < 200000; ++i) {
+        double v = wide(rng);
+        if (i % 3 == 0)
+            v = std::round(v * 1000) / 1000 + 0.0005;  // near halves
+        if (i % 3 == 1)
+            v = std::round(v * 100) / 1000;
+        for (const char* p : patterns) {
+            ASSERT_EQ(FormatFloat(v, p), FormatFloatExact(v, p)) << v << " " << p;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace daz

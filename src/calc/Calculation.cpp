@@ -1,0 +1,148 @@
+#include "calc/Calculation.h"
+
+#include "calc/Rating.h"
+#include "calc/Totals.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+
+double TotalEdgeLengthMm(const FrameRecords& records) {
+    double l = 0;
+    for (const auto& r : records)
+        l += r.lengthMm;
+    return l;
+}
+
+}  // namespace
+
+Calculation::Calculation() {
+    ResetDefaultRecords();
+    SetProductType(ProductType::Casement);
+}
+
+void Calculation::SetProductType(ProductType type) {
+    state_.type = type;
+    SetReferenceSize(state_.geometry, type);
+    state_.doorStyleCalc = IsDoorStyle(type);
+    state_.doorsetRating = IsDoorsetRating(type);
+    state_.verticalSliderMode = type == ProductType::VerticalSlider;
+    state_.solarGain = type == ProductType::HingeDoorSingle ? 0 : 1;
+    state_.panelChoiceShown = type == ProductType::HingeDoorSingle;
+    if (!IsCasementFamily(type) && state_.method == UMethod::EN14351)
+        state_.method = UMethod::DocL;
+}
+
+void Calculation::SetEdgePsi(double psiWPerMK) {
+    for (auto& r : state_.records)
+        r.psi = psiWPerMK;
+}
+
+void Calculation::ResetDefaultRecords() {
+    struct Default {
+        const char* name;
+        double uf, psi, widthMm;
+    };
+    static constexpr Default kDefaults[] = {{"Outer Frame", 2.5206, 0.0355, 39.5},
+                                            {"Vent Frame", 2.7154, 0.0455, 69.7},
+                                            {"Mullion", 2.579, 0.03855, 27.15},
+                                            {"Mullion+Vent", 2.579, 0.03855, 57.35}};
+    for (size_t i = 0; i < 4; ++i) {
+        auto& r = state_.records[i];
+        r.name = kDefaults[i].name;
+        r.uf = kDefaults[i].uf;
+        r.psi = kDefaults[i].psi;
+        r.widthMm = kDefaults[i].widthMm;
+    }
+}
+
+void Calculation::SetWindowRecordNames() {
+    static constexpr const char* kNames[] = {"Outer Frame", "Vent Frame", "Mullion", "Mullion+Vent",
+                                             ""};
+    for (size_t i = 0; i < 5; ++i)
+        state_.records[i].name = kNames[i];
+}
+
+void Calculation::FillWindowRecords(const std::array<std::string, 4>& lines) {
+    std::array<double, 4> uf{};
+    std::array<double, 4> widthMm{};
+    for (size_t k = 0; k < 4; ++k) {
+        uf[k] = ReadNumber(FieldAt(lines[k], 1), 0);
+        widthMm[k] = ReadNumber(FieldAt(lines[k], 2), 0) * 1000;
+        if (lines[k].empty())
+            uf[k] = widthMm[k] = 0;
+    }
+    auto& r = state_.records;
+    r[0].uf = uf[0];
+    r[0].widthMm = widthMm[0];
+    r[1].uf = uf[1];
+    r[1].widthMm = widthMm[1];
+    r[2].uf = uf[2];
+    r[2].widthMm = widthMm[2] - widthMm[3] / 2;
+    r[3].uf = uf[2];
+    r[3].widthMm = widthMm[3] / 2;
+}
+
+void Calculation::Recalculate() {
+    if (!state_.doorStyleCalc)
+        AddCasementPanes(state_.records, (paneQuads_.clear(), &paneQuads_));
+    CalculateTotals(state_);
+    Rate();
+}
+
+bool Calculation::Rate() {
+    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF}) {
+        if (TrimView(*text).empty())
+            return false;
+    }
+    const double u = ReadNumber(state_.memoU, -1);
+    const double g = ReadNumber(state_.memog, -1);
+    const double al = ReadNumber(state_.memoAL, -1);
+    double f = ReadNumber(state_.memoF, -1);
+    const double gasket = ReadNumber(state_.memoGasket, -1);
+    state_.solarGain = state_.type == ProductType::HingeDoorSingle ? 0 : 1;
+    if (state_.type == ProductType::VerticalSlider)
+        f = kVerticalSliderFrameFraction;
+    gasketFraction_ = GasketFraction(TotalEdgeLengthMm(state_.records), gasket);
+    double rating = WindowRating(u, g, f, al, gasketFraction_, state_.solarGain);
+    if (!state_.performanceDetermined || u == -1 || g == -1 || al == -1 || f == -1 || gasket == -1)
+        rating = kNotAvailable;
+    state_.storedRating = rating;
+    windowG_ = (1 - f - gasketFraction_) * g * 0.9;
+
+    LabelInputs label;
+    label.header1 = captions[0];
+    label.header2 = captions[1];
+    label.header3 = captions[2];
+    label.glassU = state_.editCP;
+    label.glassG = state_.memog;
+    label.glassPsi = FormatGeneral(state_.records[0].psi);
+    label.airLeakage = static_cast<float>(al);
+    label.gWindow = static_cast<float>(windowG_);
+    label.uValue = static_cast<float>(u);
+    label.rating = static_cast<float>(rating);
+    label_ = std::move(label);
+    return true;
+}
+
+DoorsetResult Calculation::RunDoorset(DoorSectionGrid& grid) {
+    DoorsetResult result = CalculateDoorset(state_, grid);
+    LabelInputs label;
+    label.header1 = captions[0];
+    label.header2 = captions[1];
+    label.header3 = captions[2];
+    label.glassU = result.ug;
+    label.glassG = FormatGeneral(ReadNumber(state_.memog, -1));
+    label.glassPsi = result.psi;
+    label.uValue = static_cast<float>(ReadNumber(result.ud, kNotAvailable));
+    label.rating = static_cast<float>(ReadNumber(result.dser, kNotAvailable));
+    doorsetLabel_ = label;
+    label_ = std::move(label);
+    Recalculate();
+    return result;
+}
+
+}  // namespace daz

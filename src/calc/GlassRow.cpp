@@ -1,0 +1,196 @@
+// The glass grid's per-row results: the window of the current frame rated with each glass of
+// the list (psi, U by the three methods, DAZ and band), and the rating used to sort the list.
+// Unlike the current window's rating, a row has no "not available" rule: a glass without a
+// readable g simply rates very low.
+#include "calc/GlassRow.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "calc/Rating.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+
+namespace daz {
+
+namespace {
+
+constexpr std::string_view kNotDetermined = "npd";
+
+// Ug (field 2) and g (field 3) of a glass line; 0 for a field the line does not have, the
+// default for one that does not read as a number.
+struct UgAndG {
+    double ug = 0;
+    double g = 0;
+};
+
+UgAndG ReadUgAndG(std::string_view glassLine, double defaultValue) {
+    const int fields = StrictFieldCount(glassLine);
+    UgAndG values;
+    if (fields > 2)
+        values.ug = ReadNumber(FieldAt(glassLine, 2), defaultValue);
+    if (fields > 3)
+        values.g = ReadNumber(FieldAt(glassLine, 3), defaultValue);
+    return values;
+}
+
+int SolarGainOf(ProductType type) {
+    return type == ProductType::HingeDoorSingle ? 0 : 1;
+}
+
+double EdgeLengthMm(const FrameRecords& records) {
+    double lengthMm = 0;
+    for (const FrameRecord& r : records)
+        lengthMm += r.lengthMm;
+    return lengthMm;
+}
+
+// The frame fraction of the rating: the window's own, except the fixed one of a vertical slider.
+double RatingFrameFraction(const CalcState& state) {
+    if (state.type == ProductType::VerticalSlider)
+        return kVerticalSliderFrameFraction;
+    return (state.windowAreaMm2 - state.glassAreaMm2) / state.windowAreaMm2;
+}
+
+std::string PsiText(double psi) {
+    return FormatFloat(psi, "0.000");
+}
+
+// Texts by the exact bits of the value they were formatted from, so a kept text is always the
+// one the formatter gives. Open addressing over a fixed table; once it is three quarters full,
+// new values are formatted without being kept.
+class TextMemo {
+  public:
+    // The text of `value`: a kept one, or `format(value)` in `scratch` (and kept from then on).
+    std::string_view Text(double value, std::string (*format)(double), std::string& scratch) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::size_t i = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits);
+        while (slots_[i].size != 0) {
+            if (slots_[i].bits == bits)
+                return {slots_[i].text.data(), slots_[i].size};
+            i = (i + 1) % kSlots;
+        }
+        scratch = format(value);
+        if (used_ < kSlots / 4 * 3 && !scratch.empty() && scratch.size() <= slots_[i].text.size()) {
+            slots_[i].bits = bits;
+            slots_[i].size = static_cast<std::uint8_t>(scratch.size());
+            scratch.copy(slots_[i].text.data(), scratch.size());
+            ++used_;
+        }
+        return scratch;
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t bits = 0;
+        std::uint8_t size = 0;  // 0: empty
+        std::array<char, 15> text{};
+    };
+    static constexpr int kSlotBits = 9;
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    std::array<Slot, kSlots> slots_{};
+    std::size_t used_ = 0;
+};
+
+}  // namespace
+
+GlassRowInput ReadGlassRowInput(std::string_view glassLine) {
+    const UgAndG values = ReadUgAndG(glassLine, -1);
+    GlassRowInput glass;
+    glass.ugWPerM2K = values.ug;
+    glass.g = values.g;
+    glass.edge = ReadGlassEdgeInput(FieldAt(glassLine, 0), FieldAt(glassLine, 1));
+    return glass;
+}
+
+struct GlassRowRater::Texts {
+    TextMemo u;
+    TextMemo psi;
+};
+
+GlassRowRater::GlassRowRater(CalcState& state, const SpacerPsi& spacer, bool keepTexts)
+    : state_(state), spacer_(spacer), solarGain_(SolarGainOf(state.type)) {
+    if (state.windowAreaMm2 == 0)
+        return;  // no row is rated
+    frameFraction_ = RatingFrameFraction(state);
+    airLeakage_ = ReadNumber(state.memoAL, -1);
+    gasketFraction_ = GasketFraction(EdgeLengthMm(state.records), ReadNumber(state.memoGasket, -1));
+    docL_ = FrameAtDocLSize(state);
+    if (keepTexts)
+        texts_ = std::make_unique<Texts>();
+}
+
+GlassRowRater::~GlassRowRater() = default;
+
+std::optional<GlassRowResult> GlassRowRater::Rate(const GlassRowInput& glass) {
+    if (state_.windowAreaMm2 == 0)
+        return std::nullopt;
+    const double psi = GlassEdgePsi(glass.edge, spacer_);
+    const double uBr443 = UValueBR443(state_, glass.ugWPerM2K, psi);
+    const double uEn14351 = UValueEN14351(state_, glass.ugWPerM2K, psi);
+    const double uDocL = UValueAtSize(state_, docL_, glass.ugWPerM2K, psi);
+    // Rating a row leaves the solar gain of its type in the state, as the rating does.
+    state_.solarGain = solarGain_;
+    const double rating =
+        WindowRating(uBr443, glass.g, frameFraction_, airLeakage_, gasketFraction_, solarGain_);
+    const std::string_view band = RatingBandText(rating, solarGain_);
+    // A vertical slider's sections are built in, so its performance is always determined.
+    if (state_.verticalSliderMode)
+        state_.performanceDetermined = true;
+
+    std::string scratchU;
+    std::string scratchPsi;
+    std::string_view shownBand = kNotDetermined;
+    std::string_view shownU = kNotDetermined;
+    if (state_.performanceDetermined) {
+        shownBand = band;
+        const double u = state_.method == UMethod::EN14351 ? uEn14351
+                         : state_.method == UMethod::DocL  ? uDocL
+                                                           : uBr443;
+        shownU = texts_ ? texts_->u.Text(u, &UValueText, scratchU)
+                        : std::string_view(scratchU = UValueText(u));
+    }
+    const std::string_view shownPsi = texts_ ? texts_->psi.Text(psi, &PsiText, scratchPsi)
+                                             : std::string_view(scratchPsi = PsiText(psi));
+    return GlassRowResult{psi,
+                          uBr443,
+                          uEn14351,
+                          uDocL,
+                          rating,
+                          band,
+                          std::string(shownBand),
+                          std::string(shownU),
+                          std::string(shownPsi)};
+}
+
+std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput& glass,
+                                           const SpacerPsi& spacer) {
+    return GlassRowRater(state, spacer, false).Rate(glass);
+}
+
+std::optional<GlassRowResult> RateGlassRow(CalcState& state, std::string_view glassLine,
+                                           std::string_view spacerLine) {
+    if (state.windowAreaMm2 == 0)
+        return std::nullopt;
+    return RateGlassRow(state, ReadGlassRowInput(glassLine), ReadSpacerPsi(spacerLine));
+}
+
+double RatingSortKey(const CalcState& state, std::string_view glassLine,
+                     std::string_view spacerLine) {
+    const double windowArea = state.windowAreaMm2;
+    if (windowArea == 0)
+        return 0;
+    const UgAndG values = ReadUgAndG(glassLine, 0);
+    const double psi = GlassEdgePsi(FieldAt(glassLine, 0), FieldAt(glassLine, 1), spacerLine);
+    const double edgeLengthMm = EdgeLengthMm(state.records);
+    // Whole-window U at the reference size without the panel split, the same for every method.
+    const double u = state.frameHeatLoss / windowArea * 1e6 +
+                     values.ug * state.glassAreaMm2 / windowArea +
+                     edgeLengthMm * psi / windowArea * 1000;
+    const double gasketFraction = GasketFraction(edgeLengthMm, ReadNumber(state.memoGasket, -1));
+    return WindowRating(u, values.g, RatingFrameFraction(state), ReadNumber(state.memoAL, -1),
+                        gasketFraction, SolarGainOf(state.type));
+}
+
+}  // namespace daz

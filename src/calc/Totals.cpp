@@ -1,0 +1,109 @@
+// Totals of the frame records at the reference size: frame and glass fractions, mean Uf, edge
+// density, the EN 14351-1 single-light window and the door panel shares, and the texts that
+// the rating reads back (the frame fraction to four decimals is part of the published result).
+#include "calc/Totals.h"
+
+#include "calc/UValue.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+
+// The EN 14351-1 window: 1230 x 1480 mm, one light, framed all round by the vent frame.
+constexpr double kEnWidthMm = 1230;
+constexpr double kEnHeightMm = 1480;
+constexpr double kEnAreaMm2 = kEnWidthMm * kEnHeightMm;  // 1 820 400
+
+struct PanelShares {
+    double area = 0;
+    double edge = 0;
+};
+
+// A half-glazed door of the reference width: glass above, panel below the mid rail (record 4),
+// a = glass height, b = panel height, c = infill width. The area share is b / (a + b); the edge
+// share is the panel's part of the two infill perimeters.
+PanelShares HalfGlazedShares(const FrameRecords& records) {
+    const double w0 = records[0].widthMm;
+    const double w1 = records[1].widthMm;
+    const double w4 = records[4].widthMm;
+    const double a = 1280 - w0 - w4 / 2;
+    const double b = 900 - w1 - w4 / 2;
+    const double c = 1230 - w0;
+    return {b * c / (c * (b + a)), 2 * (b + c) / (2 * (c + a) + 2 * (b + c))};
+}
+
+}  // namespace
+
+void CalculateTotals(CalcState& state) {
+    double heatLossWithEdge = 0;  // W/K
+    double heatLoss = 0;          // W/K
+    double frameAreaMm2 = 0;
+    double edgeLengthMm = 0;
+    for (const FrameRecord& r : state.records) {
+        heatLossWithEdge += r.uf * r.areaMm2 * 1e-6 + r.psi * r.lengthMm * 1e-3;
+        heatLoss += r.uf * r.areaMm2 * 1e-6;
+        frameAreaMm2 += r.areaMm2;
+        edgeLengthMm += r.lengthMm;
+    }
+    WindowGeometry& g = state.geometry;
+    const double windowAreaMm2 = g.refWidthMm * g.refHeightMm;
+    state.glassAreaMm2 = windowAreaMm2 - frameAreaMm2;
+    state.windowAreaMm2 = windowAreaMm2;
+    state.frameHeatLossWithEdge = heatLossWithEdge;
+    state.frameHeatLoss = heatLoss;
+
+    const std::string_view ugText = TrimView(state.editCP);
+    const double ug = ugText.empty() ? 0 : ReadNumber(ugText, -1);
+
+    state.memoFU.clear();
+    g.meanUf = 0;
+    bool panelDataMissing = false;
+    if (frameAreaMm2 > 0 && windowAreaMm2 > 0) {
+        g.meanUf = heatLoss / frameAreaMm2 * 1e6;
+        g.ventUf = state.records[1].uf;
+
+        const double d = state.records[1].widthMm;
+        g.frameFractionEN =
+            (kEnAreaMm2 - (kEnWidthMm - 2 * d) * (kEnHeightMm - 2 * d)) / kEnAreaMm2;
+        g.edgeDensityEN = 2 * ((kEnWidthMm - 2 * d) + (kEnHeightMm - 2 * d)) / kEnAreaMm2 * 1000;
+
+        g.frameFraction = frameAreaMm2 / windowAreaMm2;
+        g.glassFraction = 1 - frameAreaMm2 / windowAreaMm2;
+        g.edgeDensity = edgeLengthMm / windowAreaMm2 * 1000;
+
+        if (state.infill == Infill::Glazed || !state.panelChoiceShown) {
+            g.panelShare = 0;
+            g.panelEdgeShare = 0;
+        } else {
+            panelDataMissing = g.panelPsi <= 0 || g.panelU <= 0;
+            const PanelShares shares = state.infill == Infill::HalfGlazed
+                                           ? HalfGlazedShares(state.records)
+                                           : PanelShares{1, 1};
+            g.panelShare = static_cast<float>(shares.area);
+            g.panelEdgeShare = static_cast<float>(shares.edge);
+        }
+        // The shares are used as stored, in single precision.
+        const double panelShare = g.panelShare;
+        const double panelEdgeShare = g.panelEdgeShare;
+        g.panelAreaFraction = panelShare * g.glassFraction;
+        g.glassFraction = g.glassFraction * (1 - panelShare);
+        g.panelEdgeDensity = panelEdgeShare * g.edgeDensity;
+        g.edgeDensity = g.edgeDensity * (1 - panelEdgeShare);
+
+        state.memoF = FormatFloat(g.frameFraction, "0.0000");
+        state.memoFU = FormatFloat(g.meanUf, "0.0000");
+        state.memoFEdge = FormatFloat(g.edgeDensity, "0.0000");
+        state.edit13 = FormatFloat(g.refWidthMm, "0");
+        state.edit14 = FormatFloat(g.refHeightMm, "0");
+    }
+
+    if (ug >= 0.1 && windowAreaMm2 > 0 && !panelDataMissing)
+        state.memoU = FormatGeneral(UValueBR443(state, ug, state.records[0].psi));
+    else
+        state.memoU = "-1";
+}
+
+}  // namespace daz

@@ -1,0 +1,169 @@
+#include "calc/WindowDataIndex.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+
+// The first 8 bytes of `s` as a big-endian number, zero padded: comparing two heads orders the
+// texts as a byte-wise comparison would, except that equal heads leave the order open.
+uint64_t HeadOf(std::string_view s) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        head <<= 8;
+        if (i < s.size())
+            head |= static_cast<unsigned char>(s[i]);
+    }
+    return head;
+}
+
+// The bits of a head that hold the first `bytes` bytes.
+uint64_t HeadMask(size_t bytes) {
+    if (bytes >= 8)
+        return ~uint64_t{0};
+    if (bytes == 0)
+        return 0;
+    return ~uint64_t{0} << (8 * (8 - bytes));
+}
+
+int32_t TreeMax(const std::vector<int32_t>& tree, size_t n, size_t lo, size_t hi) {
+    int32_t best = -1;
+    for (lo += n, hi += n; lo < hi; lo >>= 1, hi >>= 1) {
+        if (lo & 1)
+            best = std::max(best, tree[lo++]);
+        if (hi & 1)
+            best = std::max(best, tree[--hi]);
+    }
+    return best;
+}
+
+// Lines upper-cased and stored back to back, with the start of each.
+void UpperCaseLines(const LineList& lines, std::string& text, std::vector<uint32_t>& starts) {
+    size_t total = 0;
+    for (const auto& l : lines)
+        total += l.size();
+    std::string joined;
+    joined.reserve(total);
+    starts.reserve(lines.size());
+    for (const auto& l : lines) {
+        starts.push_back(static_cast<uint32_t>(joined.size()));
+        joined += l;
+    }
+    text = ToUpperAscii(joined);
+}
+
+std::string_view LineOf(std::string_view text, const std::vector<uint32_t>& starts, size_t i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    return text.substr(starts[i], end - starts[i]);
+}
+
+}  // namespace
+
+SortedTails::SortedTails(std::string_view text, const std::vector<uint32_t>& lineStarts,
+                         const std::vector<Tail>& tails)
+    : text_(text) {
+    entries_.reserve(tails.size());
+    for (const Tail& t : tails) {
+        const size_t line = static_cast<size_t>(t.line);
+        const size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
+        Entry e;
+        e.pos = t.pos;
+        e.size = static_cast<uint32_t>(end - t.pos);
+        e.line = t.line;
+        e.head = HeadOf(TextOf(e));
+        entries_.push_back(e);
+    }
+    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        return TextOf(a) < TextOf(b);
+    });
+
+    const size_t n = entries_.size();
+    maxWithPercent_.assign(2 * n, -1);
+    maxWithoutPercent_.assign(2 * n, -1);
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        const std::string_view line = LineOf(text, lineStarts, static_cast<size_t>(e.line));
+        auto& leaf =
+            line.find('%') != std::string_view::npos ? maxWithPercent_ : maxWithoutPercent_;
+        leaf[n + i] = e.line;
+    }
+    for (size_t i = n; i-- > 1;) {
+        maxWithPercent_[i] = std::max(maxWithPercent_[2 * i], maxWithPercent_[2 * i + 1]);
+        maxWithoutPercent_[i] = std::max(maxWithoutPercent_[2 * i], maxWithoutPercent_[2 * i + 1]);
+    }
+}
+
+int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) const {
+    // Sign of (the tail cut to the key's length) compared with the key. The entries are sorted
+    // by tail, so they are sorted by this too, and the tails that begin with the key are the
+    // run where it is 0.
+    const uint64_t mask = HeadMask(key.size());
+    const uint64_t keyHead = HeadOf(key) & mask;
+    const auto compare = [&](const Entry& e) {
+        const uint64_t head = e.head & mask;
+        if (head != keyHead)
+            return head < keyHead ? -1 : 1;
+        return TextOf(e).substr(0, key.size()).compare(key);
+    };
+    const auto first = std::partition_point(entries_.begin(), entries_.end(),
+                                            [&](const Entry& e) { return compare(e) < 0; });
+    const auto last = std::partition_point(first, entries_.end(),
+                                           [&](const Entry& e) { return compare(e) == 0; });
+    if (first == last)
+        return -1;
+
+    const size_t n = entries_.size();
+    const auto lo = static_cast<size_t>(first - entries_.begin());
+    const auto hi = static_cast<size_t>(last - entries_.begin());
+    switch (filter) {
+        case PercentFilter::WithPercent:
+            return TreeMax(maxWithPercent_, n, lo, hi);
+        case PercentFilter::WithoutPercent:
+            return TreeMax(maxWithoutPercent_, n, lo, hi);
+        case PercentFilter::Any:
+            break;
+    }
+    return std::max(TreeMax(maxWithPercent_, n, lo, hi), TreeMax(maxWithoutPercent_, n, lo, hi));
+}
+
+WindowDataIndex::WindowDataIndex(const LineList& lines) {
+    UpperCaseLines(lines, text_, starts_);
+    std::vector<SortedTails::Tail> tails;
+    tails.reserve(starts_.size());
+    for (size_t i = 0; i < starts_.size(); ++i)
+        tails.push_back({starts_[i], static_cast<int32_t>(i)});
+    lineStarts_ = SortedTails(text_, starts_, tails);
+}
+
+std::string_view WindowDataIndex::UpperLine(int index) const {
+    return LineOf(text_, starts_, static_cast<size_t>(index));
+}
+
+WindowDataInnerIndex::WindowDataInnerIndex(const LineList& lines) {
+    UpperCaseLines(lines, text_, starts_);
+    std::vector<SortedTails::Tail> tails;
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        const std::string_view line = LineOf(text_, starts_, i);
+        for (size_t p = line.find('+', 1); p != std::string_view::npos; p = line.find('+', p + 1))
+            tails.push_back({static_cast<uint32_t>(starts_[i] + p), static_cast<int32_t>(i)});
+    }
+    plusTails_ = SortedTails(text_, starts_, tails);
+}
+
+int WindowDataInnerIndex::LastContainingAfterFirst(std::string_view keyUpper) const {
+    if (!keyUpper.empty() && keyUpper.front() == '+')
+        return plusTails_.LastBeginningWith(keyUpper, PercentFilter::Any);
+    for (size_t i = starts_.size(); i-- > 0;) {
+        const std::string_view line = LineOf(text_, starts_, i);
+        if (line.size() > 1 && line.find(keyUpper, 1) != std::string_view::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace daz

@@ -1,0 +1,105 @@
+// Indexes of the window data section for the section lookup, which asks "which is the last line
+// (highest index) whose upper-case text begins with this key?" over and over: the Uf matrices of
+// one large system ask it thousands of times of tens of thousands of lines.
+//
+// Both indexes are dataset views (`dataset.Get<...>()`), so they are built on first use and
+// dropped whenever the window data change; answers are always those of a plain scan of the
+// section as it is now.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Lines.h"
+#include "dataset/Section.h"
+
+namespace daz {
+
+// Which lines a query considers: the mullion lookup files a line under a different combination
+// depending on whether it contains "%".
+enum class PercentFilter { Any, WithPercent, WithoutPercent };
+
+// Tails of upper-case lines (from some position to the end of the line) in sorted order, so that
+// all tails that begin with a key form one run, and the highest line index in the run is found
+// with a range-maximum tree.
+class SortedTails {
+  public:
+    // Where a tail starts: its line and its position in `text`.
+    struct Tail {
+        uint32_t pos = 0;
+        int32_t line = 0;
+    };
+
+    SortedTails() = default;
+    // `text` holds the lines back to back; line i is [lineStarts[i], lineStarts[i + 1]), the
+    // last one ends at the end of `text`. `text` must outlive this object.
+    SortedTails(std::string_view text, const std::vector<uint32_t>& lineStarts,
+                const std::vector<Tail>& tails);
+
+    // Highest line index of a tail that begins with `key`; -1 when none.
+    int LastBeginningWith(std::string_view key, PercentFilter filter) const;
+
+  private:
+    struct Entry {
+        uint64_t head = 0;  // the first 8 bytes of the tail, big-endian, zero padded
+        uint32_t pos = 0;
+        uint32_t size = 0;
+        int32_t line = 0;
+    };
+    std::string_view TextOf(const Entry& e) const { return text_.substr(e.pos, e.size); }
+
+    std::string_view text_;
+    std::vector<Entry> entries_;
+    // Iterative segment trees over entries_ (leaves at [n, 2n)): highest line index of the lines
+    // with and without "%", -1 where none.
+    std::vector<int32_t> maxWithPercent_;
+    std::vector<int32_t> maxWithoutPercent_;
+};
+
+// The window data lines in upper case, and their starts in sorted order: "the last line that
+// begins with K" for any key K, commas and all.
+struct WindowDataIndex {
+    static constexpr Section kSection = Section::WindowData;
+    explicit WindowDataIndex(const LineList& lines);
+
+    WindowDataIndex(const WindowDataIndex&) = delete;
+    WindowDataIndex& operator=(const WindowDataIndex&) = delete;
+
+    size_t LineCount() const { return starts_.size(); }
+    std::string_view UpperLine(int index) const;
+
+    // Highest index of a line that begins with `keyUpper`; -1 when none.
+    int LastBeginningWith(std::string_view keyUpper,
+                          PercentFilter filter = PercentFilter::Any) const {
+        return lineStarts_.LastBeginningWith(keyUpper, filter);
+    }
+
+  private:
+    std::string text_;  // the lines in upper case, back to back
+    std::vector<uint32_t> starts_;
+    SortedTails lineStarts_;
+};
+
+// The tails of the window data lines that start at a "+" after the first character: "the last
+// line that contains K somewhere after its first character" for a key K beginning with "+".
+// Only the lookup with an empty bead needs it, so it is a view of its own, built when first asked.
+struct WindowDataInnerIndex {
+    static constexpr Section kSection = Section::WindowData;
+    explicit WindowDataInnerIndex(const LineList& lines);
+
+    WindowDataInnerIndex(const WindowDataInnerIndex&) = delete;
+    WindowDataInnerIndex& operator=(const WindowDataInnerIndex&) = delete;
+
+    // Highest index of a line in which `keyUpper` occurs at a position after the first
+    // character; -1 when none. Keys that do not begin with "+" are answered by a plain scan.
+    int LastContainingAfterFirst(std::string_view keyUpper) const;
+
+  private:
+    std::string text_;
+    std::vector<uint32_t> starts_;
+    SortedTails plusTails_;
+};
+
+}  // namespace daz

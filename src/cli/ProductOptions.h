@@ -1,0 +1,37 @@
+// The product options shared by the commands that rate a product (rate, grid, and later the
+// label and report commands), and building that product as a user would choose it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calc/Calculation.h"
+#include "cli/Cli.h"
+#include "dataset/Dataset.h"
+#include "selection/ProductModel.h"
+
+namespace daz::cli {
+
+// Adds the product options to a command's option set.
+void AddProductOptions(OptionSpec& spec);
+inline constexpr const char* kProductSynopsis =
+    "[--data-dir DIR] --type TYPE --system NAME [--outer CODE] [--vent CODE] [--transom CODE] "
+    "[--bead CODE] [--glass LINE | --glass-row N] [--spacer NAME] [--low-profile-gaskets] "
+    "[--foam] [--infill glazed|half|panel] [--panel N] [--method br443|en14351|docl] "
+    "[--show-all] [--legacy]";
+
+// A product chosen from the options, with everything it stands on.
+struct Product {
+    Dataset dataset;
+    LineList userGlass;
+    Calculation calc;
+    std::unique_ptr<ProductModel> model;
+    std::string glassLine;
+};
+
+// Loads the dataset of the data folder and chooses the product. Throws UsageError on a wrong
+// option value; returns nullptr (message written) when the dataset cannot be loaded.
+std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx);
+
+}  // namespace daz::cli

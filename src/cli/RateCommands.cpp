@@ -1,0 +1,268 @@
+// "daz-cli rate", "grid" and "uf-matrix": the calculation of one product, the glass grid against
+// it, and the frame data matrices of a system.
+#include <iostream>
+
+#include "calc/Rating.h"
+#include "calc/SchemeLabel.h"
+#include "calc/UValue.h"
+#include "calc/UfMatrix.h"
+#include "cli/Cli.h"
+#include "cli/Csv.h"
+#include "cli/DataFolder.h"
+#include "cli/Json.h"
+#include "cli/ProductOptions.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "core/Text.h"
+#include "selection/GlassGrid.h"
+
+namespace daz::cli {
+
+namespace {
+
+struct RateFigures {
+    double ug = 0;
+    double psi = 0;
+    double uBr443 = 0, uEn14351 = 0, uDocL = 0, uShown = 0;
+    double frameAreaMm2 = 0;
+    std::string band;
+    std::string sel;
+};
+
+RateFigures Figures(Product& p) {
+    const CalcState& s = p.calc.State();
+    RateFigures f;
+    const std::string cp = Trim(s.editCP);
+    f.ug = cp.empty() ? 0 : ReadNumber(cp, -1);
+    f.psi = s.records[0].psi;
+    f.uBr443 = UValueBR443(s, f.ug, f.psi);
+    f.uEn14351 = UValueEN14351(s, f.ug, f.psi);
+    f.uDocL = UValueDocL(s, f.ug, f.psi);
+    f.uShown = UValueByMethod(s, s.method, f.ug, f.psi);
+    for (const auto& r : s.records)
+        f.frameAreaMm2 += r.areaMm2;
+    if (s.storedRating != kNotAvailable) {
+        f.band = std::string(RatingBandText(s.storedRating, s.solarGain));
+        f.sel = SchemeLabelNumber(p.dataset, SchemeSystemName(p.model->systems.Text()),
+                                  p.model->types.Text(), f.band);
+    }
+    return f;
+}
+
+void WriteJson(Product& p, std::ostream& os) {
+    const CalcState& s = p.calc.State();
+    const WindowGeometry& g = s.geometry;
+    const ProductModel& m = *p.model;
+    const RateFigures f = Figures(p);
+    JsonWriter j(os);
+    j.BeginObject();
+    j.Key("type").String(m.types.Text());
+    j.Key("system").String(m.systems.Text());
+    j.Key("sections").BeginArray();
+    for (const auto& list : m.sections)
+        j.String(list.Text());
+    j.EndArray();
+    j.Key("lookup_keys").BeginArray();
+    for (const auto& key : m.lookup.keys)
+        j.String(key);
+    j.EndArray();
+    j.Key("performance_determined").Bool(s.performanceDetermined);
+    j.Key("frame_records").BeginArray();
+    for (const auto& r : s.records) {
+        j.BeginObject();
+        j.Key("name").String(r.name).Key("uf").Number(r.uf).Key("psi").Number(r.psi);
+        j.Key("width").Number(r.widthMm).Key("area").Number(r.areaMm2);
+        j.Key("length").Number(r.lengthMm);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.Key("window_area").Number(s.windowAreaMm2);
+    j.Key("frame_area").Number(f.frameAreaMm2);
+    j.Key("glass_area").Number(s.glassAreaMm2);
+    j.Key("frame_fraction").Number(g.frameFraction);
+    j.Key("glass_fraction").Number(g.glassFraction);
+    j.Key("edge_density").Number(g.edgeDensity);
+    j.Key("mean_uf").Number(g.meanUf);
+    j.Key("frame_fraction_en").Number(g.frameFractionEN);
+    j.Key("edge_density_en").Number(g.edgeDensityEN);
+    j.Key("panel_area_fraction").Number(g.panelAreaFraction);
+    j.Key("panel_edge_density").Number(g.panelEdgeDensity);
+    j.Key("panel_share").Number(g.panelShare);
+    j.Key("panel_edge_share").Number(g.panelEdgeShare);
+    j.Key("memo_u").String(s.memoU);
+    j.Key("memo_f").String(s.memoF);
+    j.Key("psi").Number(f.psi);
+    j.Key("u_br443").Number(f.uBr443);
+    j.Key("u_en14351").Number(f.uEn14351);
+    j.Key("u_docl").Number(f.uDocL);
+    j.Key("u_shown").Number(f.uShown);
+    j.Key("gasket_fraction").Number(p.calc.GasketFractionValue());
+    j.Key("rating").Number(s.storedRating);
+    j.Key("band").String(f.band);
+    j.Key("rating_name").String(s.doorsetRating ? "DSER" : "DAZ");
+    j.Key("window_g").Number(p.calc.WindowG());
+    j.Key("air_leakage_term").Number(ReadNumber(s.memoAL, -1) * 0.0165 * 2.54);
+    j.Key("sel").String(f.sel);
+    if (s.doorStyleCalc) {
+        const DoorsetResult& d = m.doorResult;
+        j.Key("door").BeginObject();
+        j.Key("frame").String(d.frame).Key("glass").String(d.glass).Key("edge").String(d.edge);
+        j.Key("ud").String(d.ud).Key("dser").String(d.dser).Key("dser_band").String(d.dserBand);
+        j.Key("lock_box").String(d.lockBox);
+        j.EndObject();
+    }
+    j.EndObject().Finish();
+}
+
+void WriteSummary(Product& p, std::ostream& os) {
+    const CalcState& s = p.calc.State();
+    const ProductModel& m = *p.model;
+    const RateFigures f = Figures(p);
+    os << "Type:        " << m.types.Text() << "\n";
+    os << "System:      " << FieldAt(m.systems.Text(), 0) << "\n";
+    os << "Sections:    " << m.sections[0].Text() << " / " << m.sections[1].Text() << " / "
+       << m.sections[2].Text() << " / " << m.sections[3].Text() << "\n";
+    os << "Glass:       " << p.glassLine << "\n";
+    os << "Spacer:      " << FieldAt(m.spacers.Text(), 0) << " (psi " << FormatFloat(f.psi, "0.000")
+       << ")\n";
+    os << "Frame:       fraction " << s.memoF << ", mean Uf " << s.memoFU << ", edge "
+       << s.memoFEdge << " m/m2\n";
+    os << "U value:     BR443 " << FormatFloat(f.uBr443, "0.00") << ", EN 14351-1 "
+       << FormatFloat(f.uEn14351, "0.00") << ", Doc L " << FormatFloat(f.uDocL, "0.00") << "\n";
+    const std::string name = s.doorsetRating ? "DSER:        " : "DAZ:         ";
+    if (s.storedRating == kNotAvailable) {
+        os << name << "not available" << (s.performanceDetermined ? "" : " (npd)") << "\n";
+    } else {
+        os << name << FormatFloat(s.storedRating, "0.00") << " kWh/m2/year, band " << f.band
+           << (f.sel.empty() ? "" : ", SEL " + f.sel) << "\n";
+    }
+}
+
+int Rate(const Args& args, CliContext& ctx) {
+    auto product = BuildProduct(args, ctx);
+    if (!product)
+        return kExitFindings;
+    if (args.Flag("--json"))
+        WriteJson(*product, ctx.out);
+    else
+        WriteSummary(*product, ctx.out);
+    return kExitOk;
+}
+
+int Grid(const Args& args, CliContext& ctx) {
+    int tag = 0;
+    if (const auto sort = args.Value("--sort")) {
+        const auto n = ParseWholeNumber(*sort);
+        if (!n || *n < 0 || *n > 9 || *n == 8)
+            throw UsageError{"--sort takes 0 to 7 or 9, not \"" + *sort + "\""};
+        tag = *n;
+    }
+    auto product = BuildProduct(args, ctx);
+    if (!product)
+        return kExitFindings;
+    Product& p = *product;
+    const LineList& datasetGlass = p.dataset.Lines(Section::GlassFull);
+    const auto suppliers = SupplierList(datasetGlass);
+    const std::string choice = args.Value("--supplier").value_or("All Glass");
+    int index = -1;
+    for (size_t i = 0; i < suppliers.size(); ++i) {
+        if (suppliers[i] == choice)
+            index = static_cast<int>(i);
+    }
+    if (index < 0) {
+        std::string offered;
+        for (const auto& s : suppliers)
+            offered += (offered.empty() ? "\"" : ", \"") + s + "\"";
+        throw UsageError{"--supplier \"" + choice + "\" is not offered; offered: " + offered};
+    }
+    GlassGridContext grid{p.calc.State(), p.dataset, p.model->spacers.Text(),
+                          SchemeSystemName(p.model->systems.Text()), p.model->types.Text()};
+    const LineList working = SortGlassLines(
+        FilterBySupplier(datasetGlass, p.userGlass, choice, index, choice), tag, grid);
+    CsvWriter csv(ctx.out);
+    const auto header = GlassGridHeader(p.calc.State());
+    csv.Row(std::vector<std::string>(header.begin(), header.end()));
+    for (const auto& line : working) {
+        const auto cells = GlassRowCells(grid, line);
+        csv.Row(std::vector<std::string>(cells.begin(), cells.end()));
+    }
+    return kExitOk;
+}
+
+int UfMatrixCommand(const Args& args, CliContext& ctx) {
+    const auto system = args.Value("--system");
+    if (!system)
+        throw UsageError{"--system is required"};
+    const auto folder = DataFolder(args, ctx);
+    auto loaded = LoadForCommand(folder, ctx);
+    if (!loaded.dataset)
+        return kExitFindings;
+    const Dataset& d = *loaded.dataset;
+    const SystemBlock* block = nullptr;
+    for (const auto& b : d.Get<SystemTable>().blocks) {
+        if (!block && (b.name == *system || StripMarker(b.name) == *system))
+            block = &b;  // the first block of that name, as the matrices take it
+    }
+    if (!block)
+        throw UsageError{"--system \"" + *system + "\" is not a system of the dataset"};
+    // The bead the program selects by itself: the first entry of the bead list.
+    const std::string bead = block->lists[3].empty() ? std::string() : block->lists[3].front();
+    const UfMatrices mx = BuildUfMatrices(d, block->name, bead);
+    CsvWriter csv(ctx.out);
+    csv.Row({"[1]", "OF+BD"});
+    for (size_t o = 0; o < mx.outerCodes.size(); ++o)
+        csv.Row({mx.outerCodes[o], mx.fixedLight[o]});
+    ctx.out << "\n";
+    std::vector<std::string> head{"[3]"};
+    head.insert(head.end(), mx.ventCodes.begin(), mx.ventCodes.end());
+    csv.Row(head);
+    for (size_t o = 0; o < mx.outerCodes.size(); ++o) {
+        std::vector<std::string> row{mx.outerCodes[o]};
+        row.insert(row.end(), mx.openingLight[o].begin(), mx.openingLight[o].end());
+        csv.Row(row);
+    }
+    ctx.out << "\n";
+    head[0] = "[2]";
+    csv.Row(head);
+    for (size_t t = 0; t < mx.transomCodes.size(); ++t) {
+        std::vector<std::string> row{mx.transomCodes[t]};
+        row.insert(row.end(), mx.mullion[t].begin(), mx.mullion[t].end());
+        csv.Row(row);
+    }
+    return kExitOk;
+}
+
+OptionSpec ProductSpec(std::initializer_list<const char*> flags,
+                       std::initializer_list<const char*> valued) {
+    OptionSpec spec;
+    AddProductOptions(spec);
+    for (const char* f : flags)
+        spec.flags.insert(f);
+    for (const char* v : valued)
+        spec.valued.insert(v);
+    return spec;
+}
+
+}  // namespace
+
+std::vector<Command> RateCommands() {
+    return {
+        {{"rate"},
+         std::string(kProductSynopsis) + " [--json]",
+         "U values, rating and band of one product chosen as in the main window",
+         ProductSpec({"--json"}, {}),
+         Rate},
+        {{"grid"},
+         std::string(kProductSynopsis) + " [--supplier NAME] [--sort N]",
+         "the glass grid for that product as CSV: every glass rated against its frame",
+         ProductSpec({}, {"--supplier", "--sort"}),
+         Grid},
+        {{"uf-matrix"},
+         "--system NAME [--data-dir DIR]",
+         "the system's three Uf matrices as CSV blocks, \"?\" where there is no data",
+         {{}, {"--system", "--data-dir"}, {}},
+         UfMatrixCommand},
+    };
+}
+
+}  // namespace daz::cli

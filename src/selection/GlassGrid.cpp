@@ -1,0 +1,159 @@
+#include "selection/GlassGrid.h"
+
+#include <algorithm>
+#include <set>
+
+#include "calc/GlassEdgePsi.h"
+#include "calc/GlassRow.h"
+#include "calc/MakeUp.h"
+#include "calc/SchemeLabel.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+
+constexpr double kUnreadable = -99;
+
+std::string FormatIfNumber(const std::string& field, const char* pattern) {
+    const double v = ReadNumber(Trim(field), kUnreadable);
+    return v == kUnreadable ? field : FormatFloat(v, pattern);
+}
+
+bool MarkedInvalid(std::string_view reportField) {
+    const size_t bracket = reportField.find('[');
+    return bracket != std::string_view::npos && bracket + 1 < reportField.size() &&
+           reportField[bracket + 1] == '-';
+}
+
+}  // namespace
+
+std::array<std::string, 9> GlassGridHeader(const CalcState& state) {
+    std::array<std::string, 9> h;
+    for (size_t i = 0; i < h.size(); ++i)
+        h[i] = std::string(kGlassGridHeaders[i]);
+    if (state.doorsetRating)
+        h[6] = "DSER";
+    return h;
+}
+
+std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view line) {
+    std::array<std::string, 9> cells;
+    if (ctx.state.windowAreaMm2 == 0)
+        return cells;
+    // Each cell starts from the record field of the column's place in the header order
+    // Specification 0 .. SEL 7, Thk 8.
+    constexpr std::array<int, 9> kFieldOfColumn{8, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (size_t c = 0; c < cells.size(); ++c)
+        cells[c] = StrictFieldAt(line, kFieldOfColumn[c]);
+    cells[3] = FormatIfNumber(cells[3], "0.0");
+    cells[4] = FormatIfNumber(cells[4], "0.00");
+    const auto row = RateGlassRow(ctx.state, line, ctx.spacerLine);
+    if (row) {
+        cells[5] = row->shownPsi;
+        cells[6] = row->shownBand;
+        cells[7] = row->shownU;
+        if (ctx.state.performanceDetermined) {
+            cells[8] =
+                SchemeLabelNumber(ctx.dataset, ctx.schemeSystemName, ctx.typeCaption, row->band);
+        }
+    }
+    const auto thickness = GlassThicknessMm(cells[1]);
+    cells[0] = thickness ? FormatFloat(*thickness, "0.#") + "mm" : std::string();
+    return cells;
+}
+
+LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {
+    std::vector<std::string> keyed;
+    keyed.reserve(lines.size());
+    for (const auto& line : lines) {
+        const std::string ug = FieldAt(line, 2);
+        const std::string g = FieldAt(line, 3);
+        const auto ugValue = ParseNumber(ug);
+        const auto gValue = ParseNumber(g);
+        const std::string ku = ugValue ? FormatFloat(*ugValue, "00.0") : ug;
+        const std::string kg = gValue ? FormatFloat(1000 - *gValue, "00.00") : g;
+        std::string key;
+        switch (tag) {
+            case 0:
+            case 3:
+            case 7:
+                key = ku + kg;
+                break;
+            case 4:
+                key = kg + ku;
+                break;
+            case 2:
+                key = FieldAt(line, 1) + ku + kg;
+                break;
+            case 5:
+                key = FormatFloat(GlassEdgePsi(FieldAt(line, 0), FieldAt(line, 1), ctx.spacerLine),
+                                  "0000.00");
+                break;
+            case 6:
+                key = FormatFloat(1000 - RatingSortKey(ctx.state, line, ctx.spacerLine), "0000.00");
+                break;
+            case 9:
+                key = FormatFloat(1000 - GlassThicknessMm(FieldAt(line, 0)).value_or(0), "0000.00");
+                break;
+            default:
+                key = FieldAt(line, 0);
+        }
+        keyed.push_back(key + "####" + line);
+    }
+    std::vector<std::pair<std::string, size_t>> order;
+    order.reserve(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        order.emplace_back(ToUpperAnsi(keyed[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    LineList sorted;
+    sorted.reserve(lines.size());
+    for (const auto& [upper, i] : order) {
+        const std::string& k = keyed[i];
+        sorted.push_back(k.substr(k.find("####") + 4));
+    }
+    return sorted;
+}
+
+std::vector<std::string> SupplierList(const LineList& glassLines) {
+    std::set<std::string> distinct;
+    for (const auto& line : glassLines)
+        distinct.insert(FieldAt(line, 1));
+    std::vector<std::string> list{"User Glass"};
+    list.insert(list.end(), distinct.begin(), distinct.end());
+    list.push_back("All Glass");
+    return list;
+}
+
+LineList FilterBySupplier(const LineList& datasetGlass, const LineList& userGlass,
+                          std::string_view choice, int supplierIndex,
+                          std::string_view supplierText) {
+    LineList working = choice == "User Glass" ? userGlass : datasetGlass;
+    if (choice != "User Glass" && choice != "All Glass") {
+        const std::string needle =
+            supplierIndex <= 0 ? ",Crystal Units," : "," + std::string(supplierText) + ",";
+        const bool keepMatches = supplierIndex > 0;
+        std::erase_if(working, [&](const std::string& line) {
+            return Contains(line, needle) != keepMatches;
+        });
+    }
+    return working;
+}
+
+bool GlassInvalid(std::string_view line, const LineList& userGlass) {
+    if (MarkedInvalid(StrictFieldAt(line, 5)))
+        return true;
+    for (const auto& user : userGlass) {
+        bool same = true;
+        for (int f = 0; f < 5 && same; ++f)
+            same = StrictFieldAt(user, f) == StrictFieldAt(line, f);
+        if (same && MarkedInvalid(StrictFieldAt(user, 5)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace daz

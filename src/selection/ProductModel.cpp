@@ -1,0 +1,238 @@
+#include "selection/ProductModel.h"
+
+#include "calc/GlassEdgePsi.h"
+#include "calc/PaneGeometry.h"
+#include "calc/Totals.h"
+#include "core/Fields.h"
+#include "core/Text.h"
+
+namespace daz {
+
+namespace {
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+}  // namespace
+
+ProductModel::ProductModel(const Dataset& dataset, Calculation& calculation)
+    : dataset_(dataset), calc_(calculation) {}
+
+const SystemBlock* ProductModel::CurrentBlock() const {
+    for (const auto& b : dataset_.Get<SystemTable>().blocks) {
+        if (b.header == systems.Text())
+            return &b;
+    }
+    return nullptr;
+}
+
+void ProductModel::LoadTypes(std::string_view preferred) {
+    types.Clear();
+    for (const auto& b : dataset_.Get<SystemTable>().blocks) {
+        const std::string marker = HasMarker(b.name) ? "*" : "";
+        bool exists = false;
+        for (auto& entry : types.items) {
+            if (StripMarker(entry) == b.type) {
+                exists = true;
+                if (marker.empty())
+                    entry = b.type;  // an unmarked system removes the "*"
+            }
+        }
+        if (exists)
+            continue;
+        if (visibility.showAllData)
+            types.items.push_back(marker + b.type);
+        else if (marker.empty())
+            types.items.push_back(b.type);
+        else if (SystemOffered(b.name, visibility))
+            types.items.push_back("*" + b.type);
+    }
+    types.SelectIndex(0);
+    const std::string wanted = StripMarker(preferred);
+    for (size_t i = 0; i < types.items.size(); ++i) {
+        if (StripMarker(types.items[i]) == wanted) {
+            types.SelectIndex(static_cast<int>(i));
+            break;
+        }
+    }
+    TypeChange();
+}
+
+void ProductModel::TypeChange() {
+    const std::string type = StripMarker(types.Text());
+    calc_.SetProductType(ProductTypeFromName(type));
+    calc_.State().geometry.productType = type;
+    systems.Clear();
+    for (const auto& b : dataset_.Get<SystemTable>().blocks) {
+        if (b.type == type && SystemOffered(b.name, visibility))
+            systems.items.push_back(b.header);
+    }
+    const std::string last = readSetting ? readSetting("Last" + types.Text()) : std::string();
+    if (!systems.SelectText(last))
+        systems.SelectIndex(0);
+    SystemChange();
+}
+
+void ProductModel::SystemChange() {
+    if (writeSetting)
+        writeSetting("Last" + types.Text(), systems.Text());
+    CalcState& s = calc_.State();
+    if (s.type == ProductType::VerticalSlider) {
+        s.verticalSliderMode = true;
+        SetVerticalSlider(s.records);
+        calc_.Recalculate();
+    } else {
+        s.verticalSliderMode = false;
+        calc_.SetWindowRecordNames();
+    }
+    for (auto& list : sections)
+        list.Clear();
+    const SystemBlock* block = CurrentBlock();
+    if (block) {
+        for (size_t k = 0; k < 4; ++k) {
+            for (const auto& name : block->lists[k]) {
+                if (SectionOffered(name, visibility))
+                    sections[k].items.push_back(name);
+            }
+        }
+    }
+    for (auto& list : sections)
+        list.SelectIndex(0);
+    s.memoAL = block ? FieldAt(block->header, 1) : std::string();
+    FrameSectionChange(false);
+}
+
+void ProductModel::SetCaptions() {
+    for (size_t k = 0; k < 3; ++k)
+        calc_.captions[k] = sections[k].Text();
+}
+
+void ProductModel::FrameSectionChange(bool fromOuterList) {
+    CalcState& s = calc_.State();
+    lookup = SectionLookupResult{};
+    s.performanceDetermined = false;
+    SetCaptions();
+    if (s.doorStyleCalc) {
+        doorGrid =
+            FetchDoorSections(dataset_, sections[0].Text(), sections[1].Text(), sections[2].Text());
+        doorResult = calc_.RunDoorset(doorGrid);
+    } else if (!s.verticalSliderMode) {
+        lookup = SectionLookup(dataset_, sections[0].Text(), sections[1].Text(), sections[2].Text(),
+                               sections[3].Text());
+        calc_.FillWindowRecords(lookup.lines);
+        s.performanceDetermined = !lookup.lines[0].empty() && !lookup.lines[1].empty() &&
+                                  !lookup.lines[2].empty() && !lookup.lines[3].empty();
+        calc_.Recalculate();
+    }
+    if (fromOuterList)
+        HuntNPD();
+    SyncFoam();
+}
+
+void ProductModel::SyncFoam() {
+    const std::string& outer = sections[0].Text();
+    withFoam = EndsWith(outer, "F") || outer.rfind("EF", 0) == 0 || outer.rfind("UL", 0) == 0;
+}
+
+void ProductModel::OptionsChange() {
+    calc_.State().memoGasket = lowProfileGaskets ? "0" : "5";
+    const std::string outer = sections[0].Text();
+    if (withFoam && !Contains(outer, "F")) {
+        for (size_t k = 0; k < 3; ++k)
+            sections[k].SelectText(sections[k].Text() + "F");
+    } else if (!withFoam && Contains(outer, "F")) {
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string& text = sections[k].Text();
+            if (!text.empty())
+                sections[k].SelectText(std::string_view(text).substr(0, text.size() - 1));
+        }
+    }
+    SyncFoam();
+    FrameSectionChange(false);
+}
+
+bool ProductModel::SelectSection(int list, std::string_view text) {
+    if (list < 0 || list > 3 || !sections[static_cast<size_t>(list)].SelectText(text))
+        return false;
+    FrameSectionChange(list == 0);
+    return true;
+}
+
+void ProductModel::HuntNPD() {
+    CalcState& s = calc_.State();
+    if (s.performanceDetermined)
+        return;
+    auto& outer = sections[0];
+    auto& vent = sections[1];
+    auto& transom = sections[2];
+    const int transomCount = static_cast<int>(transom.items.size());
+    const int ventCount = static_cast<int>(vent.items.size());
+    if (outer.index < transomCount) {
+        for (int i = -1; i < transomCount && !s.performanceDetermined; ++i) {
+            if (i >= 0)
+                vent.SelectIndex(outer.index);
+            FrameSectionChange(false);
+            transom.SelectIndex(i);
+            for (int j = 0; j < ventCount && !s.performanceDetermined; ++j) {
+                vent.SelectIndex(j);
+                FrameSectionChange(false);
+            }
+        }
+    } else {
+        for (int t = transomCount - 1; t >= 0 && !s.performanceDetermined; --t) {
+            for (int v = ventCount - 1; v >= 0 && !s.performanceDetermined; --v) {
+                transom.SelectIndex(t);
+                vent.SelectIndex(v);
+                FrameSectionChange(false);
+            }
+        }
+    }
+}
+
+void ProductModel::LoadSpacers() {
+    spacers.Clear();
+    spacers.items = dataset_.Lines(Section::Spacer);
+    double lowest = 99;
+    for (size_t i = 0; i < spacers.items.size(); ++i) {
+        const double psi = ReadNumber(FieldAt(spacers.items[i], 2), 0.111);
+        if (psi < lowest) {
+            lowest = psi;
+            spacers.index = static_cast<int>(i);
+        }
+    }
+}
+
+void ProductModel::SpacerChange(bool recalculate) {
+    calc_.SetEdgePsi(GlassEdgePsi(glassSpec, glassSupplier, spacers.Text()));
+    if (recalculate)
+        calc_.Recalculate();
+}
+
+void ProductModel::SelectGlass(std::string_view line) {
+    glassSpec = FieldAt(line, 0);
+    glassSupplier = FieldAt(line, 1);
+    calc_.State().editCP = FieldAt(line, 2);
+    calc_.State().memog = FieldAt(line, 3);
+    glassReport = FieldAt(line, 5);
+    SpacerChange(true);
+}
+
+void ProductModel::SelectPanel(int index) {
+    const auto& lines = dataset_.Lines(Section::Panel);
+    const std::string line = index >= 0 && index < static_cast<int>(lines.size())
+                                 ? lines[static_cast<size_t>(index)] + ","
+                                 : std::string();
+    auto& g = calc_.State().geometry;
+    g.panelPsi = ReadNumber(FieldAt(line, 4), 0);
+    g.panelU = ReadNumber(FieldAt(line, 3), 0);
+    g.panelDescription = FieldAt(line, 0) + " " + FieldAt(line, 1);
+    SpacerChange(false);
+    CalculateTotals(calc_.State());
+    calc_.Recalculate();
+}
+
+void ProductModel::SetInfill(Infill infill) {
+    calc_.State().infill = infill;
+    CalculateTotals(calc_.State());
+}
+
+}  // namespace daz

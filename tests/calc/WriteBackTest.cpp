@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "calc/WriteBack.h"
+
+namespace daz {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+WindowEdits Boxes() {
+    WindowEdits e;
+    e.width0 = "60.1";
+    e.width1 = "112";
+    e.width2 = "70";
+    e.width3 = "50";
+    e.uf0 = "1.21";
+    e.uf1 = "1.36";
+    e.uf2 = "1.55";
+    return e;
+}
+
+struct WriteBackCase {
+    const char* name;
+    const char* bead;
+    void (*edit)(WindowEdits&);
+    Lines expected;
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteBack : public testing::TestWithParam<WriteBackCase> {};
+
+TEST_P(WriteBack, LinesForTheEditedBoxes) {
+    const WriteBackCase& c = GetParam();
+    WindowEdits e = Boxes();
+    c.edit(e);
+    EXPECT_EQ(WindowWriteBackLines("VN101", "VN201", "VN301", c.bead, e), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WriteBack,
+    testing::Values(
+        WriteBackCase{"NothingEdited", "VNB28", [](WindowEdits&) {}, {}},
+        // Typing 102 into the record 0 width with an empty bead box: key C1+BEAD, 0.102 m.
+        WriteBackCase{"OuterFrameWidthWithEmptyBead",
+                      "",
+                      [](WindowEdits& e) {
+                          e.width0 = "102";
+                          e.width0Edited = true;
+                      },
+                      {"VN101+BEAD,1.21,0.102"}},
+        WriteBackCase{"BeadCutBeforeSlash",
+                      "VNB28/VNB36",
+                      [](WindowEdits& e) { e.uf0Edited = true; },
+                      {"VN101+VNB28,1.21,0.0601"}},
+        WriteBackCase{"VentFrame",
+                      "VNB28",
+                      [](WindowEdits& e) { e.uf1Edited = true; },
+                      {"VN101+VN201+VNB28,1.36,0.112"}},
+        // Fixed-side mullion: (50 + 70) / 1000; two-vent mullion: 2 * 50 / 1000 with Uf "-0".
+        WriteBackCase{
+            "MullionFromTheVentShare",
+            "VNB28",
+            [](WindowEdits& e) { e.width3Edited = true; },
+            {"VNB28+VN301+VN201+VNB28,1.55,0.12", "VNB28+VN201+VN301+VN201+VNB28,-0,0.1"}},
+        WriteBackCase{"UnreadableWidthsWriteZero",
+                      "VNB28",
+                      [](WindowEdits& e) {
+                          e.width2 = "abc";
+                          e.width3 = "";
+                          e.uf2Edited = true;
+                      },
+                      {"VNB28+VN301+VN201+VNB28,1.55,0", "VNB28+VN201+VN301+VN201+VNB28,-0,0"}},
+        WriteBackCase{
+            "AllEditedInOrder",
+            "VNB28",
+            [](WindowEdits& e) { e.uf0Edited = e.width1Edited = e.width2Edited = true; },
+            {"VN101+VNB28,1.21,0.0601", "VN101+VN201+VNB28,1.36,0.112",
+             "VNB28+VN301+VN201+VNB28,1.55,0.12", "VNB28+VN201+VN301+VN201+VNB28,-0,0.1"}}),
+    [](const testing::TestParamInfo<WriteBackCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace daz

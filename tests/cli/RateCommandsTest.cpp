@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "CliRunner.h"
+
+namespace daz {
+namespace {
+
+using testing::RunCommand;
+
+const std::string kSample = DAZ_SAMPLE_DATA_DIR;
+
+std::vector<std::string> RateArgs(const std::string& type, const std::string& system,
+                                  std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"rate", "--data-dir", kSample, "--type",
+                                  type,   "--system",   system};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(RateCommand, EveryProductTypeOfTheSample) {
+    struct Case {
+        const char* type;
+        const char* system;
+        const char* ratingName;
+        bool door;
+    };
+    const Case cases[] = {
+        {"Casement", "Ventra 70", "DAZ", false},
+        {"Tilt Turn", "Ventra 70", "DAZ", false},
+        {"Top Swing", "Halcyon 60", "DAZ", false},
+        {"Vertical Slider", "Ventra Slider", "DAZ", true},
+        {"BiFold", "Foldline 70", "DSER", true},
+        {"Patio", "Glidemaster 65", "DSER", true},
+        {"Hinge Door Single", "Ventra Door", "DSER", true},
+        {"Hinge Door Double", "Ventra Door", "DSER", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto run = RunCommand(RateArgs(c.type, c.system, {"--json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string& j = run.out;
+        EXPECT_TRUE(Has(j, std::string("\"type\":\"") + c.type + "\"")) << j;
+        EXPECT_TRUE(Has(j, "\"performance_determined\":true")) << j;
+        EXPECT_TRUE(Has(j, std::string("\"rating_name\":\"") + c.ratingName + "\""));
+        EXPECT_EQ(Has(j, "\"door\":{"), c.door);
+        EXPECT_FALSE(Has(j, "\"rating\":999,")) << j;
+        for (const char* key :
+             {"\"sections\":[", "\"lookup_keys\":[", "\"frame_records\":[",
+              "\"window_area\":", "\"memo_u\":", "\"memo_f\":", "\"u_br443\":", "\"u_en14351\":",
+              "\"u_docl\":", "\"u_shown\":", "\"band\":", "\"window_g\":", "\"air_leakage_term\":",
+              "\"sel\":", "\"gasket_fraction\":", "\"panel_share\":"}) {
+            EXPECT_TRUE(Has(j, key)) << key;
+        }
+        const auto text = RunCommand(RateArgs(c.type, c.system));
+        EXPECT_EQ(text.status, 0);
+        EXPECT_TRUE(Has(text.out, std::string(c.ratingName) + ":")) << text.out;
+    }
+}
+
+TEST(RateCommand, ChoicesTheListsDoNotOfferAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {RateArgs("Sash Window", "Ventra 70"), "--type \"Sash Window\" is not offered"},
+        {RateArgs("Casement", "Nope"), "--system \"Nope\" is not offered for Casement; offered:"},
+        {RateArgs("Casement", "Ventra 70", {"--outer", "ZZ1"}), "--outer \"ZZ1\" is not offered"},
+        {RateArgs("Casement", "Ventra 70", {"--method", "fast"}), "--method takes"},
+        {RateArgs("Casement", "Ventra 70", {"--glass-row", "99999"}), "past the last glass line"},
+        {RateArgs("Casement", "Ventra 70", {"--spacer", "Unobtainium"}), "is not a spacer bar"},
+        {{"rate", "--data-dir", kSample, "--system", "Ventra 70"}, "--type is required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const auto run = RunCommand(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(Has(run.err, c.reason)) << run.err;
+    }
+}
+
+TEST(RateCommand, MarkedSystemsNeedShowAll) {
+    EXPECT_EQ(RunCommand(RateArgs("Casement", "Ventra 76 Beta")).status, 2);
+    EXPECT_EQ(RunCommand(RateArgs("Casement", "Ventra 76 Beta", {"--show-all"})).status, 0);
+    EXPECT_EQ(RunCommand(RateArgs("Casement", "Ventra 65", {"--legacy"})).status, 0);
+}
+
+TEST(RateCommand, OptionsChangeTheResult) {
+    const auto plain = RunCommand(RateArgs("Casement", "Ventra 70", {"--json"}));
+    const auto gaskets =
+        RunCommand(RateArgs("Casement", "Ventra 70", {"--json", "--low-profile-gaskets"}));
+    EXPECT_TRUE(Has(gaskets.out, "\"gasket_fraction\":0,"));
+    EXPECT_NE(plain.out, gaskets.out);
+    const auto br443 =
+        RunCommand(RateArgs("Casement", "Ventra 70", {"--json", "--method", "br443"}));
+    EXPECT_NE(plain.out, br443.out);  // only u_shown differs
+}
+
+TEST(GridCommand, CsvWithHeaderAndOneRowPerGlass) {
+    const auto run = RunCommand({"grid", "--data-dir", kSample, "--type", "Casement", "--system",
+                                 "Ventra 70", "--supplier", "Pilkingtons", "--sort", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream in(run.out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "Thk,Specification,Supplier,Centre Pane,g Value,Psi,DAZ,U Value*,SEL");
+    int rows = 0;
+    while (std::getline(in, line)) {
+        ++rows;
+        EXPECT_TRUE(Has(line, ",Pilkingtons,")) << line;
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(RunCommand({"grid", "--data-dir", kSample, "--type", "Casement", "--system",
+                          "Ventra 70", "--sort", "8"})
+                  .status,
+              2);
+    const auto door = RunCommand({"grid", "--data-dir", kSample, "--type", "Patio", "--system",
+                                  "Glidemaster 65", "--supplier", "AGC"});
+    EXPECT_EQ(door.out.rfind("Thk,Specification,Supplier,Centre Pane,g Value,Psi,DSER,", 0), 0u);
+}
+
+TEST(UfMatrixCommand, ThreeBlocks) {
+    const auto run = RunCommand({"uf-matrix", "--data-dir", kSample, "--system", "Ventra 70"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("[1],OF+BD\n", 0), 0u);
+    EXPECT_TRUE(Has(run.out, "\n\n[3],"));
+    EXPECT_TRUE(Has(run.out, "\n\n[2],"));
+    EXPECT_EQ(RunCommand({"uf-matrix", "--data-dir", kSample, "--system", "Nope"}).status, 2);
+}
+
+}  // namespace
+}  // namespace daz
