@@ -87,7 +87,7 @@ class TextMemo {
         std::uint8_t size = 0;  // 0: empty
         std::array<char, 15> text{};
     };
-    static constexpr int kSlotBits = 9;
+    static constexpr int kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     std::array<Slot, kSlots> slots_{};
     std::size_t used_ = 0;
@@ -123,9 +123,9 @@ GlassRowRater::GlassRowRater(CalcState& state, const SpacerPsi& spacer, bool kee
 
 GlassRowRater::~GlassRowRater() = default;
 
-std::optional<GlassRowResult> GlassRowRater::Rate(const GlassRowInput& glass) {
+bool GlassRowRater::RateInto(const GlassRowInput& glass, GlassRowResult& out) {
     if (state_.windowAreaMm2 == 0)
-        return std::nullopt;
+        return false;
     const double psi = GlassEdgePsi(glass.edge, spacer_);
     const double uBr443 = UValueBR443(state_, glass.ugWPerM2K, psi);
     const double uEn14351 = UValueEN14351(state_, glass.ugWPerM2K, psi);
@@ -153,15 +153,23 @@ std::optional<GlassRowResult> GlassRowRater::Rate(const GlassRowInput& glass) {
     }
     const std::string_view shownPsi = texts_ ? texts_->psi.Text(psi, &PsiText, scratchPsi)
                                              : std::string_view(scratchPsi = PsiText(psi));
-    return GlassRowResult{psi,
-                          uBr443,
-                          uEn14351,
-                          uDocL,
-                          rating,
-                          band,
-                          std::string(shownBand),
-                          std::string(shownU),
-                          std::string(shownPsi)};
+    out.psi = psi;
+    out.uBr443 = uBr443;
+    out.uEn14351 = uEn14351;
+    out.uDocL = uDocL;
+    out.rating = rating;
+    out.band = band;
+    out.shownBand.assign(shownBand);
+    out.shownU.assign(shownU);
+    out.shownPsi.assign(shownPsi);
+    return true;
+}
+
+std::optional<GlassRowResult> GlassRowRater::Rate(const GlassRowInput& glass) {
+    GlassRowResult result;
+    if (!RateInto(glass, result))
+        return std::nullopt;
+    return result;
 }
 
 std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput& glass,

@@ -64,6 +64,9 @@ class GlassRowRater {
     GlassRowRater& operator=(const GlassRowRater&) = delete;
 
     std::optional<GlassRowResult> Rate(const GlassRowInput& glass);
+    // Rate into an existing result, reusing its texts' storage (a grid rating many rows);
+    // false, and `out` untouched, while the window has no area.
+    bool RateInto(const GlassRowInput& glass, GlassRowResult& out);
     std::optional<GlassRowResult> Rate(std::string_view glassLine) {
         return Rate(ReadGlassRowInput(glassLine));
     }

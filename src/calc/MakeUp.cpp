@@ -9,38 +9,36 @@
 
 namespace daz {
 
-namespace {
-
-bool IsNumber(std::string_view text) {
-    return ParseNumber(text).has_value();
-}
-
-}  // namespace
-
 MakeUpView ParseMakeUpView(std::string_view specification) {
     MakeUpView m;
     std::string_view rest = specification;
-    for (std::string_view& component : m.components) {
+    for (size_t k = 0; k < m.components.size(); ++k) {
         const size_t separator = rest.find_first_of("/- ");
         // Text without a separator ends the make-up: a bare "4/16/6" keeps "6" as description.
         const std::string_view text = separator == std::string_view::npos
                                           ? std::string_view()
                                           : TrimView(rest.substr(0, separator));
+        const std::optional<double> value = ParseNumber(text);
         // "X" stands for a value not given (the dialog writes it for an empty cavity); it keeps
         // its place and the make-up goes on after it.
-        if (!IsNumber(text) && text != "X")
+        if (!value && text != "X")
             break;
-        component = text;
+        m.components[k] = text;
+        m.valuesMm[k] = value;
         rest = TrimView(rest.substr(separator + 1));
     }
-    if (m.components[0].empty())
+    if (m.components[0].empty()) {
         m.components[0] = "4";
+        m.valuesMm[0] = 4;
+    }
     if (m.components[1].empty())
         m.components[1] = "X";
-    if (m.components[2].empty())
+    if (m.components[2].empty()) {
         m.components[2] = "4";
+        m.valuesMm[2] = 4;
+    }
     m.description = rest;
-    m.triple = IsNumber(m.components[4]);
+    m.triple = m.valuesMm[4].has_value();
     return m;
 }
 
@@ -55,11 +53,11 @@ MakeUp ParseMakeUp(std::string_view specification) {
 }
 
 std::optional<double> FirstPaneMm(const MakeUpView& m) {
-    return ParseNumber(m.components[0]);
+    return m.valuesMm[0];
 }
 
 std::optional<double> LastPaneMm(const MakeUpView& m) {
-    return ParseNumber(m.triple ? m.components[4] : m.components[2]);
+    return m.triple ? m.valuesMm[4] : m.valuesMm[2];
 }
 
 std::optional<double> FirstPaneMm(const MakeUp& m) {

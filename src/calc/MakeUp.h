@@ -21,6 +21,7 @@ MakeUp ParseMakeUp(std::string_view specification);
 // glass grid, which reads the make-up of every row.
 struct MakeUpView {
     std::array<std::string_view, 5> components;
+    std::array<std::optional<double>, 5> valuesMm;  // the components that are numbers
     std::string_view description;
     bool triple = false;
 };

@@ -37,7 +37,7 @@ struct SizeMm {
 
 // Reference size of the type: 1230 x 1480 for windows, larger for doors.
 SizeMm ReferenceSize(ProductType type);
-// Size of the Approved Document L oversize U value; {0, 0} for Other.
+// Size of the Approved Document L oversize U value (Other: 1230 x 1480, but no area formulas).
 SizeMm DocLSize(ProductType type);
 
 // The captions of the three section lists, e.g. "Outer Frame:", "Vent Frame:", "Transom Mullion:".

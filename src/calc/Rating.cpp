@@ -35,8 +35,10 @@ std::string_view RatingBand(double rating, bool doorScale) {
     // that is the number of edges n does not reach (a NaN reaches none: "G"). Counting instead
     // of stopping at the first match saves the glass grid a hard-to-predict branch per row.
     const double* from = doorScale ? kDoorFrom : kWindowFrom;
-    size_t band = 0;
-    for (size_t i = 0; i < std::size(kWindowFrom); ++i)
+    if (n >= from[0])
+        return kBandNames[0];  // the common case of good glass: one comparison
+    size_t band = 1;
+    for (size_t i = 1; i < std::size(kWindowFrom); ++i)
         band += !(n >= from[i]) ? 1 : 0;
     return kBandNames[band];
 }

@@ -182,10 +182,8 @@ int Grid(const Args& args, CliContext& ctx) {
     CsvWriter csv(ctx.out);
     const auto header = GlassGridHeader(p.calc.State());
     csv.Row(std::vector<std::string>(header.begin(), header.end()));
-    for (const auto& line : working) {
-        const auto cells = GlassRowCells(grid, line);
+    for (const auto& cells : GlassGridCells(grid, working, ReadGlassRowInputs(working)))
         csv.Row(std::vector<std::string>(cells.begin(), cells.end()));
-    }
     return kExitOk;
 }
 

@@ -50,7 +50,10 @@ class FieldCursor {
         } else {
             return false;
         }
-        // Keep the next 1000 characters; the appended comma counts as one of them.
+        // Keep the next 1000 characters; the appended comma counts as one of them. Fewer bytes
+        // than that are fewer characters too: nothing to cut.
+        if (rest_.size() < kFieldWindowChars)
+            return true;
         const size_t keep = PrefixBytes(rest_, kFieldWindowChars);
         if (keep < rest_.size() || CharCount(rest_) >= kFieldWindowChars)
             virtualComma_ = false;

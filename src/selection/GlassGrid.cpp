@@ -39,9 +39,13 @@ std::array<std::string, 9> GlassGridHeader(const CalcState& state) {
     return h;
 }
 
-std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view line) {
+namespace {
+
+// A row's cells from its line and its results (nullopt while the window has no area).
+std::array<std::string, 9> CellsOf(GlassGridContext& ctx, std::string_view line,
+                                   const std::optional<GlassRowResult>& row) {
     std::array<std::string, 9> cells;
-    if (ctx.state.windowAreaMm2 == 0)
+    if (!row)
         return cells;
     // Each cell starts from the record field of the column's place in the header order
     // Specification 0 .. SEL 7, Thk 8.
@@ -50,19 +54,40 @@ std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view
         cells[c] = StrictFieldAt(line, kFieldOfColumn[c]);
     cells[3] = FormatIfNumber(cells[3], "0.0");
     cells[4] = FormatIfNumber(cells[4], "0.00");
-    const auto row = RateGlassRow(ctx.state, line, ctx.spacerLine);
-    if (row) {
-        cells[5] = row->shownPsi;
-        cells[6] = row->shownBand;
-        cells[7] = row->shownU;
-        if (ctx.state.performanceDetermined) {
-            cells[8] =
-                SchemeLabelNumber(ctx.dataset, ctx.schemeSystemName, ctx.typeCaption, row->band);
-        }
-    }
+    cells[5] = row->shownPsi;
+    cells[6] = row->shownBand;
+    cells[7] = row->shownU;
+    if (ctx.state.performanceDetermined)
+        cells[8] = SchemeLabelNumber(ctx.dataset, ctx.schemeSystemName, ctx.typeCaption, row->band);
     const auto thickness = GlassThicknessMm(cells[1]);
     cells[0] = thickness ? FormatFloat(*thickness, "0.#") + "mm" : std::string();
     return cells;
+}
+
+}  // namespace
+
+std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view line) {
+    if (ctx.state.windowAreaMm2 == 0)
+        return {};
+    return CellsOf(ctx, line, RateGlassRow(ctx.state, line, ctx.spacerLine));
+}
+
+std::vector<GlassRowInput> ReadGlassRowInputs(const LineList& lines) {
+    std::vector<GlassRowInput> inputs;
+    inputs.reserve(lines.size());
+    for (const auto& line : lines)
+        inputs.push_back(ReadGlassRowInput(line));
+    return inputs;
+}
+
+std::vector<std::array<std::string, 9>> GlassGridCells(GlassGridContext& ctx, const LineList& lines,
+                                                       const std::vector<GlassRowInput>& inputs) {
+    std::vector<std::array<std::string, 9>> rows;
+    rows.reserve(lines.size());
+    GlassRowRater rater(ctx.state, ReadSpacerPsi(ctx.spacerLine));
+    for (size_t i = 0; i < lines.size() && i < inputs.size(); ++i)
+        rows.push_back(CellsOf(ctx, lines[i], rater.Rate(inputs[i])));
+    return rows;
 }
 
 LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/CalcState.h"
+#include "calc/GlassRow.h"
 #include "core/Lines.h"
 #include "dataset/Dataset.h"
 
@@ -30,6 +31,14 @@ std::array<std::string, 9> GlassGridHeader(const CalcState& state);
 // Thk, Specification, Supplier, Centre Pane, g Value, Psi, band, U Value*, SEL. All empty while
 // the window area is 0 (the grid paints no data cells then).
 std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view glassLine);
+
+// The grid's parsed rows: read once when the working list changes, rated again after every
+// recalculation without reading the lines' text.
+std::vector<GlassRowInput> ReadGlassRowInputs(const LineList& lines);
+
+// Every row's cells, rated in one pass against the state (`inputs` from ReadGlassRowInputs).
+std::vector<std::array<std::string, 9>> GlassGridCells(GlassGridContext& ctx, const LineList& lines,
+                                                       const std::vector<GlassRowInput>& inputs);
 
 // The working list in the order of sort tag `tag` (0 initial, 1-7 columns, 9 thickness).
 LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx);
