@@ -7,3 +7,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 cli=build/release/src/cli/daz-cli
 "$cli" dataset info --data-dir data
+echo
+# The product the program starts with: the first casement system with its first sections.
+"$cli" rate --data-dir data --type Casement --system "Ventra 70"
