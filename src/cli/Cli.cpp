@@ -12,6 +12,8 @@ std::vector<Command> AllCommands() {
         all.push_back(std::move(c));
     for (auto& c : RateCommands())
         all.push_back(std::move(c));
+    for (auto& c : OutputCommands())
+        all.push_back(std::move(c));
     return all;
 }
 

@@ -37,5 +37,6 @@ int RunCli(const std::vector<std::string>& args, CliContext& ctx);
 // Commands of each area, registered by RunCli.
 std::vector<Command> DatasetCommands();
 std::vector<Command> RateCommands();
+std::vector<Command> OutputCommands();
 
 }  // namespace daz::cli

@@ -1,0 +1,49 @@
+#include "cli/OutputFiles.h"
+
+#include <QBuffer>
+
+#include "core/AtomicFile.h"
+#include "core/Text.h"
+
+namespace daz::cli {
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           ToUpperAscii(text.substr(text.size() - tail.size())) == ToUpperAscii(tail);
+}
+
+std::string RequiredOut(const Args& args, std::initializer_list<const char*> extensions) {
+    const auto out = args.Value("--out");
+    if (!out)
+        throw UsageError{"--out FILE is required"};
+    std::string accepted;
+    for (const char* e : extensions) {
+        if (EndsWithIgnoringCase(*out, e))
+            return *out;
+        accepted += (accepted.empty() ? "" : " or ") + std::string(e);
+    }
+    throw UsageError{"--out \"" + *out + "\" must end in " + accepted};
+}
+
+bool WriteBytes(const std::string& bytes, const std::string& path, CliContext& ctx) {
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        ctx.err << "daz-cli: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool WriteImage(const QImage& image, const std::string& path, CliContext& ctx) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const char* format = EndsWithIgnoringCase(path, ".bmp") ? "BMP" : "PNG";
+    if (!image.save(&buffer, format)) {
+        ctx.err << "daz-cli: the picture could not be encoded as " << format << "\n";
+        return false;
+    }
+    return WriteBytes(std::string(data.constData(), static_cast<size_t>(data.size())), path, ctx);
+}
+
+}  // namespace daz::cli

@@ -1,0 +1,190 @@
+#include "output/PrintLayouts.h"
+
+#include <cmath>
+
+#include "core/FormatFloat.h"
+
+namespace daz {
+
+namespace {
+
+int Trunc(double value) {
+    return static_cast<int>(std::trunc(value));
+}
+
+constexpr double kSheetWidthMm = 148;
+constexpr double kSheetHeightMm = 210;
+// A font that never reaches the asked height (a broken metric) stops growing here.
+constexpr int kLargestFittedFont = 10000;
+
+// Every print starts from the same canvas state: white brush, black pen, black regular Arial.
+void PreparePrinterCanvas(Canvas& canvas) {
+    canvas.SetBrush({kWhite, true});
+    canvas.SetPen({kBlack, 1});
+    Font font = canvas.CurrentFont();
+    font.family = "Arial";
+    font.bold = false;
+    font.colour = kBlack;
+    canvas.SetFont(font);
+}
+
+void SetFontColour(Canvas& canvas, Rgb colour) {
+    Font font = canvas.CurrentFont();
+    font.colour = colour;
+    canvas.SetFont(font);
+}
+
+void SetBold(Canvas& canvas, bool bold) {
+    Font font = canvas.CurrentFont();
+    font.bold = bold;
+    canvas.SetFont(font);
+}
+
+// Designed distance / measured distance between two opposite markers; 1 when the margins leave
+// no distance at all, rather than an infinite scale.
+double MarkerScale(double designedMm, double measuredMm) {
+    return measuredMm > 0 ? designedMm / measuredMm : 1.0;
+}
+
+}  // namespace
+
+int LabelMapping::X(double mm) const {
+    return Trunc(sx * mm + ox);
+}
+int LabelMapping::Y(double mm) const {
+    return Trunc(sy * mm + oy);
+}
+
+LabelMapping MakeLabelMapping(const PrinterMargins& m, int pageWidth, int pageHeight) {
+    const double pageSx = pageWidth * (1 / kSheetWidthMm);
+    const double pageSy = pageHeight * (1 / kSheetHeightMm);
+    LabelMapping map;
+    map.kx = MarkerScale(88, 148 - m.left - m.right);
+    map.ky = MarkerScale(150, 210 - m.top - m.bottom);
+    map.cx = 74 - (m.left + 148 - m.right) / 2;
+    map.cy = 105 - (m.top + 210 - m.bottom) / 2;
+    map.ox = (74 - 74 * map.kx) * pageSx + map.kx * pageSx * map.cx;
+    map.oy = (105 - 105 * map.ky) * pageSy + map.ky * pageSy * map.cy;
+    map.sx = map.kx * pageSx;
+    map.sy = map.ky * pageSy;
+    return map;
+}
+
+int FitFontHeight(Canvas& canvas, std::string_view sample, double deviceHeight) {
+    Font font = canvas.CurrentFont();
+    font.height = 1;
+    do {
+        ++font.height;
+        canvas.SetFont(font);
+    } while (canvas.TextHeight(sample) < deviceHeight && font.height < kLargestFittedFont);
+    return font.height;
+}
+
+int StationeryRow(double rating) {
+    const double thresholds[] = {0, -10, -20, -30, -50, -70};
+    int row = 0;
+    for (double threshold : thresholds) {
+        if (rating >= threshold)
+            return row;
+        ++row;
+    }
+    return row;  // G
+}
+
+double DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const PrinterMargins& margins,
+                           int pageWidth, int pageHeight) {
+    PreparePrinterCanvas(canvas);
+    const LabelMapping map = MakeLabelMapping(margins, pageWidth, pageHeight);
+    const RectI textBox{map.X(81), map.Y(69), map.X(105), map.Y(174)};
+    const auto centred = [&](int y, std::string_view text) {
+        canvas.TextRect(textBox, map.X(93) - canvas.TextWidth(text) / 2, y, text);
+    };
+    const auto fit = [&](std::string_view sample, double mm) {
+        FitFontHeight(canvas, sample, mm * map.sy);
+    };
+
+    // The stationery prints its own heading; the 6 mm font is chosen but nothing is written.
+    canvas.SetBrush({kWhite, false});
+    fit("A", 6);
+
+    fit("A", 3);
+    const int h = canvas.TextHeight("A");
+    centred(map.Y(70), label.labelText1);
+    centred(map.Y(70) + h, label.labelText2);
+    centred(map.Y(70) + 2 * h, label.labelText3);
+
+    const double rating = std::trunc(label.rating * 10) * 0.1;
+    const int row = StationeryRow(rating);
+    const std::string letter(1, static_cast<char>('A' + row));
+
+    // Marker arrow on the row's middle line, 11 mm long and 8 mm high, tip at x = 90.
+    const double p = 84 + 6 * row;
+    canvas.SetBrush({kBlack, true});
+    canvas.SetPen({kBlack, 1});
+    canvas.Polygon({{map.X(101), map.Y(p - 4)},
+                    {map.X(94), map.Y(p - 4)},
+                    {map.X(90), map.Y(p)},
+                    {map.X(94), map.Y(p + 4)},
+                    {map.X(101), map.Y(p + 4)}});
+
+    SetFontColour(canvas, kWhite);
+    canvas.SetBrush({kBlack, false});
+    fit(letter, 8);
+    SetBold(canvas, true);
+    canvas.TextRect(textBox, map.X(97) - canvas.TextWidth(letter) / 2,
+                    map.Y(p) - canvas.TextHeight(letter) / 2, letter);
+
+    SetFontColour(canvas, kBlack);
+    centred(map.Y(127), FormatFloat(rating, "0.0"));
+
+    fit("A", 3);
+    centred(map.Y(153), FormatFloat(label.uValue, "0.0") + " W/m²K");
+    centred(map.Y(158), FormatFloat(label.gWindow, "0.00"));
+    centred(map.Y(163), FormatFloat(label.airLeakage * 0.0165 * 2.54, "0.00") + " W/m²K");
+    centred(map.Y(168), label.manufacturerDetails);
+    return rating;
+}
+
+void DrawCalibrationSheet(Canvas& canvas, int pageWidth, int pageHeight) {
+    PreparePrinterCanvas(canvas);
+    const double sx = pageWidth * (1 / kSheetWidthMm);
+    const double sy = pageHeight * (1 / kSheetHeightMm);
+    const auto pt = [sx, sy](double x, double y) { return PointI{Trunc(sx * x), Trunc(sy * y)}; };
+    const auto centred = [&](double y, std::string_view text) {
+        canvas.TextOut(Trunc(74 * sx - canvas.TextWidth(text) / 2), Trunc(sy * y), text);
+    };
+
+    // Each triangle points from the paper edge to its marker line.
+    canvas.Line(pt(84, 30), pt(64, 30));
+    canvas.Polygon({pt(74, 30), pt(79, 25), pt(69, 25)});
+    centred(40, "Top Margin");
+
+    canvas.Line(pt(84, 180), pt(64, 180));
+    canvas.Polygon({pt(74, 180), pt(79, 185), pt(69, 185)});
+    centred(170, "Bottom Margin");
+
+    canvas.Line(pt(30, 95), pt(30, 115));
+    canvas.Polygon({pt(30, 105), pt(25, 100), pt(25, 110)});
+    canvas.TextOut(Trunc(sx * 40), Trunc(sy * 105), "Left Margin");
+
+    canvas.Line(pt(118, 95), pt(118, 115));
+    canvas.Polygon({pt(118, 105), pt(123, 100), pt(123, 110)});
+    const std::string_view right = "Right Margin";
+    canvas.TextOut(Trunc(74 * sx - canvas.TextWidth(right)), Trunc(sy * 105), right);
+
+    centred(70, "Printer Calibration Page");
+    centred(80, "Measure distances to edge of paper");
+}
+
+std::optional<int> A5PaperCode(const std::vector<PaperSize>& sizes, const std::vector<int>& codes) {
+    if (sizes.empty() || sizes.size() != codes.size())
+        return std::nullopt;
+    std::optional<int> code;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i].width == 1480 && sizes[i].height == 2100)
+            code = codes[i];
+    }
+    return code;
+}
+
+}  // namespace daz

@@ -1,0 +1,69 @@
+// The printer margin calibration dialog as plain state and handlers: four margin edits, the
+// "set paper to A5" check box, the "Reset" button's visibility and the "Cancel"/"OK" caption.
+// The edits are stored when the dialog closes by either button (and by Esc), so "Cancel" keeps
+// what was typed too.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "output/PrintLayouts.h"
+
+namespace daz {
+
+// Where the margins and the A5 choice live; the app adapts its settings store to this.
+struct MarginStore {
+    virtual ~MarginStore() = default;
+    // The stored whole number, or defaultValue when there is none.
+    virtual int Read(std::string_view name, int defaultValue) const = 0;
+    virtual void Write(std::string_view name, int value) = 0;
+};
+
+inline constexpr std::string_view kMarginTop = "MarginTop";
+inline constexpr std::string_view kMarginBottom = "MarginBottom";
+inline constexpr std::string_view kMarginLeft = "MarginLeft";
+inline constexpr std::string_view kMarginRight = "MarginRight";
+inline constexpr std::string_view kAutoA5 = "AutoA5";
+
+// The stored margins, 30 where none is stored.
+PrinterMargins ReadPrinterMargins(const MarginStore& store);
+// Whether the printer is switched to A5 before the label or the calibration sheet (default on).
+bool ReadAutoA5(const MarginStore& store);
+
+class PrinterSetupForm {
+  public:
+    explicit PrinterSetupForm(MarginStore& store) : store_(store) {}
+
+    // Margin edits; the view calls SetEdit for every change the user types.
+    enum class Edit { Top, Bottom, Right, Left };  // Edit1..Edit4
+    const std::string& EditText(Edit edit) const { return edits_[static_cast<size_t>(edit)]; }
+    void SetEdit(Edit edit, std::string_view text);
+
+    bool checkBox1 = true;                        // "Automatically set paper size to A5"
+    bool button3Visible = false;                  // "Reset"
+    std::string button1Caption = "Cancel";        // becomes "OK" after any edit changes
+    bool closeRequested = false;                  // set when the dialog should close
+    std::function<void()> printCalibrationSheet;  // what "Print Calibration Sheet" does
+
+    // Loads the edits and the check box from the store.
+    void FormShow();
+    // Change handler of all four edits.
+    void Edit2Change();
+    // "Cancel"/"OK" and Esc: stores the edits (30 for a non-number) and the A5 choice, closes.
+    void Button1Click();
+    // "Print Calibration Sheet".
+    void Button2Click();
+    // "Reset": stores 30 for every margin and loads the dialog again.
+    void Button3Click();
+
+  private:
+    bool AllDefault() const;
+
+    MarginStore& store_;
+    // Edit1 (top), Edit2 (bottom), Edit3 (right), Edit4 (left), as the dialog ships them.
+    std::array<std::string, 4> edits_{"30", "30", "30", "30"};
+};
+
+}  // namespace daz

@@ -1,0 +1,49 @@
+// The rating label: a 360 x 550 unit label (one unit = one pixel of the picture) with the band
+// chart and marker, the product's frame and glazing description, the rating, the U value, the
+// window g value, the air leakage term and the manufacturer.
+#pragma once
+
+#include <string>
+
+#include "calc/LabelInputs.h"
+#include "output/Canvas.h"
+
+namespace daz {
+
+// The picture the rating label is drawn on; the label itself is 360 x 550 inside it.
+inline constexpr int kRatingLabelPictureWidth = 381;
+inline constexpr int kRatingLabelPictureHeight = 566;
+
+// What the label needs besides the request: whether a doorset is rated (changes one line of
+// the small print), the solar gain that picks the band thresholds, the manufacturer's name.
+struct RatingLabelContext {
+    bool doorsetRating = false;
+    int solarGain = 1;
+    std::string manufacturer;
+};
+
+// What the last drawn label shows, kept for the label printed on stationery.
+struct LabelState {
+    std::string LabelText1;  // header1 + " " + header2
+    std::string LabelText2;  // header3 + " " + header4
+    std::string LabelText3;  // the glazing line when the rating is valid, else ""
+    float LabelRating = 999;
+    float LabelU = 0;
+    float LabelG = -99;
+    float LabelAirLeakage = -99;
+};
+
+// A rating the label shows: not -9999, below 100 and above -900 (999, "not computed", is not).
+bool RatingIsValid(float rating);
+
+// The rating as the label writes it: one decimal, "+" in front when above 0.
+std::string LabelRatingText(float rating);
+// The U value as the label writes it: one decimal from 1.0 up, two below.
+std::string LabelUValueText(float uValue);
+
+// Draws the label at the top-left of the canvas and returns what it shows. An invalid rating
+// leaves out the marker, the glazing line, the rating, the values and the manufacturer.
+LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
+                           const RatingLabelContext& context);
+
+}  // namespace daz

@@ -1,0 +1,86 @@
+#include "output/SchemeLabel.h"
+
+#include <cmath>
+
+#include "calc/Rating.h"
+#include "calc/SchemeLabel.h"
+
+namespace daz {
+
+namespace {
+
+std::string CutBeforeSlash(const std::string& caption) {
+    return caption.substr(0, caption.find('/'));
+}
+
+// The marker arrows of the template, A, B and C, in label units.
+constexpr RectI kArrows[3] = {{450, 205, 600, 270}, {450, 270, 600, 335}, {450, 335, 600, 400}};
+
+constexpr RectI kHeaderClip{50, 80, 626, 190};
+
+}  // namespace
+
+int SchemeLabelArrow(double storedRating, int solarGain) {
+    const std::string_view band =
+        storedRating == 999 ? std::string_view("G") : RatingBandText(storedRating, solarGain);
+    if (band == "A")
+        return 0;
+    if (band == "B")
+        return 1;
+    if (band == "C")
+        return 2;
+    return -1;
+}
+
+std::string SchemeFrameLine(const SchemeLabelTexts& texts) {
+    return CutBeforeSlash(texts.outerCaption) + ", " + CutBeforeSlash(texts.ventCaption) + ", " +
+           CutBeforeSlash(texts.transomCaption) + " (" + texts.glassU + ", " + texts.glassG + ", " +
+           texts.glassPsi + ")";
+}
+
+bool DrawSchemeLabel(Canvas& canvas, double storedRating, int solarGain,
+                     const SchemeLabelTexts& texts) {
+    const int arrow = SchemeLabelArrow(storedRating, solarGain);
+    if (arrow < 0)
+        return false;
+
+    canvas.SetBrush({kWhite, true});
+    canvas.SetPen({kWhite, 1});
+    canvas.Rectangle({0, 0, 1000, 1000});
+    canvas.StretchDraw({0, 0, kSchemeLabelWidth, kSchemeLabelHeight}, Picture::SchemeLabelTemplate);
+
+    // Only the marker of the product's band stays visible.
+    for (int i = 0; i < 3; ++i) {
+        if (i != arrow)
+            canvas.Rectangle(kArrows[i]);
+    }
+
+    const auto centred = [&canvas](int y, std::string_view text) {
+        const int x = static_cast<int>(std::trunc(338 - canvas.TextWidth(text) / 2.0));
+        canvas.TextRect(kHeaderClip, x, y, text);
+    };
+    canvas.SetBrush({kWhite, false});
+    canvas.SetFont({"Arial", 29, false, kBlack});
+    centred(90, texts.company);
+    canvas.SetFont({"Arial", 29, true, kBlack});
+    centred(120, SchemeSystemName(texts.systemCaption));
+    canvas.SetFont({"Arial", 20, false, kBlack});
+    centred(150, SchemeFrameLine(texts));
+
+    canvas.SetFont({"Arial", 32, false, kNavy});
+    canvas.TextRect({175, 675, 475, 850}, 190, 800, kSchemeWebAddress);
+    return true;
+}
+
+RectI PrepareSchemeLabelPage(Canvas& page) {
+    page.SetBrush({kWhite, true});
+    page.SetPen({kBlack, 1});
+    page.SetFont({"Arial", page.CurrentFont().height, false, kBlack});
+    const auto part = [](int size, double share) {
+        return static_cast<int>(std::trunc(size * share));
+    };
+    return {part(page.Width(), 0.2), part(page.Height(), 0.2), part(page.Width(), 0.8),
+            part(page.Height(), 0.8)};
+}
+
+}  // namespace daz

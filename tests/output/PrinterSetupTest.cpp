@@ -1,0 +1,128 @@
+#include "output/PrinterSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace daz {
+namespace {
+
+using Edit = PrinterSetupForm::Edit;
+
+class FakeMarginStore : public MarginStore {
+  public:
+    int Read(std::string_view name, int defaultValue) const override {
+        const auto it = values.find(std::string(name));
+        return it == values.end() ? defaultValue : it->second;
+    }
+    void Write(std::string_view name, int value) override { values[std::string(name)] = value; }
+
+    std::map<std::string, int> values;
+};
+
+TEST(PrinterMargins, ReadWithDefaults) {
+    FakeMarginStore store;
+    EXPECT_EQ(ReadPrinterMargins(store).top, 30);
+    EXPECT_TRUE(ReadAutoA5(store));
+    store.values = {{"MarginTop", 28},
+                    {"MarginBottom", 31},
+                    {"MarginLeft", 32},
+                    {"MarginRight", 29},
+                    {"AutoA5", 0}};
+    const PrinterMargins m = ReadPrinterMargins(store);
+    EXPECT_EQ((std::array<int, 4>{m.top, m.bottom, m.left, m.right}),
+              (std::array<int, 4>{28, 31, 32, 29}));
+    EXPECT_FALSE(ReadAutoA5(store));
+    store.values["AutoA5"] = 2;  // only 1 switches the paper
+    EXPECT_FALSE(ReadAutoA5(store));
+}
+
+TEST(PrinterSetupForm, ShowWithDefaultsHidesResetAndKeepsCancel) {
+    FakeMarginStore store;
+    PrinterSetupForm form(store);
+    form.FormShow();
+    EXPECT_FALSE(form.button3Visible);
+    EXPECT_TRUE(form.checkBox1);
+    EXPECT_EQ(form.button1Caption, "Cancel");  // nothing changed
+    EXPECT_EQ(form.EditText(Edit::Left), "30");
+}
+
+TEST(PrinterSetupForm, ShowLoadsStoredMarginsIntoTheRightEdits) {
+    FakeMarginStore store;
+    store.values = {{"MarginTop", 28},
+                    {"MarginBottom", 31},
+                    {"MarginLeft", 32},
+                    {"MarginRight", 29},
+                    {"AutoA5", 0}};
+    PrinterSetupForm form(store);
+    form.FormShow();
+    EXPECT_EQ(form.EditText(Edit::Top), "28");
+    EXPECT_EQ(form.EditText(Edit::Bottom), "31");
+    EXPECT_EQ(form.EditText(Edit::Right), "29");
+    EXPECT_EQ(form.EditText(Edit::Left), "32");
+    EXPECT_FALSE(form.checkBox1);
+    EXPECT_TRUE(form.button3Visible);
+    EXPECT_EQ(form.button1Caption, "OK");  // loading changed the edits
+}
+
+TEST(PrinterSetupForm, EditingTogglesResetAndNeverRestoresCancel) {
+    FakeMarginStore store;
+    PrinterSetupForm form(store);
+    form.FormShow();
+    form.SetEdit(Edit::Bottom, "31");
+    EXPECT_TRUE(form.button3Visible);
+    EXPECT_EQ(form.button1Caption, "OK");
+    form.SetEdit(Edit::Bottom, "30");
+    EXPECT_FALSE(form.button3Visible);
+    EXPECT_EQ(form.button1Caption, "OK");
+    form.SetEdit(Edit::Top, "030");  // must read exactly "30"
+    EXPECT_TRUE(form.button3Visible);
+}
+
+TEST(PrinterSetupForm, CancelStillStoresEditsWithNonNumbersAs30) {
+    FakeMarginStore store;
+    PrinterSetupForm form(store);
+    form.FormShow();
+    form.SetEdit(Edit::Top, "27");
+    form.SetEdit(Edit::Bottom, "abc");
+    form.SetEdit(Edit::Right, " 33 ");
+    form.SetEdit(Edit::Left, "");
+    form.checkBox1 = false;
+    form.button1Caption = "Cancel";  // the caption does not matter
+    form.Button1Click();
+    EXPECT_TRUE(form.closeRequested);
+    EXPECT_EQ(store.values, (std::map<std::string, int>{{"MarginTop", 27},
+                                                        {"MarginBottom", 30},
+                                                        {"MarginRight", 33},
+                                                        {"MarginLeft", 30},
+                                                        {"AutoA5", 0}}));
+}
+
+TEST(PrinterSetupForm, ResetStores30AndReloads) {
+    FakeMarginStore store;
+    store.values = {{"MarginTop", 28}, {"MarginLeft", 35}, {"AutoA5", 0}};
+    PrinterSetupForm form(store);
+    form.FormShow();
+    ASSERT_TRUE(form.button3Visible);
+    form.Button3Click();
+    EXPECT_EQ(store.values["MarginTop"], 30);
+    EXPECT_EQ(store.values["MarginLeft"], 30);
+    EXPECT_EQ(store.values["AutoA5"], 0);  // the A5 choice is not reset
+    EXPECT_EQ(form.EditText(Edit::Top), "30");
+    EXPECT_FALSE(form.button3Visible);
+    EXPECT_FALSE(form.closeRequested);
+}
+
+TEST(PrinterSetupForm, PrintButtonPrintsTheCalibrationSheet) {
+    FakeMarginStore store;
+    PrinterSetupForm form(store);
+    form.Button2Click();  // nothing connected: nothing happens
+    int printed = 0;
+    form.printCalibrationSheet = [&printed] { ++printed; };
+    form.Button2Click();
+    EXPECT_EQ(printed, 1);
+}
+
+}  // namespace
+}  // namespace daz
