@@ -52,5 +52,3 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace daz::bench
-
-BENCHMARK_MAIN();

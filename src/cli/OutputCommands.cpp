@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/Settings.h"
+#include "app/SettingsMarginStore.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "cli/Cli.h"
@@ -20,7 +21,9 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "output/PrintLayouts.h"
 #include "output/RatingLabel.h"
+#include "output/RecordingCanvas.h"
 #include "output/Report.h"
 #include "output/SchemeLabel.h"
 #include "qt/QtCanvas.h"
@@ -163,6 +166,71 @@ int ReportCommand(const Args& args, CliContext& ctx) {
                : kExitFindings;
 }
 
+// Draws on an A5 PDF page as a printer would get it (1200 dpi, no unprintable border).
+template <typename Draw>
+bool WriteA5Pdf(const std::string& out, const char* title, CliContext& ctx, Draw draw) {
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        QPainter painter(&writer);
+        QtCanvas canvas(painter);
+        draw(canvas);
+    }
+    return WriteBytes(std::string(pdf.constData(), static_cast<size_t>(pdf.size())), out, ctx);
+}
+
+int PrintLabel(const Args& args, CliContext& ctx) {
+    const std::string out = RequiredOut(args, {".pdf"});
+    auto p = BuildProduct(args, ctx);
+    if (!p)
+        return kExitFindings;
+    EnsureGuiApplication();
+    const auto store = OpenUserSettings();
+    const Settings settings(*store);
+    const CalcState& s = p->calc.State();
+    // The label state is what the rating label last drew.
+    RecordingCanvas scratch(kRatingLabelPictureWidth, kRatingLabelPictureHeight);
+    const LabelState state =
+        DrawRatingLabel(scratch, p->calc.Label().value_or(LabelInputs{}),
+                        RatingLabelContext{s.doorsetRating, s.solarGain, settings.Manufacturer()});
+    PrintedLabel label;
+    label.labelText1 = state.LabelText1;
+    label.labelText2 = state.LabelText2;
+    label.labelText3 = state.LabelText3;
+    label.rating = state.LabelRating;
+    label.uValue = state.LabelU;
+    label.gWindow = state.LabelG;
+    label.airLeakage = state.LabelAirLeakage;
+    label.manufacturerDetails = settings.ManufacturerDetails();
+    const SettingsMarginStore margins(*store);
+    const PrinterMargins m = ReadPrinterMargins(margins);
+    return WriteA5Pdf(out, "Energy Label", ctx,
+                      [&](QtCanvas& canvas) {
+                          DrawStationeryLabel(canvas, label, m, canvas.Width(), canvas.Height());
+                      })
+               ? kExitOk
+               : kExitFindings;
+}
+
+int CalibrationSheet(const Args& args, CliContext& ctx) {
+    const std::string out = RequiredOut(args, {".pdf"});
+    EnsureGuiApplication();
+    return WriteA5Pdf(out, "Printer Calibration", ctx,
+                      [](QtCanvas& canvas) {
+                          Font font;
+                          font.height = canvas.Height() / 60;
+                          canvas.SetFont(font);
+                          DrawCalibrationSheet(canvas, canvas.Width(), canvas.Height());
+                      })
+               ? kExitOk
+               : kExitFindings;
+}
+
 OptionSpec WithProduct(std::initializer_list<const char*> flags,
                        std::initializer_list<const char*> valued) {
     OptionSpec spec;
@@ -197,6 +265,16 @@ std::vector<Command> OutputCommands() {
          WithProduct({"--u-value", "--colour"},
                      {"--company-notes", "--project-notes", "--date-notes"}),
          ReportCommand},
+        {{"print-label"},
+         std::string(kProductSynopsis) + " --out FILE.pdf",
+         "the label on A5 stationery as a printer gets it, with the stored printer margins",
+         WithProduct({}, {}),
+         PrintLabel},
+        {{"calibration-sheet"},
+         "--out FILE.pdf",
+         "the printer margin calibration sheet on A5",
+         {{}, {"--out"}, {}},
+         CalibrationSheet},
     };
 }
 

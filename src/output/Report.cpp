@@ -401,9 +401,13 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
         centred(200, u + " W/m²K");
     }
 
-    // Notes column. The font keeps the family and colour the drawing so far left on the canvas.
+    // Notes column: black Arial, whatever the band chart left on the canvas (its marker text is
+    // white, which would hide the notes of a product rated G), and a black pen for the rules.
     canvas.SetBrush({kWhite, true});
+    canvas.SetPen({kBlack, 1});
     Font notesFont = canvas.CurrentFont();
+    notesFont.family = "Arial";
+    notesFont.colour = kBlack;
     notesFont.bold = true;
     canvas.SetFont(notesFont);
     const std::vector<std::string> entries = NoteEntries(request);

@@ -91,3 +91,22 @@ TEST_F(OutputCommands, ReportAsPictureAndPdf) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+TEST_F(OutputCommands, StationeryLabelAndCalibrationSheetOnA5) {
+    ASSERT_EQ(RunCommand(Product("print-label", "Casement", "Ventra 70", "label.pdf")).status, 0);
+    ASSERT_EQ(RunCommand({"calibration-sheet", "--out", (dir_ / "cal.pdf").string()}).status, 0);
+    for (const char* name : {"label.pdf", "cal.pdf"}) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        const std::string pdf(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << name;
+        // A5 portrait in points: 420 x 595.
+        EXPECT_NE(pdf.find("/MediaBox [0 0 420"), std::string::npos) << name;
+    }
+    EXPECT_EQ(RunCommand({"calibration-sheet", "--out", (dir_ / "cal.png").string()}).status, 2);
+}
+
+}  // namespace
+}  // namespace daz

@@ -464,3 +464,23 @@ TEST_F(ReportTest, MemoLineWithHashesIsAHeadingAndNoNumberGivesAnEmptyEntry) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+TEST_F(ReportTest, NotesStayBlackArialWhateverTheChartLeftBehind) {
+    // A G rating leaves the chart's white marker font on the canvas; the notes must not take it,
+    // nor the white pen of the invisible blocks for their rules.
+    state.storedRating = -80;
+    request.uValueReport = false;
+    Draw();
+    for (const char* text : {"Company", "BFRC System", "SYS-1"}) {
+        const auto& call = Text(text);
+        EXPECT_EQ(call.font.colour, kBlack) << text;
+        EXPECT_EQ(call.font.family, "Arial") << text;
+    }
+    EXPECT_EQ(canvas.OfKind(Kind::Line).back()->pen.colour, kBlack);
+}
+
+}  // namespace
+}  // namespace daz
