@@ -57,6 +57,8 @@ size_t AsciiRun(std::string_view s, size_t from) {
 }  // namespace
 
 std::string DecodeCp1252(std::string_view bytes) {
+    if (AsciiRun(bytes, 0) == bytes.size())
+        return std::string(bytes);  // the common line: one exact allocation
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     size_t i = 0;

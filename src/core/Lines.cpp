@@ -30,9 +30,10 @@ void ForEachLine(std::string_view text, Add&& add) {
 
 // An upper bound on the number of lines, to size the list once.
 size_t CountLineEnds(std::string_view text) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n') +
-                               std::count(text.begin(), text.end(), '\r')) +
-           1;
+    size_t n = 1;
+    for (const char c : text)
+        n += static_cast<size_t>((c == '\n') | (c == '\r'));
+    return n;
 }
 
 }  // namespace
