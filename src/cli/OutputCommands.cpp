@@ -33,6 +33,23 @@ namespace daz::cli {
 
 namespace {
 
+// A product to draw, with the user's settings (manufacturer names, margins) and Qt ready.
+struct Drawing {
+    std::unique_ptr<Product> product;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<Settings> settings;
+};
+
+std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
+    auto product = BuildProduct(args, ctx);
+    if (!product)
+        return std::nullopt;
+    EnsureGuiApplication();
+    Drawing d{std::move(product), OpenUserSettings(), nullptr};
+    d.settings = std::make_unique<Settings>(*d.store);
+    return d;
+}
+
 int Label(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".png", ".bmp"});
     double scale = 1;
@@ -42,12 +59,11 @@ int Label(const Args& args, CliContext& ctx) {
             throw UsageError{"--scale takes a number from 0.1 to 20, not \"" + *s + "\""};
         scale = *v;
     }
-    auto p = BuildProduct(args, ctx);
-    if (!p)
+    auto drawing = PrepareDrawing(args, ctx);
+    if (!drawing)
         return kExitFindings;
-    EnsureGuiApplication();
-    const auto store = OpenUserSettings();
-    const Settings settings(*store);
+    Product* const p = drawing->product.get();
+    const Settings& settings = *drawing->settings;
     const CalcState& s = p->calc.State();
     QImage image(static_cast<int>(kRatingLabelPictureWidth * scale),
                  static_cast<int>(kRatingLabelPictureHeight * scale), QImage::Format_RGB32);
@@ -78,12 +94,11 @@ SchemeLabelTexts SchemeTexts(Product& p, const Settings& settings) {
 
 int SchemeLabelCommand(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".png", ".bmp"});
-    auto p = BuildProduct(args, ctx);
-    if (!p)
+    auto drawing = PrepareDrawing(args, ctx);
+    if (!drawing)
         return kExitFindings;
-    EnsureGuiApplication();
-    const auto store = OpenUserSettings();
-    const Settings settings(*store);
+    Product* const p = drawing->product.get();
+    const Settings& settings = *drawing->settings;
     const CalcState& s = p->calc.State();
     if (SchemeLabelArrow(s.storedRating, s.solarGain) < 0) {
         ctx.out << "Scheme Label: Not available\n";
@@ -109,12 +124,11 @@ std::vector<std::string> NoteLines(const std::string& text) {
 
 int ReportCommand(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".pdf", ".png"});
-    auto p = BuildProduct(args, ctx);
-    if (!p)
+    auto drawing = PrepareDrawing(args, ctx);
+    if (!drawing)
         return kExitFindings;
-    EnsureGuiApplication();
-    const auto store = OpenUserSettings();
-    const Settings settings(*store);
+    Product* const p = drawing->product.get();
+    const Settings& settings = *drawing->settings;
     const CalcState& s = p->calc.State();
     const ProductModel& m = *p->model;
 
@@ -186,12 +200,11 @@ bool WriteA5Pdf(const std::string& out, const char* title, CliContext& ctx, Draw
 
 int PrintLabel(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".pdf"});
-    auto p = BuildProduct(args, ctx);
-    if (!p)
+    auto drawing = PrepareDrawing(args, ctx);
+    if (!drawing)
         return kExitFindings;
-    EnsureGuiApplication();
-    const auto store = OpenUserSettings();
-    const Settings settings(*store);
+    Product* const p = drawing->product.get();
+    const Settings& settings = *drawing->settings;
     const CalcState& s = p->calc.State();
     // The label state is what the rating label last drew.
     RecordingCanvas scratch(kRatingLabelPictureWidth, kRatingLabelPictureHeight);
@@ -207,7 +220,7 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     label.gWindow = state.LabelG;
     label.airLeakage = state.LabelAirLeakage;
     label.manufacturerDetails = settings.ManufacturerDetails();
-    const SettingsMarginStore margins(*store);
+    const SettingsMarginStore margins(*drawing->store);
     const PrinterMargins m = ReadPrinterMargins(margins);
     return WriteA5Pdf(out, "Energy Label", ctx,
                       [&](QtCanvas& canvas) {
@@ -233,13 +246,8 @@ int CalibrationSheet(const Args& args, CliContext& ctx) {
 
 OptionSpec WithProduct(std::initializer_list<const char*> flags,
                        std::initializer_list<const char*> valued) {
-    OptionSpec spec;
-    AddProductOptions(spec);
+    OptionSpec spec = ProductSpec(flags, valued);
     spec.valued.insert("--out");
-    for (const char* f : flags)
-        spec.flags.insert(f);
-    for (const char* v : valued)
-        spec.valued.insert(v);
     return spec;
 }
 

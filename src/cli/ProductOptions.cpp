@@ -37,6 +37,17 @@ void AddProductOptions(OptionSpec& spec) {
     }
 }
 
+OptionSpec ProductSpec(std::initializer_list<const char*> flags,
+                       std::initializer_list<const char*> valued) {
+    OptionSpec spec;
+    AddProductOptions(spec);
+    for (const char* f : flags)
+        spec.flags.insert(f);
+    for (const char* v : valued)
+        spec.valued.insert(v);
+    return spec;
+}
+
 std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     const auto type = args.Value("--type");
     const auto system = args.Value("--system");

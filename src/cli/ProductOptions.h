@@ -2,6 +2,7 @@
 // label and report commands), and building that product as a user would choose it.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace daz::cli {
 
 // Adds the product options to a command's option set.
 void AddProductOptions(OptionSpec& spec);
+// The product options plus a command's own flags and valued options.
+OptionSpec ProductSpec(std::initializer_list<const char*> flags,
+                       std::initializer_list<const char*> valued);
 inline constexpr const char* kProductSynopsis =
     "[--data-dir DIR] --type TYPE --system NAME [--outer CODE] [--vent CODE] [--transom CODE] "
     "[--bead CODE] [--glass LINE | --glass-row N] [--spacer NAME] [--low-profile-gaskets] "

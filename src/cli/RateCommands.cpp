@@ -230,17 +230,6 @@ int UfMatrixCommand(const Args& args, CliContext& ctx) {
     return kExitOk;
 }
 
-OptionSpec ProductSpec(std::initializer_list<const char*> flags,
-                       std::initializer_list<const char*> valued) {
-    OptionSpec spec;
-    AddProductOptions(spec);
-    for (const char* f : flags)
-        spec.flags.insert(f);
-    for (const char* v : valued)
-        spec.valued.insert(v);
-    return spec;
-}
-
 }  // namespace
 
 std::vector<Command> RateCommands() {

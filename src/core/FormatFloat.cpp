@@ -128,26 +128,33 @@ std::string NonFinite(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// The digit counts of a picture pattern: zeros before the point, zeros and "#" after it.
+struct PatternDigits {
+    int minInt = 0;
+    int required = 0;
+    int optional = 0;
+};
+
+PatternDigits ParsePattern(std::string_view pattern) {
+    PatternDigits d;
+    const size_t point = pattern.find('.');
+    for (char c : pattern.substr(0, point))
+        d.minInt += c == '0' ? 1 : 0;
+    if (point != std::string_view::npos) {
+        for (char c : pattern.substr(point + 1)) {
+            d.required += c == '0' ? 1 : 0;
+            d.optional += c == '#' ? 1 : 0;
+        }
+    }
+    return d;
+}
+
 }  // namespace
 
 std::string FormatFloat(double value, std::string_view pattern) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    const size_t point = pattern.find('.');
-    const std::string_view intPart = pattern.substr(0, point);
-    const std::string_view fracPart =
-        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
-    int minInt = 0;
-    for (char c : intPart)
-        minInt += c == '0' ? 1 : 0;
-    int required = 0;
-    int optional = 0;
-    for (char c : fracPart) {
-        if (c == '0')
-            ++required;
-        if (c == '#')
-            ++optional;
-    }
+    const auto [minInt, required, optional] = ParsePattern(pattern);
     if (optional == 0) {
         if (auto fast = FastFixed(value, minInt, required))
             return std::move(*fast);
@@ -158,21 +165,7 @@ std::string FormatFloat(double value, std::string_view pattern) {
 std::string FormatFloatExact(double value, std::string_view pattern) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    const size_t point = pattern.find('.');
-    const std::string_view intPart = pattern.substr(0, point);
-    const std::string_view fracPart =
-        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
-    int minInt = 0;
-    for (char c : intPart)
-        minInt += c == '0' ? 1 : 0;
-    int required = 0;
-    int optional = 0;
-    for (char c : fracPart) {
-        if (c == '0')
-            ++required;
-        if (c == '#')
-            ++optional;
-    }
+    const auto [minInt, required, optional] = ParsePattern(pattern);
     Decimal d = ToDecimal(value);
     RoundToDecimals(d, required + optional);
 
