@@ -1,6 +1,7 @@
 #include "core/ProgramFolder.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 
 #if defined(_WIN32)

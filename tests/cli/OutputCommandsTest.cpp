@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
+#include <QtGlobal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,10 +28,10 @@ class OutputCommands : public ::testing::Test {
         // A settings file of the test's own, never the user's.
         const fs::path ini = dir_ / "settings.ini";
         std::ofstream(ini) << "[General]\nMAN=Example Windows Ltd\nCOMPANY=Example Windows Ltd\n";
-        setenv("DAZ_SETTINGS_FILE", ini.c_str(), 1);
+        qputenv("DAZ_SETTINGS_FILE", QByteArray::fromStdString(ini.string()));
     }
     void TearDown() override {
-        unsetenv("DAZ_SETTINGS_FILE");
+        qunsetenv("DAZ_SETTINGS_FILE");
         fs::remove_all(dir_);
     }
     std::vector<std::string> Product(const std::string& command, const std::string& type,
