@@ -123,8 +123,8 @@ void WriteSummary(Product& p, std::ostream& os) {
     os << "Sections:    " << m.sections[0].Text() << " / " << m.sections[1].Text() << " / "
        << m.sections[2].Text() << " / " << m.sections[3].Text() << "\n";
     os << "Glass:       " << p.glassLine << "\n";
-    os << "Spacer:      " << FieldAt(m.spacers.Text(), 0) << " (psi " << FormatFloat(f.psi, "0.000")
-       << ")\n";
+    os << "Spacer:      " << FieldAt(m.spacers.Text(), 0) << "; edge psi in force "
+       << FormatFloat(f.psi, "0.000") << " W/mK\n";
     os << "Frame:       fraction " << s.memoF << ", mean Uf " << s.memoFU << ", edge "
        << s.memoFEdge << " m/m2\n";
     os << "U value:     BR443 " << FormatFloat(f.uBr443, "0.00") << ", EN 14351-1 "
