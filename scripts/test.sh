@@ -12,6 +12,18 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_FONT_DPI
 jobs=$(nproc)
 
+echo "== Formatting (clang-format)"
+unformatted=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror 2>&1 | grep -c 'error:' || true)
+if [ "$unformatted" != "0" ]; then
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror 2>&1 | grep 'error:' | head -n 20
+  echo "clang-format: $unformatted places differ from .clang-format" >&2
+  exit 1
+fi
+
+echo "== Plain C++ layers without Qt (a Qt include below qt/, gui/ or cli/ fails here)"
+cmake --preset headless >/dev/null
+cmake --build --preset headless -j "$jobs"
+
 echo "== Release build (g++, -Werror)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
