@@ -1,4 +1,5 @@
 #include "output/BandChart.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 #include <string>
@@ -15,7 +16,7 @@ int BandIndexOf(std::string_view bandText) {
 
 void DrawBandChart(Canvas& canvas, int x0, int left, int y0, double rating, double scale,
                    bool colour, int solarGain) {
-    const auto at = [scale](double units) { return static_cast<int>(std::trunc(units * scale)); };
+    const auto at = [scale](double units) { return TruncateToInt(units * scale); };
     const auto point = [&at](int x, int y) { return PointI{at(x), at(y)}; };
 
     // The rating to one decimal, cut toward zero, decides whether a marker is drawn at all.
@@ -55,8 +56,8 @@ void DrawBandChart(Canvas& canvas, int x0, int left, int y0, double rating, doub
             canvas.SetBrush({kWhite, false});
             const int w = canvas.TextWidth(bandText);
             const int h = canvas.TextHeight("A") / 2;
-            canvas.TextOut(static_cast<int>(std::trunc((ax + ext + 210) * scale - w)),
-                           static_cast<int>(std::trunc((y + 65) * scale - h)), bandText);
+            canvas.TextOut(TruncateToInt((ax + ext + 210) * scale - w),
+                           TruncateToInt((y + 65) * scale - h), bandText);
         }
     }
 }

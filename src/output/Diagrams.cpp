@@ -1,4 +1,5 @@
 #include "output/Diagrams.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ Rgb PaneFill(PaneColour colour) {
 }
 
 void DrawPaneDiagram(Canvas& canvas, const std::vector<MemberQuad>& quads) {
-    const auto scaled = [](double mm) { return static_cast<int>(std::trunc(mm * 0.1)); };
+    const auto scaled = [](double mm) { return TruncateToInt(mm * 0.1); };
     canvas.SetPen({kBlack, 1});
     for (const MemberQuad& quad : quads) {
         canvas.SetBrush({PaneFill(quad.colour), true});

@@ -1,4 +1,5 @@
 #include "output/PrintLayouts.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 
@@ -7,10 +8,6 @@
 namespace daz {
 
 namespace {
-
-int Trunc(double value) {
-    return static_cast<int>(std::trunc(value));
-}
 
 constexpr double kSheetWidthMm = 148;
 constexpr double kSheetHeightMm = 210;
@@ -49,10 +46,10 @@ double MarkerScale(double designedMm, double measuredMm) {
 }  // namespace
 
 int LabelMapping::X(double mm) const {
-    return Trunc(sx * mm + ox);
+    return TruncateToInt(sx * mm + ox);
 }
 int LabelMapping::Y(double mm) const {
-    return Trunc(sy * mm + oy);
+    return TruncateToInt(sy * mm + oy);
 }
 
 LabelMapping MakeLabelMapping(const PrinterMargins& m, int pageWidth, int pageHeight) {
@@ -149,9 +146,12 @@ void DrawCalibrationSheet(Canvas& canvas, int pageWidth, int pageHeight) {
     PreparePrinterCanvas(canvas);
     const double sx = pageWidth * (1 / kSheetWidthMm);
     const double sy = pageHeight * (1 / kSheetHeightMm);
-    const auto pt = [sx, sy](double x, double y) { return PointI{Trunc(sx * x), Trunc(sy * y)}; };
+    const auto pt = [sx, sy](double x, double y) {
+        return PointI{TruncateToInt(sx * x), TruncateToInt(sy * y)};
+    };
     const auto centred = [&](double y, std::string_view text) {
-        canvas.TextOut(Trunc(74 * sx - canvas.TextWidth(text) / 2), Trunc(sy * y), text);
+        canvas.TextOut(TruncateToInt(74 * sx - canvas.TextWidth(text) / 2), TruncateToInt(sy * y),
+                       text);
     };
 
     // Each triangle points from the paper edge to its marker line.
@@ -165,12 +165,13 @@ void DrawCalibrationSheet(Canvas& canvas, int pageWidth, int pageHeight) {
 
     canvas.Line(pt(30, 95), pt(30, 115));
     canvas.Polygon({pt(30, 105), pt(25, 100), pt(25, 110)});
-    canvas.TextOut(Trunc(sx * 40), Trunc(sy * 105), "Left Margin");
+    canvas.TextOut(TruncateToInt(sx * 40), TruncateToInt(sy * 105), "Left Margin");
 
     canvas.Line(pt(118, 95), pt(118, 115));
     canvas.Polygon({pt(118, 105), pt(123, 100), pt(123, 110)});
     const std::string_view right = "Right Margin";
-    canvas.TextOut(Trunc(74 * sx - canvas.TextWidth(right)), Trunc(sy * 105), right);
+    canvas.TextOut(TruncateToInt(74 * sx - canvas.TextWidth(right)), TruncateToInt(sy * 105),
+                   right);
 
     centred(70, "Printer Calibration Page");
     centred(80, "Measure distances to edge of paper");

@@ -1,4 +1,5 @@
 #include "output/RatingLabel.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
 
     canvas.SetFont(LabelFont(16, true));
     const int n = 380 + 5 * d;
-    const int r = static_cast<int>(std::trunc(1.2 * canvas.TextHeight("E")));
+    const int r = TruncateToInt(1.2 * canvas.TextHeight("E"));
     canvas.TextOut(20, n + r, "Thermal Transmittance U");
     canvas.TextOut(20, n + 2 * r, "Solar Factor g");
     canvas.TextOut(20, n + 3 * r, "Air Leakage");

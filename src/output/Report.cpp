@@ -1,4 +1,5 @@
 #include "output/Report.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 #include <string_view>
@@ -12,11 +13,6 @@
 namespace daz {
 
 namespace {
-
-// A coordinate or height in report units times a factor, truncated toward zero.
-int Trunc(double value) {
-    return static_cast<int>(std::trunc(value));
-}
 
 // Byte length of the first `count` characters of UTF-8 text.
 size_t Utf8Bytes(std::string_view text, size_t count) {
@@ -152,10 +148,10 @@ std::vector<std::string> NoteEntries(const ReportRequest& request) {
 
 int DrawReportBlock(Canvas& canvas, const std::vector<std::string>& rows, double t, double s, int y,
                     bool boldResult, int x) {
-    const auto at = [s](double units) { return Trunc(units * s); };
+    const auto at = [s](double units) { return TruncateToInt(units * s); };
     const auto setFont = [&canvas, s, t](int units, bool bold) {
         Font f = canvas.CurrentFont();
-        f.height = Trunc(units * s * t);
+        f.height = TruncateToInt(units * s * t);
         f.bold = bold;
         canvas.SetFont(f);
     };
@@ -165,7 +161,7 @@ int DrawReportBlock(Canvas& canvas, const std::vector<std::string>& rows, double
     const int lineHeight = canvas.TextHeight("A");
 
     canvas.Rectangle(
-        {at(x - 4), at(y - 4), at(x + 580), Trunc(s * y + (rowCount - 0.5) * lineHeight)});
+        {at(x - 4), at(y - 4), at(x + 580), TruncateToInt(s * y + (rowCount - 0.5) * lineHeight)});
 
     if (!rows.empty()) {
         setFont(18, true);
@@ -185,7 +181,7 @@ int DrawReportBlock(Canvas& canvas, const std::vector<std::string>& rows, double
 
     setFont(14, false);
     for (int i = 1; i < rowCount; ++i) {
-        const int rowTop = Trunc(s * y + (i - 1) * lineHeight);
+        const int rowTop = TruncateToInt(s * y + (i - 1) * lineHeight);
         const RowColumns c = SplitRow(rows[static_cast<size_t>(i)]);
         setFont(14, false);
         if (!c.col1.empty())
@@ -197,7 +193,7 @@ int DrawReportBlock(Canvas& canvas, const std::vector<std::string>& rows, double
             canvas.TextOut(at(x + 465), rowTop, c.col3);
     }
 
-    return Trunc(rowCount * lineHeight / (s > 0 ? s : 1.0));
+    return TruncateToInt(rowCount * lineHeight / (s > 0 ? s : 1.0));
 }
 
 void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int height) {
@@ -206,10 +202,10 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
 
     const double s = width * (1.0 / 630);
     double t = 1;
-    const auto at = [&s](double units) { return Trunc(units * s); };
+    const auto at = [&s](double units) { return TruncateToInt(units * s); };
     const auto setFont = [&canvas, &s, &t](int units, bool bold) {
         Font f = canvas.CurrentFont();
-        f.height = Trunc(units * s * t);
+        f.height = TruncateToInt(units * s * t);
         f.bold = bold;
         canvas.SetFont(f);
     };
@@ -272,24 +268,25 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     canvas.Rectangle({at(15), at(15), at(615), at(70)});
     canvas.TextOut(at(20), at(20), title1);
     setFont(26, false);
-    canvas.TextOut(Trunc(20 * s + canvas.TextWidth(title1)), at(20), title2);
+    canvas.TextOut(TruncateToInt(20 * s + canvas.TextWidth(title1)), at(20), title2);
     const int h26 = canvas.TextHeight("A");
     setFont(19, false);
-    canvas.TextOut(at(20), Trunc(20 * s + h26), subtitle);
+    canvas.TextOut(at(20), TruncateToInt(20 * s + h26), subtitle);
 
     // Footer.
     setFont(12, false);
-    canvas.Rectangle({at(15), Trunc(height - 60 * s), at(615), Trunc(height - 15 * s)});
+    canvas.Rectangle(
+        {at(15), TruncateToInt(height - 60 * s), at(615), TruncateToInt(height - 15 * s)});
     const int h12 = canvas.TextHeight("A");
     const double footerTop = height - 55 * s;
     const std::string versionText =
         "Version:" + request.programVersion + " (Build " + request.datasetBuild + ")";
-    canvas.TextOut(at(140), Trunc(footerTop),
+    canvas.TextOut(at(140), TruncateToInt(footerTop),
                    "Calculated in accordance with UK Building Regulations Document L and BR443");
-    canvas.TextOut(at(140), Trunc(footerTop + h12),
+    canvas.TextOut(at(140), TruncateToInt(footerTop + h12),
                    "BS EN ISO 10077-2. Thermal performance of windows, doors and shutters.");
     canvas.TextOut(
-        at(140), Trunc(footerTop + 2 * h12),
+        at(140), TruncateToInt(footerTop + 2 * h12),
         "Calculation of thermal transmittance. Part 2. Numerical method for frames     " +
             versionText);
 
@@ -411,8 +408,9 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     notesFont.bold = true;
     canvas.SetFont(notesFont);
     const std::vector<std::string> entries = NoteEntries(request);
-    canvas.StretchDraw({at(30), Trunc(height - 100 * s), at(130), Trunc(height - 15 * s)},
-                       Picture::ReportLogo);
+    canvas.StretchDraw(
+        {at(30), TruncateToInt(height - 100 * s), at(130), TruncateToInt(height - 15 * s)},
+        Picture::ReportLogo);
     int f = -66;
     int linesSinceHeading = 1000;
     for (const std::string& entry : entries) {

@@ -1,4 +1,5 @@
 #include "output/SchemeLabel.h"
+#include "output/Truncate.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ bool DrawSchemeLabel(Canvas& canvas, double storedRating, int solarGain,
     }
 
     const auto centred = [&canvas](int y, std::string_view text) {
-        const int x = static_cast<int>(std::trunc(338 - canvas.TextWidth(text) / 2.0));
+        const int x = TruncateToInt(338 - canvas.TextWidth(text) / 2.0);
         canvas.TextRect(kHeaderClip, x, y, text);
     };
     canvas.SetBrush({kWhite, false});
@@ -76,9 +77,7 @@ RectI PrepareSchemeLabelPage(Canvas& page) {
     page.SetBrush({kWhite, true});
     page.SetPen({kBlack, 1});
     page.SetFont({"Arial", page.CurrentFont().height, false, kBlack});
-    const auto part = [](int size, double share) {
-        return static_cast<int>(std::trunc(size * share));
-    };
+    const auto part = [](int size, double share) { return TruncateToInt(size * share); };
     return {part(page.Width(), 0.2), part(page.Height(), 0.2), part(page.Width(), 0.8),
             part(page.Height(), 0.8)};
 }
