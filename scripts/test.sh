@@ -27,13 +27,14 @@ cmake --build --preset headless -j "$jobs"
 echo "== Release build (g++, -Werror)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+summary=$(mktemp)
+ctest --preset ci -j "$jobs" | tee -a "$summary"
 
 echo "== Sanitizer build (clang, ASan + UBSan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs" | tee -a "$summary"
 
 echo "== Fuzzing, briefly"
 fuzz_seconds="${DAZ_FUZZ_SECONDS:-20}"
@@ -47,3 +48,8 @@ for target in build/asan/fuzz/fuzz_*; do
   rm -rf "$work"
 done
 echo "fuzzing: 0 crashes"
+
+# One closing line for both test runs: "N passed, N failed".
+awk '/tests failed out of/ { failed += $4; total += $NF }
+     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$summary"
+rm -f "$summary"
