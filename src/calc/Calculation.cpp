@@ -87,8 +87,10 @@ void Calculation::FillWindowRecords(const std::array<std::string, 4>& lines) {
 }
 
 void Calculation::Recalculate() {
-    if (!state_.doorStyleCalc)
-        AddCasementPanes(state_.records, (paneQuads_.clear(), &paneQuads_));
+    if (!state_.doorStyleCalc) {
+        paneQuads_.clear();
+        AddCasementPanes(state_.records, &paneQuads_);
+    }
     CalculateTotals(state_);
     Rate();
 }

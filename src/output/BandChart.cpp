@@ -1,10 +1,10 @@
 #include "output/BandChart.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 #include <string>
 
 #include "calc/Rating.h"
+#include "output/Truncate.h"
 
 namespace daz {
 

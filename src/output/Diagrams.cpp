@@ -1,9 +1,9 @@
 #include "output/Diagrams.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 
 #include "output/BandChart.h"
+#include "output/Truncate.h"
 
 namespace daz {
 

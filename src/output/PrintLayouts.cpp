@@ -1,9 +1,10 @@
 #include "output/PrintLayouts.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 
 #include "core/FormatFloat.h"
+#include "output/CanvasDefaults.h"
+#include "output/Truncate.h"
 
 namespace daz {
 
@@ -16,13 +17,7 @@ constexpr int kLargestFittedFont = 10000;
 
 // Every print starts from the same canvas state: white brush, black pen, black regular Arial.
 void PreparePrinterCanvas(Canvas& canvas) {
-    canvas.SetBrush({kWhite, true});
-    canvas.SetPen({kBlack, 1});
-    Font font = canvas.CurrentFont();
-    font.family = "Arial";
-    font.bold = false;
-    font.colour = kBlack;
-    canvas.SetFont(font);
+    UseBlackArialOnWhite(canvas, false);
 }
 
 void SetFontColour(Canvas& canvas, Rgb colour) {

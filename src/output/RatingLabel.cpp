@@ -1,10 +1,10 @@
 #include "output/RatingLabel.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 
 #include "core/FormatFloat.h"
 #include "output/BandChart.h"
+#include "output/Truncate.h"
 
 namespace daz {
 

@@ -1,5 +1,4 @@
 #include "output/Report.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 #include <string_view>
@@ -9,6 +8,8 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "output/BandChart.h"
+#include "output/CanvasDefaults.h"
+#include "output/Truncate.h"
 
 namespace daz {
 
@@ -400,13 +401,7 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
 
     // Notes column: black Arial, whatever the band chart left on the canvas (its marker text is
     // white, which would hide the notes of a product rated G), and a black pen for the rules.
-    canvas.SetBrush({kWhite, true});
-    canvas.SetPen({kBlack, 1});
-    Font notesFont = canvas.CurrentFont();
-    notesFont.family = "Arial";
-    notesFont.colour = kBlack;
-    notesFont.bold = true;
-    canvas.SetFont(notesFont);
+    UseBlackArialOnWhite(canvas, true);
     const std::vector<std::string> entries = NoteEntries(request);
     canvas.StretchDraw(
         {at(30), TruncateToInt(height - 100 * s), at(130), TruncateToInt(height - 15 * s)},

@@ -1,10 +1,10 @@
 #include "output/SchemeLabel.h"
-#include "output/Truncate.h"
 
 #include <cmath>
 
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
+#include "output/Truncate.h"
 
 namespace daz {
 
