@@ -37,6 +37,8 @@ void PrintUsage(std::ostream& os, const std::vector<Command>& commands) {
 void PrintCommandHelp(std::ostream& os, const Command& c) {
     os << "usage: daz-cli " << Words(c) << (c.synopsis.empty() ? "" : " " + c.synopsis) << "\n"
        << c.summary << "\n";
+    if (!c.details.empty())
+        os << "\n" << c.details;
 }
 
 // The command whose words start `args`, longest first.
@@ -72,7 +74,9 @@ int RunCli(const std::vector<std::string>& args, CliContext& ctx) {
     }
     try {
         OptionSpec spec = command->options;
+        // The options every command takes.
         spec.flags.insert("--help");
+        spec.valued.insert("--data-dir");
         const std::vector<std::string> rest(args.begin() + static_cast<long>(command->words.size()),
                                             args.end());
         const Args parsed(rest, spec);

@@ -23,8 +23,9 @@ struct Command {
     std::vector<std::string> words;  // e.g. {"dataset", "info"}
     std::string synopsis;            // options after the words
     std::string summary;             // one line
-    OptionSpec options;              // --help is added to every command
+    OptionSpec options;              // --help and --data-dir are added to every command
     std::function<int(const Args&, CliContext&)> run;
+    std::string details;  // shown by --help after the summary: defaults, exit codes
 };
 
 inline constexpr int kExitOk = 0;

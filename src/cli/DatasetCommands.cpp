@@ -97,18 +97,21 @@ std::vector<Command> DatasetCommands() {
          "[--data-dir DIR] [--json]",
          "the version block, the line count of each section, the systems and simulations",
          {{"--json"}, {"--data-dir"}, {}},
-         Info},
+         Info,
+         {}},
         {{"dataset", "save"},
          "[--data-dir DIR]",
          "save the dataset: next build number, today's date, two history lines",
          {{}, {"--data-dir"}, {}},
-         Save},
+         Save,
+         {}},
         {{"dataset", "check"},
          "[--data-dir DIR]",
          "report lines the program would read without complaint but handle wrongly "
          "(exit 1 when any)",
          {{}, {"--data-dir"}, {}},
-         Check},
+         Check,
+         {}},
     };
 }
 

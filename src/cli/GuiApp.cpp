@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "qt/PlatformMessages.h"
+
 namespace daz::cli {
 
 void EnsureGuiApplication() {
@@ -17,6 +19,7 @@ void EnsureGuiApplication() {
     (void)platform;
     (void)display;
 #endif
+    QuietHarmlessPlatformNotices();
     static int argc = 1;
     static char name[] = "daz-cli";
     static char* argv[] = {name, nullptr};

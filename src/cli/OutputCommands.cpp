@@ -211,15 +211,11 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     const LabelState state =
         DrawRatingLabel(scratch, p->calc.Label().value_or(LabelInputs{}),
                         RatingLabelContext{s.doorsetRating, s.solarGain, settings.Manufacturer()});
-    PrintedLabel label;
-    label.labelText1 = state.LabelText1;
-    label.labelText2 = state.LabelText2;
-    label.labelText3 = state.LabelText3;
-    label.rating = state.LabelRating;
-    label.uValue = state.LabelU;
-    label.gWindow = state.LabelG;
-    label.airLeakage = state.LabelAirLeakage;
-    label.manufacturerDetails = settings.ManufacturerDetails();
+    const PrintedLabel label = PrintedLabelFrom(state, s.solarGain, settings.ManufacturerDetails());
+    if (!StationeryLabelAvailable(label)) {
+        ctx.out << "Print Label: Not available\n";
+        return kExitNotAvailable;
+    }
     const SettingsMarginStore margins(*drawing->store);
     const PrinterMargins m = ReadPrinterMargins(margins);
     return WriteA5Pdf(out, "Energy Label", ctx,
@@ -259,12 +255,14 @@ std::vector<Command> OutputCommands() {
          std::string(kProductSynopsis) + " [--scale S] --out FILE.png|.bmp",
          "the rating label as drawn on the 381 x 566 picture (S times larger with --scale)",
          WithProduct({}, {"--scale"}),
-         Label},
+         Label,
+         kProductDefaults},
         {{"scheme-label"},
          std::string(kProductSynopsis) + " --out FILE.png|.bmp",
          "the 676 x 949 scheme label; bands other than A, B, C: \"Not available\", exit 3",
          WithProduct({}, {}),
-         SchemeLabelCommand},
+         SchemeLabelCommand,
+         kProductDefaults},
         {{"report"},
          std::string(kProductSynopsis) +
              " [--u-value] [--colour] [--company-notes TEXT] [--project-notes TEXT] "
@@ -272,17 +270,21 @@ std::vector<Command> OutputCommands() {
          "the rating report (or the U value report) as an A4 PDF or a 630 x 891 picture",
          WithProduct({"--u-value", "--colour"},
                      {"--company-notes", "--project-notes", "--date-notes"}),
-         ReportCommand},
+         ReportCommand,
+         kProductDefaults},
         {{"print-label"},
          std::string(kProductSynopsis) + " --out FILE.pdf",
-         "the label on A5 stationery as a printer gets it, with the stored printer margins",
+         "the label on A5 stationery as a printer gets it, with the stored printer margins; "
+         "a product without a rating: \"Not available\", exit 3",
          WithProduct({}, {}),
-         PrintLabel},
+         PrintLabel,
+         kProductDefaults},
         {{"calibration-sheet"},
-         "--out FILE.pdf",
+         "[--data-dir DIR] --out FILE.pdf",
          "the printer margin calibration sheet on A5",
          {{}, {"--out"}, {}},
-         CalibrationSheet},
+         CalibrationSheet,
+         {}},
     };
 }
 

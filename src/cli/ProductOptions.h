@@ -25,6 +25,24 @@ inline constexpr const char* kProductSynopsis =
     "[--foam] [--infill glazed|half|panel] [--panel N] [--method br443|en14351|docl] "
     "[--show-all] [--legacy]";
 
+// What a product option that is not given means, for the commands' --help.
+inline constexpr const char* kProductDefaults =
+    "An option not given takes what the program selects on a first start:\n"
+    "  --outer --vent --transom --bead  the first section the system offers in each list\n"
+    "  --glass --glass-row              glass row 0 (the first line of the glass list)\n"
+    "  --spacer                         the spacer bar with the lowest psi\n"
+    "  --infill                         panel: \"Full Panel\", as a first start selects "
+    "(doors only)\n"
+    "  --panel                          door panel 0 (the first line of the panel list)\n"
+    "  --method                         docl: the U value shown is the Doc L one; en14351 "
+    "applies to\n"
+    "                                   Casement, Tilt Turn and Top Swing, other types show Doc "
+    "L\n"
+    "  --low-profile-gaskets            off (5 mm gaskets)\n"
+    "  --foam                           as the outer frame chosen: on for a foam section\n"
+    "  --show-all --legacy              off: marked and legacy systems and sections are not "
+    "offered\n";
+
 // A product chosen from the options, with everything it stands on.
 struct Product {
     Dataset dataset;

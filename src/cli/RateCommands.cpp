@@ -238,17 +238,20 @@ std::vector<Command> RateCommands() {
          std::string(kProductSynopsis) + " [--json]",
          "U values, rating and band of one product chosen as in the main window",
          ProductSpec({"--json"}, {}),
-         Rate},
+         Rate,
+         kProductDefaults},
         {{"grid"},
          std::string(kProductSynopsis) + " [--supplier NAME] [--sort N]",
          "the glass grid for that product as CSV: every glass rated against its frame",
          ProductSpec({}, {"--supplier", "--sort"}),
-         Grid},
+         Grid,
+         kProductDefaults},
         {{"uf-matrix"},
          "--system NAME [--data-dir DIR]",
          "the system's three Uf matrices as CSV blocks, \"?\" where there is no data",
          {{}, {"--system", "--data-dir"}, {}},
-         UfMatrixCommand},
+         UfMatrixCommand,
+         {}},
     };
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "calc/Rating.h"
 #include "core/FormatFloat.h"
+#include "output/BandChart.h"
 #include "output/CanvasDefaults.h"
 #include "output/Truncate.h"
 
@@ -30,6 +32,15 @@ void SetBold(Canvas& canvas, bool bold) {
     Font font = canvas.CurrentFont();
     font.bold = bold;
     canvas.SetFont(font);
+}
+
+// Lowers the current font height until `text` is at most `maxWidth` wide (never below 1).
+void ShrinkToWidth(Canvas& canvas, std::string_view text, int maxWidth) {
+    Font font = canvas.CurrentFont();
+    while (font.height > 1 && canvas.TextWidth(text) > maxWidth) {
+        --font.height;
+        canvas.SetFont(font);
+    }
 }
 
 // Designed distance / measured distance between two opposite markers; 1 when the margins leave
@@ -72,19 +83,31 @@ int FitFontHeight(Canvas& canvas, std::string_view sample, double deviceHeight) 
     return font.height;
 }
 
-int StationeryRow(double rating) {
-    const double thresholds[] = {0, -10, -20, -30, -50, -70};
-    int row = 0;
-    for (double threshold : thresholds) {
-        if (rating >= threshold)
-            return row;
-        ++row;
-    }
-    return row;  // G
+PrintedLabel PrintedLabelFrom(const LabelState& state, int solarGain,
+                              std::string manufacturerDetails) {
+    PrintedLabel label;
+    label.labelText1 = state.LabelText1;
+    label.labelText2 = state.LabelText2;
+    label.labelText3 = state.LabelText3;
+    label.rating = state.LabelRating;
+    label.uValue = state.LabelU;
+    label.gWindow = state.LabelG;
+    label.airLeakage = state.LabelAirLeakage;
+    label.solarGain = solarGain;
+    label.manufacturerDetails = std::move(manufacturerDetails);
+    return label;
 }
 
-double DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const PrinterMargins& margins,
-                           int pageWidth, int pageHeight) {
+bool StationeryLabelAvailable(const PrintedLabel& label) {
+    return RatingIsValid(static_cast<float>(label.rating)) &&
+           BandIndexOf(RatingBandText(label.rating, label.solarGain)) != kNoBand;
+}
+
+std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label,
+                                          const PrinterMargins& margins, int pageWidth,
+                                          int pageHeight) {
+    if (!StationeryLabelAvailable(label))
+        return std::nullopt;
     PreparePrinterCanvas(canvas);
     const LabelMapping map = MakeLabelMapping(margins, pageWidth, pageHeight);
     const RectI textBox{map.X(81), map.Y(69), map.X(105), map.Y(174)};
@@ -105,9 +128,11 @@ double DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const Prin
     centred(map.Y(70) + h, label.labelText2);
     centred(map.Y(70) + 2 * h, label.labelText3);
 
+    // The product's own band, as the screen label and the report show it: the stationery's
+    // chart rows are the band letters, so a door's band lands on its letter too.
     const double rating = std::trunc(label.rating * 10) * 0.1;
-    const int row = StationeryRow(rating);
-    const std::string letter(1, static_cast<char>('A' + row));
+    const std::string band(RatingBandText(label.rating, label.solarGain));
+    const int row = BandIndexOf(band);
 
     // Marker arrow on the row's middle line, 11 mm long and 8 mm high, tip at x = 90.
     const double p = 84 + 6 * row;
@@ -119,12 +144,15 @@ double DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const Prin
                     {map.X(94), map.Y(p + 4)},
                     {map.X(101), map.Y(p + 4)}});
 
+    // A one-letter band keeps the fitted 8 mm font; "A+" and "A++" shrink until they fit the
+    // arrow (8 mm across its middle), so the whole band stays white on black.
     SetFontColour(canvas, kWhite);
     canvas.SetBrush({kBlack, false});
-    fit(letter, 8);
+    fit(band, 8);
     SetBold(canvas, true);
-    canvas.TextRect(textBox, map.X(97) - canvas.TextWidth(letter) / 2,
-                    map.Y(p) - canvas.TextHeight(letter) / 2, letter);
+    ShrinkToWidth(canvas, band, map.X(101) - map.X(93));
+    canvas.TextRect(textBox, map.X(97) - canvas.TextWidth(band) / 2,
+                    map.Y(p) - canvas.TextHeight(band) / 2, band);
 
     SetFontColour(canvas, kBlack);
     centred(map.Y(127), FormatFloat(rating, "0.0"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "output/Canvas.h"
+#include "output/RatingLabel.h"
 
 namespace daz {
 
@@ -54,17 +55,26 @@ struct PrintedLabel {
     double uValue = 0;       // W/m²K
     double gWindow = 0;
     double airLeakage = 0;            // m³/h·m² at 50 Pa
+    int solarGain = 1;                // 1: window band thresholds; otherwise the door scale
     std::string manufacturerDetails;  // the details line printed under the values
 };
 
-// The row of the stationery's seven-band chart for a rating already cut to one decimal: fixed
-// thresholds 0, -10, -20, -30, -50, -70 (A..G), the same for windows and doors.
-int StationeryRow(double rating);
+// What the rating label last drew, as the stationery print takes it.
+PrintedLabel PrintedLabelFrom(const LabelState& state, int solarGain,
+                              std::string manufacturerDetails);
 
-// Prints the variable parts of the rating label into the stationery's places. Returns the rating
-// cut toward zero to one decimal, which the caller stores back as the label's rating.
-double DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const PrinterMargins& margins,
-                           int pageWidth, int pageHeight);
+// Whether the label has a rating to print. Without one the stationery would show a made-up band
+// beside "999.0", so nothing is printed.
+bool StationeryLabelAvailable(const PrintedLabel& label);
+
+// Prints the variable parts of the rating label into the stationery's places. The marker goes on
+// the row of the first letter of the product's own band (window or door scale, "A++" and "A+" on
+// row A) and shows the whole band text. Returns the rating cut toward zero to one decimal, which
+// the caller stores back as the label's rating; nullopt, with nothing drawn, when the label has
+// no rating to print.
+std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label,
+                                          const PrinterMargins& margins, int pageWidth,
+                                          int pageHeight);
 
 // The margin calibration sheet, mapped without margin correction; texts in the canvas's current
 // font height.

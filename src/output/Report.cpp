@@ -1,5 +1,6 @@
 #include "output/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -30,6 +31,32 @@ size_t Utf8Bytes(std::string_view text, size_t count) {
 
 std::string FirstChars(std::string_view text, size_t count) {
     return std::string(text.substr(0, Utf8Bytes(text, count)));
+}
+
+// Report units: the top of the first calculation block, and where the footer texts may run.
+constexpr int kFirstBlockY = 370;
+constexpr int kFooterTextLeft = 140;
+constexpr int kFooterTextRight = 610;
+
+// Lowers the current font height, down to half of it at most, until every line is at most
+// `maxWidth` wide and all of them together at most `maxHeight` high.
+void ShrinkFontToFit(Canvas& canvas, const std::vector<std::string>& lines, int maxWidth,
+                     int maxHeight) {
+    Font font = canvas.CurrentFont();
+    const int smallest = std::max(1, font.height / 2);
+    const auto fits = [&] {
+        if (static_cast<int>(lines.size()) * canvas.TextHeight("A") > maxHeight)
+            return false;
+        for (const std::string& line : lines) {
+            if (canvas.TextWidth(line) > maxWidth)
+                return false;
+        }
+        return true;
+    };
+    while (font.height > smallest && !fits()) {
+        --font.height;
+        canvas.SetFont(font);
+    }
 }
 
 // The columns of one content row of a block.
@@ -268,34 +295,42 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
             : kind + " " + product + " Energy Rating - In accordance with Approved Document L";
     canvas.Rectangle({at(15), at(15), at(615), at(70)});
     canvas.TextOut(at(20), at(20), title1);
+    // Measured in the bold font it is drawn in, so that its trailing space shows before title2.
+    const int title1Width = canvas.TextWidth(title1);
     setFont(26, false);
-    canvas.TextOut(TruncateToInt(20 * s + canvas.TextWidth(title1)), at(20), title2);
+    canvas.TextOut(TruncateToInt(20 * s + title1Width), at(20), title2);
     const int h26 = canvas.TextHeight("A");
     setFont(19, false);
     canvas.TextOut(at(20), TruncateToInt(20 * s + h26), subtitle);
 
-    // Footer.
+    // Footer: three white lines in the black box along the lower edge. The version text comes
+    // from the dataset, so the lines may not fit the designed font at every size; they shrink
+    // until they do, and are clipped to the box whatever happens.
     setFont(12, false);
-    canvas.Rectangle(
-        {at(15), TruncateToInt(height - 60 * s), at(615), TruncateToInt(height - 15 * s)});
-    const int h12 = canvas.TextHeight("A");
+    const RectI footerBox{at(15), TruncateToInt(height - 60 * s), at(615),
+                          TruncateToInt(height - 15 * s)};
+    canvas.Rectangle(footerBox);
+    canvas.SetBrush({kBlack, false});  // a solid brush would paint the box over the other lines
     const double footerTop = height - 55 * s;
-    const std::string versionText =
-        "Version:" + request.programVersion + " (Build " + request.datasetBuild + ")";
-    canvas.TextOut(at(140), TruncateToInt(footerTop),
-                   "Calculated in accordance with UK Building Regulations Document L and BR443");
-    canvas.TextOut(at(140), TruncateToInt(footerTop + h12),
-                   "BS EN ISO 10077-2. Thermal performance of windows, doors and shutters.");
-    canvas.TextOut(
-        at(140), TruncateToInt(footerTop + 2 * h12),
-        "Calculation of thermal transmittance. Part 2. Numerical method for frames     " +
-            versionText);
+    const std::vector<std::string> footerLines{
+        "Calculated in accordance with UK Building Regulations Document L and BR443",
+        "BS EN ISO 10077-2. Thermal performance of windows, doors and shutters.",
+        "Calculation of thermal transmittance. Part 2. Numerical method for frames     "
+        "Version:" +
+            request.programVersion + " (Build " + request.datasetBuild + ")"};
+    ShrinkFontToFit(canvas, footerLines, at(kFooterTextRight) - at(kFooterTextLeft),
+                    footerBox.bottom - TruncateToInt(footerTop));
+    const int h12 = canvas.TextHeight("A");
+    for (size_t i = 0; i < footerLines.size(); ++i) {
+        canvas.TextRect(footerBox, at(kFooterTextLeft),
+                        TruncateToInt(footerTop + static_cast<double>(i) * h12), footerLines[i]);
+    }
 
     // Calculation blocks.
     canvas.SetBrush({kWhite, true});
     canvas.SetPen({kBlack, 1});
     setFontColour(kBlack);
-    int y = 370;
+    int y = kFirstBlockY;
     const std::string formula = state.solarGain == 1
                                     ? "196.74((1-f)xgglass) - 68.5 x (U + (0.0165 xAL))="
                                     : " - 68.5 x (U + (0.0165 xAL))=";
@@ -308,7 +343,7 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     const std::string uENText = UValueText(UValueEN14351(state, glassU, psi));
     const std::string uDocLText = UValueText(UValueDocL(state, glassU, psi));
 
-    if (state.storedRating != kNotAvailable && complete) {
+    if (rated) {
         const std::string uSum = FormatFloat(uBR443, "0.000") + " W/m²K";
         std::string sumRow = "U " + product + ":" + frameTerm;
         if (!panelChoice || state.infill == Infill::Glazed)
@@ -386,7 +421,7 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
 
     if (!request.uValueReport) {
         DrawBandChart(canvas, 80, 5, 50, state.storedRating, s, request.colour, state.solarGain);
-    } else if (complete) {
+    } else if (rated) {
         const auto centred = [&](int yUnits, std::string_view text) {
             canvas.TextOut(at(200) - canvas.TextWidth(text) / 2, at(yUnits), text);
         };
@@ -406,6 +441,20 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     canvas.StretchDraw(
         {at(30), TruncateToInt(height - 100 * s), at(130), TruncateToInt(height - 15 * s)},
         Picture::ReportLogo);
+    // The notes stay in their column, between the title bar and the first block: long lines are
+    // cut at the column's edge and lines past the first block's top are left out, rather than
+    // covering the rating or leaving the page.
+    const RectI notesBox{at(400), at(70), at(615), at(kFirstBlockY - 4)};
+    const auto rule = [&](int yUnits) {
+        if (at(yUnits) < notesBox.bottom)
+            canvas.Line({at(400), at(yUnits)}, {at(600), at(yUnits)});
+    };
+    // Only whole lines: a note that would reach into the block is left out, not cut in half.
+    const auto note = [&](int xUnits, int yUnits, std::string_view text) {
+        if (at(yUnits) + canvas.TextHeight(text) <= notesBox.bottom)
+            canvas.TextRect(notesBox, at(xUnits), at(yUnits), text);
+    };
+    canvas.SetBrush({kWhite, false});  // a solid brush would paint the column over each note
     int f = -66;
     int linesSinceHeading = 1000;
     for (const std::string& entry : entries) {
@@ -415,20 +464,19 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
                 f += 18;
             linesSinceHeading = 0;
             setFont(11, true);
-            canvas.TextOut(at(400), at(f + 122),
-                           std::string_view(entry).substr(Utf8Bytes(entry, 2)));
-            canvas.Line({at(400), at(f + 120)}, {at(600), at(f + 120)});
+            note(400, f + 122, std::string_view(entry).substr(Utf8Bytes(entry, 2)));
+            rule(f + 120);
             setFont(20, true);
         } else {
             ++linesSinceHeading;
             setFont(18, true);
             f += 16;
             if (!entry.empty())
-                canvas.TextOut(at(420), at(f + 122), entry);
+                note(420, f + 122, entry);
         }
     }
     if (!entries.empty())
-        canvas.Line({at(400), at(f + 146)}, {at(600), at(f + 146)});
+        rule(f + 146);
 }
 
 }  // namespace daz

@@ -35,19 +35,51 @@ TEST(Cli, UsageErrorsSayWhyAndShowTheUsage) {
     }
 }
 
-TEST(Cli, EveryCommandHasHelp) {
-    for (const auto& words :
-         {std::vector<std::string>{"dataset", "info"}, std::vector<std::string>{"dataset", "save"},
-          std::vector<std::string>{"dataset", "check"}}) {
-        auto args = words;
-        args.push_back("--help");
-        const auto run = RunCommand(args);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out.rfind("usage: daz-cli " + words[0] + " " + words[1], 0), 0u) << run.out;
+// Every command takes the common options: --help, and --data-dir before or after it.
+TEST(Cli, EveryCommandTakesTheCommonOptions) {
+    const std::vector<std::vector<std::string>> commands{{"dataset", "info"},
+                                                         {"dataset", "save"},
+                                                         {"dataset", "check"},
+                                                         {"rate"},
+                                                         {"grid"},
+                                                         {"uf-matrix"},
+                                                         {"label"},
+                                                         {"scheme-label"},
+                                                         {"report"},
+                                                         {"print-label"},
+                                                         {"calibration-sheet"}};
+    for (const auto& words : commands) {
+        std::string name;
+        for (const auto& w : words)
+            name += (name.empty() ? "" : " ") + w;
+        SCOPED_TRACE(name);
+        for (const bool withDataDir : {false, true}) {
+            auto args = words;
+            if (withDataDir)
+                args.insert(args.end(), {"--data-dir", "somewhere"});
+            args.push_back("--help");
+            const auto run = RunCommand(args);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out.rfind("usage: daz-cli " + name, 0), 0u) << run.out;
+            EXPECT_EQ(run.err, "");
+        }
     }
     const auto help = RunCommand({"help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("dataset check"), std::string::npos);
+}
+
+// A product command's help says what each option not given stands for.
+TEST(Cli, ProductCommandsStateTheirDefaults) {
+    for (const char* command : {"rate", "grid", "label", "scheme-label", "report", "print-label"}) {
+        const auto run = RunCommand({command, "--help"});
+        SCOPED_TRACE(command);
+        for (const char* says :
+             {"the first section the system offers", "glass row 0", "the lowest psi",
+              "panel: \"Full Panel\"", "door panel 0", "docl", "--low-profile-gaskets"}) {
+            EXPECT_NE(run.out.find(says), std::string::npos) << says << "\n" << run.out;
+        }
+    }
 }
 
 TEST(Json, EscapesAndRoundTripsNumbers) {

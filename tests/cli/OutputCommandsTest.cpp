@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtGlobal>
 #include <cstdlib>
 #include <filesystem>
@@ -97,9 +99,68 @@ TEST_F(OutputCommands, ReportAsPictureAndPdf) {
 namespace daz {
 namespace {
 
+// The text of a PDF as pdftotext reads it; nullopt when pdftotext is not installed.
+std::optional<std::string> PdfText(const fs::path& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {QString::fromStdString(pdf.string()), "-"});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+// A glass without a readable centre-pane U gives a product without a rating: its certificate
+// shows no U value, and no stationery label is printed for it.
+TEST_F(OutputCommands, ProductWithoutARatingGetsNoUValueAndNoStationeryLabel) {
+    const std::vector<std::string> glass{"--glass", "4/16/4 No Ug,Lumisol,,0.66"};
+    auto report = Product("report", "Casement", "Ventra 70", "cert.pdf");
+    report.insert(report.end(), glass.begin(), glass.end());
+    report.push_back("--u-value");
+    ASSERT_EQ(RunCommand(report).status, 0);
+    const auto text = PdfText(dir_ / "cert.pdf");
+    if (text) {
+        EXPECT_NE(text->find("Certificate"), std::string::npos) << *text;
+        EXPECT_EQ(text->find("W/m"), std::string::npos) << *text;
+    }
+
+    auto label = Product("print-label", "Casement", "Ventra 70", "none.pdf");
+    label.insert(label.end(), glass.begin(), glass.end());
+    const auto run = RunCommand(label);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "Print Label: Not available\n");
+    EXPECT_FALSE(fs::exists(dir_ / "none.pdf"));
+}
+
+// A single door is banded on the door scale; the stationery marker shows that band, the one
+// "rate --json" reports, not a window band of the same number.
+TEST_F(OutputCommands, DoorStationeryLabelShowsTheDoorsOwnBand) {
+    auto rate = Product("rate", "Hinge Door Single", "Ventra Door", "");
+    rate.resize(rate.size() - 2);
+    rate.push_back("--json");
+    const auto rated = RunCommand(rate);
+    ASSERT_EQ(rated.status, 0);
+    const size_t at = rated.out.find("\"band\":\"");
+    ASSERT_NE(at, std::string::npos) << rated.out;
+    const std::string band = rated.out.substr(at + 8, rated.out.find('"', at + 8) - at - 8);
+    EXPECT_EQ(band, "B");  // -97.1 on the door scale; a window of -97.1 would be G
+
+    ASSERT_EQ(
+        RunCommand(Product("print-label", "Hinge Door Single", "Ventra Door", "door.pdf")).status,
+        0);
+    const auto text = PdfText(dir_ / "door.pdf");
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text->find("\n" + band + "\n"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("\nG\n"), std::string::npos) << *text;
+}
+
 TEST_F(OutputCommands, StationeryLabelAndCalibrationSheetOnA5) {
     ASSERT_EQ(RunCommand(Product("print-label", "Casement", "Ventra 70", "label.pdf")).status, 0);
-    ASSERT_EQ(RunCommand({"calibration-sheet", "--out", (dir_ / "cal.pdf").string()}).status, 0);
+    ASSERT_EQ(RunCommand({"calibration-sheet", "--data-dir", kSample, "--out",
+                          (dir_ / "cal.pdf").string()})
+                  .status,
+              0);
     for (const char* name : {"label.pdf", "cal.pdf"}) {
         std::ifstream in(dir_ / name, std::ios::binary);
         const std::string pdf(std::istreambuf_iterator<char>(in), {});

@@ -72,16 +72,6 @@ TEST(FitFontHeight, GrowsUntilTheSampleIsTallEnough) {
     }
 }
 
-TEST(StationeryRow, FixedSevenRowThresholds) {
-    const struct {
-        double rating;
-        int row;
-    } cases[] = {{999, 0}, {0, 0},     {-0.1, 1}, {-10, 1},   {-10.1, 2}, {-20, 2},
-                 {-30, 3}, {-30.1, 4}, {-50, 4},  {-50.1, 5}, {-70, 5},   {-70.1, 6}};
-    for (const auto& c : cases)
-        EXPECT_EQ(StationeryRow(c.rating), c.row) << c.rating;
-}
-
 PrintedLabel ExampleLabel(double rating) {
     PrintedLabel label;
     label.labelText1 = "Outer Vent";
@@ -98,8 +88,9 @@ PrintedLabel ExampleLabel(double rating) {
 TEST(StationeryLabel, PerfectPrinterPutsEveryPartOnItsDesignedPlace) {
     // 1480 x 2000: 10 units per mm across, 9.5238 down (so no height is a whole number).
     RecordingCanvas canvas(kW, 2000);
-    const double stored = DrawStationeryLabel(canvas, ExampleLabel(-10.04), {}, kW, 2000);
-    EXPECT_DOUBLE_EQ(stored, -10.0);
+    const auto stored = DrawStationeryLabel(canvas, ExampleLabel(-10.04), {}, kW, 2000);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_DOUBLE_EQ(*stored, -10.0);
 
     const RectI textBox{810, 657, 1050, 1657};
     const struct {
@@ -143,24 +134,61 @@ TEST(StationeryLabel, PerfectPrinterPutsEveryPartOnItsDesignedPlace) {
     EXPECT_EQ(arrows[0]->brush, (Brush{kBlack, true}));
 }
 
-TEST(StationeryLabel, RatingIsCutTowardZeroBeforeItsRowIsChosen) {
+// The marker sits on the row of the product's own band, window or door scale, the same band the
+// screen label and the report show; the rating printed beside it is cut toward zero.
+TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
     const struct {
         double rating;
+        int solarGain;
         const char* text;
-        const char* letter;
+        const char* band;
         int arrowTipY;  // Y(84 + 6 row)
     } cases[] = {
-        {-10.04, "-10.0", "B", 900},  {-10.06, "-10.0", "B", 900},  // not rounded to -10.1 (row C)
-        {-70.09, "-70.0", "F", 1140}, {-70.15, "-70.1", "G", 1200}, {12.36, "12.3", "A", 840},
+        {-10.04, 1, "-10.0", "B", 900},
+        {-10.06, 1, "-10.0", "B", 900},  // cut, not rounded to -10.1
+        {-70.09, 1, "-70.0", "F", 1140},
+        {-70.95, 1, "-70.9", "F", 1140},  // bands go by the whole rating: -70 is still F
+        {-71.2, 1, "-71.2", "G", 1200},
+        {12.36, 1, "12.3", "A+", 840},
+        {25, 1, "25.0", "A++", 840},
+        // A single door has no solar term and is banded on the door scale.
+        {-81.2, 0, "-81.2", "A", 840},
+        {-74.5, 0, "-74.5", "A+", 840},
+        {-65, 0, "-65.0", "A++", 840},
+        {-93.9, 0, "-93.9", "B", 900},
+        {-150, 0, "-150.0", "G", 1200},
     };
     for (const auto& c : cases) {
+        PrintedLabel label = ExampleLabel(c.rating);
+        label.solarGain = c.solarGain;
         RecordingCanvas canvas(kW, kH);
-        DrawStationeryLabel(canvas, ExampleLabel(c.rating), {}, kW, kH);
+        ASSERT_TRUE(DrawStationeryLabel(canvas, label, {}, kW, kH).has_value());
         SCOPED_TRACE(c.rating);
         EXPECT_EQ(canvas.TextsEqual(c.text).size(), 1u);
-        EXPECT_EQ(canvas.TextsEqual(c.letter).size(), 1u);
+        ASSERT_EQ(canvas.TextsEqual(c.band).size(), 1u);
         EXPECT_EQ(canvas.OfKind(Kind::Polygon)[0]->points[2], (PointI{900, c.arrowTipY}));
+
+        // White on the black arrow, centred on 97 mm and no wider than the arrow's middle.
+        const DrawCall& marker = *canvas.TextsEqual(c.band)[0];
+        EXPECT_EQ(marker.font.colour, kWhite);
+        EXPECT_TRUE(marker.font.bold);
+        RecordingCanvas measure;
+        measure.SetFont(marker.font);
+        const int width = measure.TextWidth(c.band);
+        EXPECT_LE(width, 1010 - 930);
+        EXPECT_EQ(marker.points[0].x, 970 - width / 2);
     }
+}
+
+TEST(StationeryLabel, NothingIsPrintedWithoutARating) {
+    for (const double rating : {999.0, 100.0, -900.0, -9999.0}) {
+        const PrintedLabel label = ExampleLabel(rating);
+        EXPECT_FALSE(StationeryLabelAvailable(label)) << rating;
+        RecordingCanvas canvas(kW, kH);
+        EXPECT_FALSE(DrawStationeryLabel(canvas, label, {}, kW, kH).has_value()) << rating;
+        EXPECT_TRUE(canvas.Calls().empty()) << rating;
+    }
+    EXPECT_TRUE(StationeryLabelAvailable(ExampleLabel(99.9)));
 }
 
 TEST(StationeryLabel, MarginsMoveAndScaleTheLabelAndItsFonts) {

@@ -199,8 +199,13 @@ TEST_F(ReportTest, TitleFooterAndFontFactorOnTheScreenPage) {
     const auto& footer3 = Text(
         "Calculation of thermal transmittance. Part 2. Numerical method for frames     "
         "Version:20240202 (Build 77)");
-    EXPECT_EQ(footer3.points[0], (PointI{140, 891 - 55 + 16}));
-    EXPECT_EQ(footer3.font.height, 8);
+    // At the designed font 8 the 105 characters of the third line are 504 wide, past the 470
+    // units from 140 to 610: the footer shrinks to 7 (441 wide) and stays clipped to its box.
+    EXPECT_EQ(footer3.font.height, 7);
+    EXPECT_EQ(footer3.points[0], (PointI{140, 891 - 55 + 14}));
+    EXPECT_EQ(footer3.kind, Kind::TextClipped);
+    EXPECT_EQ(footer3.clip, (RectI{15, 831, 615, 876}));
+    EXPECT_FALSE(footer3.brush.solid);  // a solid one would blank the box over the other lines
 
     const auto rects = canvas.OfKind(Kind::Rectangle);
     ASSERT_GE(rects.size(), 3u);
@@ -358,6 +363,7 @@ TEST_F(ReportTest, NoRatingLeavesOnlyTheEmptyEnergyBlock) {
         bool determined;
     } cases[] = {{kNotAvailable, true}, {12.34, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.rating);
         state.storedRating = c.rating;
         state.performanceDetermined = c.determined;
         Draw();
@@ -365,6 +371,15 @@ TEST_F(ReportTest, NoRatingLeavesOnlyTheEmptyEnergyBlock) {
         EXPECT_FALSE(Has("Thermal"));
         EXPECT_FALSE(Has("U Value:"));
         EXPECT_TRUE(Has("A"));  // the chart is still drawn
+
+        // The certificate of a product without a rating shows no U value either.
+        request.uValueReport = true;
+        Draw();
+        request.uValueReport = false;
+        EXPECT_TRUE(Has("Certificate"));
+        EXPECT_FALSE(Has("U Value"));
+        for (const DrawCall& call : canvas.Calls())
+            EXPECT_EQ(call.text.find("W/m²K"), std::string::npos) << call.text;
     }
 }
 
@@ -422,7 +437,8 @@ TEST_F(ReportTest, NoteGroupsStopAtTenEntriesExceptTheDate) {
         EXPECT_TRUE(Has(shown)) << shown;
     for (const char* dropped : {"c6", "p4", "p5", "d6"})
         EXPECT_FALSE(Has(dropped)) << dropped;
-    EXPECT_TRUE(Has("SEL 123"));
+    // The scheme details would follow the date group, past the first block's top: left out.
+    EXPECT_FALSE(Has("SEL 123"));
 }
 
 TEST_F(ReportTest, NoteHeadingsRulesAndSpacing) {
@@ -451,6 +467,38 @@ TEST_F(ReportTest, NoteHeadingsRulesAndSpacing) {
     EXPECT_EQ(rules,
               (std::vector<PointI>{{400, 78}, {400, 120}, {400, 160}, {400, 200}, {400, 242}}));
     EXPECT_EQ(canvas.OfKind(Kind::Line).back()->points[1], (PointI{600, 242}));
+}
+
+TEST_F(ReportTest, NotesStayInTheirColumnAboveTheFirstBlock) {
+    // Five company, three project and five date lines run the column far below y = 366, where
+    // the energy rating block starts; a 52-character line runs past the page's right edge.
+    request.notes[0].lines = Lines("company line ", 4);
+    request.notes[0].lines.push_back(std::string(52, 'W'));
+    request.notes[1].lines = Lines("p", 3);
+    request.notes[2].lines = Lines("d", 5);
+    Draw();
+    const RectI column{400, 70, 615, 366};
+    const auto energyBlock = canvas.OfKind(Kind::Rectangle)[3];
+    ASSERT_EQ(energyBlock->points[0].y, 366);
+    int notes = 0;
+    for (const DrawCall& call : canvas.Calls()) {
+        if (call.kind == Kind::Text && call.points[0].x >= 400 && call.points[0].y < 366)
+            ADD_FAILURE() << "unclipped note " << call.text;
+        if (call.kind != Kind::TextClipped || call.clip.left != 400)
+            continue;
+        ++notes;
+        EXPECT_EQ(call.clip, column) << call.text;
+        EXPECT_FALSE(call.brush.solid) << call.text;  // a solid one would blank the column
+        EXPECT_LE(call.points[0].y + call.font.height, 366) << call.text;  // whole lines only
+    }
+    EXPECT_GT(notes, 10);
+    EXPECT_TRUE(Has(std::string(52, 'W')));
+    EXPECT_TRUE(Has("d5"));
+    EXPECT_FALSE(Has("SEL 123"));  // below the block's top: left out
+    for (const DrawCall* rule : canvas.OfKind(Kind::Line))
+        EXPECT_LT(rule->points[0].y, 366);
+    // The rating itself is still drawn in its block.
+    EXPECT_TRUE(Has("12.3 kWHr/m²/Year"));
 }
 
 TEST_F(ReportTest, MemoLineWithHashesIsAHeadingAndNoNumberGivesAnEmptyEntry) {
