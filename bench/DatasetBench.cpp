@@ -39,6 +39,27 @@ void BM_LoadAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndSplit)->Unit(benchmark::kMillisecond);
 
+// The same dataset with CR-only line ends, against the CR LF load: line splitting must stay
+// linear whatever the endings.
+void BM_LoadAndSplitCrOnly(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "daz_bench_cr_only";
+    std::filesystem::create_directories(folder);
+    std::string bytes;
+    bytes.reserve(DatasetBytes().size());
+    for (size_t i = 0; i < DatasetBytes().size(); ++i) {
+        const char c = DatasetBytes()[i];
+        if (c == '\n' && i > 0 && DatasetBytes()[i - 1] == '\r')
+            continue;
+        bytes += c == '\n' ? '\r' : c;
+    }
+    WriteFileAtomically(folder / "DAZ.DAT", bytes);
+    const auto dir = DataDir();
+    const double crLfLoad = NanosPerCall([&] { benchmark::DoNotOptimize(LoadDataset(dir)); });
+    RunAgainstFloor(state, crLfLoad, [&] { return LoadDataset(folder); });
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadAndSplitCrOnly)->Unit(benchmark::kMillisecond);
+
 void BM_Save(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "daz_bench_save";
     std::filesystem::create_directories(folder);

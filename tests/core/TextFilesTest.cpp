@@ -21,6 +21,38 @@ TEST(Lines, EveryLineEndingEndsALine) {
     EXPECT_EQ(JoinLinesCrlf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
+// Every mix of CR, LF and CR LF splits as a plain character-by-character reading does; the
+// splitter remembers the next LF across lines, which these mixes exercise.
+TEST(Lines, AnyMixOfEndingsSplitsAsReadCharacterByCharacter) {
+    const auto reference = [](const std::string& text) {
+        LineList lines;
+        std::string line;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') {
+                line += text[i];
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        return lines;
+    };
+    unsigned seed = 12345;
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string text;
+        const int length = trial % 40;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += "ab\r\n"[(seed >> 16) % 4];
+        }
+        ASSERT_EQ(SplitLines(text), reference(text)) << ::testing::PrintToString(text);
+    }
+}
+
 TEST(Cp1252, EveryByteRoundTrips) {
     std::string all;
     for (int b = 0; b < 256; ++b)
