@@ -3,19 +3,34 @@
 // recording canvas. Outside data must never crash the calculation or the drawing.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "calc/Calculation.h"
 #include "core/Cp1252.h"
 #include "dataset/DatasetFile.h"
+#include "output/PrintLayouts.h"
 #include "output/RatingLabel.h"
 #include "output/RecordingCanvas.h"
 #include "output/Report.h"
 #include "selection/GlassGrid.h"
 #include "selection/ProductModel.h"
 
+namespace {
+
+// Printer margins from the input's first 16 bytes: stored margins are outside data too.
+daz::PrinterMargins MarginsFrom(const std::string& bytes) {
+    int values[4] = {30, 30, 30, 30};
+    if (bytes.size() >= sizeof values)
+        std::memcpy(values, bytes.data(), sizeof values);
+    return {values[0], values[1], values[2], values[3]};
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const daz::PrinterMargins margins = MarginsFrom(bytes);
     const daz::Dataset dataset(daz::SplitSections(daz::SplitCp1252Lines(bytes)));
     daz::Calculation calc;
     daz::ProductModel model(dataset, calc);
@@ -45,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             daz::SortGlassLines(rows, 6, grid);
 
             daz::RecordingCanvas canvas(381, 566);
-            daz::DrawRatingLabel(
+            const daz::LabelState label = daz::DrawRatingLabel(
                 canvas, calc.Label().value_or(daz::LabelInputs{}),
                 daz::RatingLabelContext{calc.State().doorsetRating, calc.State().solarGain, "M"});
+            daz::RecordingCanvas stationery(1748, 2480);
+            daz::DrawStationeryLabel(
+                stationery, daz::PrintedLabelFrom(label, calc.State().solarGain, "Details"),
+                margins, 1748, 2480);
             daz::ReportRequest request(calc.State());
             daz::RecordingCanvas page(630, 891);
             daz::DrawReportPage(page, request, 630, 891);

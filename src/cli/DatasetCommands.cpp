@@ -57,7 +57,8 @@ int Info(const Args& args, CliContext& ctx) {
     }
     out << "Systems: " << systems << "\n";
     out << "Simulations: " << (stored ? std::to_string(*stored) : std::string("not recorded"))
-        << " (the next save records " << computed << ")\n";
+        << " (the next save records " << computed
+        << (computed == kMostSimulations ? ", the most counted: at least that many" : "") << ")\n";
     return kExitOk;
 }
 

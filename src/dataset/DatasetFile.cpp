@@ -1,5 +1,7 @@
 #include "dataset/DatasetFile.h"
 
+#include <algorithm>
+
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/DateFormat.h"
@@ -109,6 +111,21 @@ LineList HistoryLines(const DateTime& now, std::string_view build) {
             std::string(67, '_')};
 }
 
+namespace {
+
+// a x b and a + b for counts from 0 to kMostSimulations, stopping at kMostSimulations: the
+// limit is small enough that neither can overflow before the comparison.
+long long CappedProduct(long long a, long long b) {
+    if (a != 0 && b > kMostSimulations / a)
+        return kMostSimulations;
+    return std::min(a * b, kMostSimulations);
+}
+long long CappedSum(long long a, long long b) {
+    return std::min(a + b, kMostSimulations);
+}
+
+}  // namespace
+
 long long SimulationCount(const Dataset& dataset) {
     long long combinations = 0;
     for (const auto& block : dataset.Get<SystemTable>().blocks) {
@@ -117,11 +134,13 @@ long long SimulationCount(const Dataset& dataset) {
             long long entries = 0;
             for (const auto& e : list)
                 entries += TrimView(e).empty() ? 0 : 1;
-            product *= entries + 1;
+            product = CappedProduct(product, std::min(entries + 1, kMostSimulations));
         }
-        combinations += product;
+        combinations = CappedSum(combinations, product);
     }
-    return combinations * static_cast<long long>(dataset.Lines(Section::Spacer).size());
+    const auto spacers = static_cast<long long>(
+        std::min<size_t>(dataset.Lines(Section::Spacer).size(), kMostSimulations));
+    return CappedProduct(combinations, spacers);
 }
 
 SavePlan PlanSave(const Dataset& dataset, const DateTime& now) {

@@ -81,8 +81,13 @@ void ApplySave(Dataset& dataset, const SavePlan& plan);
 bool SaveDataset(Dataset& dataset, const std::filesystem::path& programFolder, const Clock& clock,
                  std::string* error = nullptr);
 
+// The most simulations counted: a larger count (very long section lists) stops here rather than
+// overflow; it is recorded and shown as this number, which reads as "at least".
+inline constexpr long long kMostSimulations = 999'999'999'999'999;
+
 // The number of frame and spacer combinations: for each system block the product of (entries
-// + 1) over its four lists, summed over the blocks, times the number of spacer bar lines.
+// + 1) over its four lists, summed over the blocks, times the number of spacer bar lines; at
+// most kMostSimulations.
 long long SimulationCount(const Dataset& dataset);
 
 // Build number in version line 2 read as an integer (trimmed); nullopt when it is not one.

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kSheetWidthMm = 148;
 constexpr double kSheetHeightMm = 210;
+constexpr int kDefaultMarginMm = 30;
 // A font that never reaches the asked height (a broken metric) stops growing here.
 constexpr int kLargestFittedFont = 10000;
 
@@ -58,7 +59,14 @@ int LabelMapping::Y(double mm) const {
     return TruncateToInt(sy * mm + oy);
 }
 
-LabelMapping MakeLabelMapping(const PrinterMargins& m, int pageWidth, int pageHeight) {
+int MarginOnPaper(int margin, int paperMm) {
+    return margin >= 0 && margin <= paperMm ? margin : kDefaultMarginMm;
+}
+
+LabelMapping MakeLabelMapping(const PrinterMargins& measured, int pageWidth, int pageHeight) {
+    // On the paper, every sum and difference below stays far inside int.
+    const PrinterMargins m{MarginOnPaper(measured.top, 210), MarginOnPaper(measured.bottom, 210),
+                           MarginOnPaper(measured.left, 148), MarginOnPaper(measured.right, 148)};
     const double pageSx = pageWidth * (1 / kSheetWidthMm);
     const double pageSy = pageHeight * (1 / kSheetHeightMm);
     LabelMapping map;

@@ -27,6 +27,10 @@ struct PrinterMargins {
     int right = 30;
 };
 
+// A margin as the label uses it: a measured distance must lie on the paper (0 to `paperMm`, 148
+// across and 210 down); any other value, like a non-numeric entry, stands for the default 30.
+int MarginOnPaper(int margin, int paperMm);
+
 // Sheet millimetres to device units for the label, corrected by the margins: the sheet is scaled
 // about its centre (74, 105) by k = designed / measured marker distance and shifted by the
 // measured off-centre error c (whole mm, halved with truncation toward zero).
@@ -40,6 +44,7 @@ struct LabelMapping {
     int Y(double mm) const;
 };
 
+// Margins off the paper count as the default (MarginOnPaper).
 LabelMapping MakeLabelMapping(const PrinterMargins& margins, int pageWidth, int pageHeight);
 
 // Raises the font height from 2 by 1 until the height of `sample` is at least `deviceHeight`;

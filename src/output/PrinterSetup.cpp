@@ -6,14 +6,25 @@ namespace daz {
 
 namespace {
 constexpr int kDefaultMargin = 30;
+
+// Millimetres of paper a margin is measured across: 148 for left and right, 210 for top and
+// bottom.
+int PaperFor(std::string_view name) {
+    return name == kMarginLeft || name == kMarginRight ? 148 : 210;
+}
+
+// A stored margin, the default where none is stored or the stored one is off the paper.
+int ReadMargin(const MarginStore& store, std::string_view name) {
+    return MarginOnPaper(store.Read(name, kDefaultMargin), PaperFor(name));
+}
 }  // namespace
 
 PrinterMargins ReadPrinterMargins(const MarginStore& store) {
     PrinterMargins m;
-    m.top = store.Read(kMarginTop, kDefaultMargin);
-    m.bottom = store.Read(kMarginBottom, kDefaultMargin);
-    m.left = store.Read(kMarginLeft, kDefaultMargin);
-    m.right = store.Read(kMarginRight, kDefaultMargin);
+    m.top = ReadMargin(store, kMarginTop);
+    m.bottom = ReadMargin(store, kMarginBottom);
+    m.left = ReadMargin(store, kMarginLeft);
+    m.right = ReadMargin(store, kMarginRight);
     return m;
 }
 
@@ -39,10 +50,10 @@ bool PrinterSetupForm::AllDefault() const {
 }
 
 void PrinterSetupForm::FormShow() {
-    SetEdit(Edit::Top, std::to_string(store_.Read(kMarginTop, kDefaultMargin)));
-    SetEdit(Edit::Bottom, std::to_string(store_.Read(kMarginBottom, kDefaultMargin)));
-    SetEdit(Edit::Right, std::to_string(store_.Read(kMarginRight, kDefaultMargin)));
-    SetEdit(Edit::Left, std::to_string(store_.Read(kMarginLeft, kDefaultMargin)));
+    SetEdit(Edit::Top, std::to_string(ReadMargin(store_, kMarginTop)));
+    SetEdit(Edit::Bottom, std::to_string(ReadMargin(store_, kMarginBottom)));
+    SetEdit(Edit::Right, std::to_string(ReadMargin(store_, kMarginRight)));
+    SetEdit(Edit::Left, std::to_string(ReadMargin(store_, kMarginLeft)));
     checkBox1 = store_.Read(kAutoA5, 1) == 1;
     button3Visible = !AllDefault();
 }
@@ -53,13 +64,15 @@ void PrinterSetupForm::Edit2Change() {
 }
 
 void PrinterSetupForm::Button1Click() {
-    const auto number = [](const std::string& text) {
-        return ParseWholeNumber(text).value_or(kDefaultMargin);
+    // What is not a whole number on the paper is stored as the default.
+    const auto store = [this](std::string_view name, Edit edit) {
+        const int number = ParseWholeNumber(EditText(edit)).value_or(kDefaultMargin);
+        store_.Write(name, MarginOnPaper(number, PaperFor(name)));
     };
-    store_.Write(kMarginTop, number(EditText(Edit::Top)));
-    store_.Write(kMarginBottom, number(EditText(Edit::Bottom)));
-    store_.Write(kMarginRight, number(EditText(Edit::Right)));
-    store_.Write(kMarginLeft, number(EditText(Edit::Left)));
+    store(kMarginTop, Edit::Top);
+    store(kMarginBottom, Edit::Bottom);
+    store(kMarginRight, Edit::Right);
+    store(kMarginLeft, Edit::Left);
     store_.Write(kAutoA5, checkBox1 ? 1 : 0);
     closeRequested = true;
 }

@@ -114,6 +114,22 @@ TEST(DatasetSave, SimulationCountMultipliesListEntriesPlusOne) {
     EXPECT_EQ(SimulationCount(d), 48);
 }
 
+// Four lists of 60 000 sections multiply to 1.3e19, past the range of a 64-bit count: the count
+// stops at its limit instead of overflowing into a negative or a 19-digit number.
+TEST(DatasetSave, SimulationCountStopsAtItsLimit) {
+    std::string list;
+    for (int i = 0; i < 60000; ++i)
+        list += "S" + std::to_string(i) + ",";
+    const std::string text = "<MemoSystem>\r\nBig,1.5,,Casement\r\n" + list + "\r\n" + list +
+                             "\r\n" + list + "\r\n" + list +
+                             "\r\n</MemoSystem>\r\n"
+                             "<MemoSpacer>\r\nS1,X,0.04\r\nS2,X,0.05\r\n</MemoSpacer>\r\n"
+                             "<MemoVersion>\r\na\r\nb\r\n0001\r\ndate\r\n0\r\n</MemoVersion>\r\n";
+    const Dataset d = SplitText(text);
+    EXPECT_EQ(SimulationCount(d), kMostSimulations);
+    EXPECT_EQ(PlanSave(d, DateTime{2026, 1, 2}).version[4], "999999999999999");
+}
+
 TEST(DatasetSave, BuildThatIsNotANumberRestartsAtOne) {
     Dataset d;
     d.SetLines(Section::Version, {"a", "b", "build?", "date", "0"});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,27 @@ TEST(LabelMapping, MarginsThatMeetKeepTheScale) {
     // 148 - 74 - 74 = 0 measured mm between the markers: no infinite scale.
     const LabelMapping map = MakeLabelMapping({30, 30, 74, 74}, kW, kH);
     EXPECT_DOUBLE_EQ(map.kx, 1);
+}
+
+// Stored margins are outside data: one off the paper (a hand-edited 0x7fffffff, a negative
+// number) stands for the default, so no sum or difference of the mapping can overflow.
+TEST(LabelMapping, MarginsOffThePaperCountAsTheDefault) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    const LabelMapping perfect = MakeLabelMapping({}, kW, kH);
+    for (const PrinterMargins& m :
+         {PrinterMargins{kHuge, kHuge, kHuge, kHuge}, PrinterMargins{kLowest, -1, 149, kLowest},
+          PrinterMargins{211, 30, 30, 30}}) {
+        const LabelMapping map = MakeLabelMapping(m, kW, kH);
+        EXPECT_EQ((PointI{map.X(93), map.Y(70)}), (PointI{perfect.X(93), perfect.Y(70)}));
+        EXPECT_DOUBLE_EQ(map.kx, 1);
+        EXPECT_DOUBLE_EQ(map.ky, 1);
+    }
+    // The paper's own edges are still measurements.
+    EXPECT_EQ(MarginOnPaper(148, 148), 148);
+    EXPECT_EQ(MarginOnPaper(0, 210), 0);
+    EXPECT_EQ(MarginOnPaper(210, 210), 210);
+    EXPECT_EQ(MarginOnPaper(211, 210), 30);
 }
 
 TEST(FitFontHeight, GrowsUntilTheSampleIsTallEnough) {

@@ -38,6 +38,29 @@ TEST(PrinterMargins, ReadWithDefaults) {
     EXPECT_FALSE(ReadAutoA5(store));
 }
 
+TEST(PrinterMargins, StoredMarginsOffThePaperReadAsTheDefault) {
+    FakeMarginStore store;
+    store.values = {
+        {"MarginTop", 0x7fffffff}, {"MarginBottom", -1}, {"MarginLeft", 149}, {"MarginRight", 148}};
+    const PrinterMargins m = ReadPrinterMargins(store);
+    EXPECT_EQ((std::array<int, 4>{m.top, m.bottom, m.left, m.right}),
+              (std::array<int, 4>{30, 30, 30, 148}));
+
+    PrinterSetupForm form(store);
+    form.FormShow();
+    EXPECT_EQ(form.EditText(Edit::Top), "30");
+    EXPECT_EQ(form.EditText(Edit::Right), "148");
+    form.SetEdit(Edit::Top, "2147483647");
+    form.SetEdit(Edit::Bottom, "211");
+    form.SetEdit(Edit::Left, "150");
+    form.SetEdit(Edit::Right, "210");  // on the paper down, not across
+    form.Button1Click();
+    EXPECT_EQ(store.values["MarginTop"], 30);
+    EXPECT_EQ(store.values["MarginBottom"], 30);
+    EXPECT_EQ(store.values["MarginLeft"], 30);
+    EXPECT_EQ(store.values["MarginRight"], 30);
+}
+
 TEST(PrinterSetupForm, ShowWithDefaultsHidesResetAndKeepsCancel) {
     FakeMarginStore store;
     PrinterSetupForm form(store);
