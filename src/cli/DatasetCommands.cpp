@@ -83,11 +83,15 @@ int Check(const Args& args, CliContext& ctx) {
     auto loaded = LoadForCommand(folder, ctx);
     if (!loaded.dataset)
         return kExitFindings;
+    const auto dropped = DescribeDroppedLines(loaded.dataset->Leftovers());
+    for (const auto& line : dropped)
+        ctx.out << line << ": not loaded, so a save refuses\n";
     const auto findings = CheckDataset(*loaded.dataset, &loaded.origins);
     for (const auto& f : findings)
         ctx.out << FormatFinding(f) << "\n";
-    ctx.out << findings.size() << (findings.size() == 1 ? " finding" : " findings") << "\n";
-    return findings.empty() ? kExitOk : kExitFindings;
+    const size_t count = dropped.size() + findings.size();
+    ctx.out << count << (count == 1 ? " finding" : " findings") << "\n";
+    return count == 0 ? kExitOk : kExitFindings;
 }
 
 }  // namespace

@@ -15,6 +15,20 @@
 
 namespace daz {
 
+// A non-blank line of the file that belongs to no section, so it is not in the dataset.
+struct DroppedLine {
+    int fileLine = 0;  // from 1
+    std::string text;
+};
+
+// What the split of the file could not place: the text before the first tag, which a save writes
+// back in front of the first section, and the lines after it that belong to no section, which a
+// save would lose (so it refuses).
+struct SplitLeftovers {
+    LineList preamble;
+    std::vector<DroppedLine> dropped;
+};
+
 class Dataset {
   public:
     Dataset() = default;
@@ -25,6 +39,9 @@ class Dataset {
     void AppendLine(Section s, std::string line);
     // Replaces line `index`; false (and no change) when the section has no such line.
     bool ReplaceLine(Section s, size_t index, std::string line);
+
+    const SplitLeftovers& Leftovers() const { return leftovers_; }
+    void SetLeftovers(SplitLeftovers leftovers) { leftovers_ = std::move(leftovers); }
 
     // Bumped on every change of the section; views compare it to know they are stale.
     uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
@@ -45,6 +62,7 @@ class Dataset {
 
     std::array<LineList, kSectionCount> sections_;
     std::array<uint64_t, kSectionCount> revisions_{};
+    SplitLeftovers leftovers_;
     mutable std::array<std::unordered_map<std::type_index, std::shared_ptr<const void>>,
                        kSectionCount>
         views_;

@@ -34,6 +34,7 @@ class Checker {
         CheckSpacers();
         CheckPanels();
         CheckVersion();
+        CheckNearMissTags();
         std::stable_sort(out_.begin(), out_.end(), [](const auto& a, const auto& b) {
             return std::pair(Index(a.section), a.sectionLine) <
                    std::pair(Index(b.section), b.sectionLine);
@@ -261,6 +262,20 @@ class Checker {
                 "version block has " + std::to_string(lines.size()) + " lines; 7 are expected");
         } else if (!ParseWholeNumber(TrimView(lines[2]))) {
             Add(Section::Version, 2, "build \"" + lines[2] + "\" is not a whole number");
+        }
+    }
+
+    // A line that was meant as a tag but is not exact is read as a line of the section it is in.
+    void CheckNearMissTags() {
+        for (Section s : kAllSections) {
+            const auto& lines = d_.Lines(s);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (const auto why = NearMissTagReason(lines[i])) {
+                    Add(s, i,
+                        "`" + lines[i] + "` is not a section tag (" + *why +
+                            "): it is read as a line of this section");
+                }
+            }
         }
     }
 

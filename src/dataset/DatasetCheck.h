@@ -19,6 +19,7 @@ struct CheckFinding {
 };
 
 // Findings in section order, then line order. `origins` (from SplitSections) adds file lines.
+// Lines in no section are not findings of a section: DescribeDroppedLines reports them.
 std::vector<CheckFinding> CheckDataset(const Dataset& dataset,
                                        const SectionOrigins* origins = nullptr);
 

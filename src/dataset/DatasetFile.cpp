@@ -18,6 +18,14 @@ constexpr std::string_view kVersionTag = "<MemoVersion>";
 constexpr size_t kVersionBuildLine = 2;
 constexpr size_t kVersionDateLine = 3;
 constexpr size_t kVersionSimulationLine = 4;
+
+// A line the split reads as a tag: any "</..." line, or an exact "<Tag>".
+bool IsTagLine(const std::string& line) {
+    if (line.rfind("</", 0) == 0)
+        return true;
+    return line.size() > 2 && line.front() == '<' && line.back() == '>' &&
+           SectionFromTag(std::string_view(line).substr(1, line.size() - 2));
+}
 }  // namespace
 
 std::string MissingDatasetMessage() {
@@ -41,29 +49,43 @@ LineList ReadVersionBlockEarly(const LineList& whole) {
 
 std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins,
-    const std::function<void(size_t done, size_t total)>& progress) {
+    const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
     // First pass: the section of every line (or none), so each list is sized once.
     constexpr signed char kNone = -1;
     const size_t total = whole.size();
     std::vector<signed char> owner(total, kNone);
     std::array<size_t, kSectionCount> counts{};
     signed char current = kNone;
+    size_t firstTag = total;
     for (size_t i = 0; i < total; ++i) {
         const std::string& line = whole[i];
         if (line.rfind("</", 0) == 0) {
             current = kNone;
+            firstTag = std::min(firstTag, i);
             continue;
         }
         if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
             if (const auto opened =
                     SectionFromTag(std::string_view(line).substr(1, line.size() - 2))) {
                 current = static_cast<signed char>(Index(*opened));
+                firstTag = std::min(firstTag, i);
                 continue;
             }
         }
         owner[i] = current;
         if (current != kNone)
             ++counts[static_cast<size_t>(current)];
+        else if (firstTag == total && NearMissTagReason(line))
+            firstTag = i;  // meant as the first tag: what follows is not preamble
+    }
+    if (leftovers) {
+        *leftovers = {};
+        leftovers->preamble.assign(whole.begin(),
+                                   whole.begin() + static_cast<std::ptrdiff_t>(firstTag));
+        for (size_t i = firstTag; i < total; ++i) {
+            if (owner[i] == kNone && !IsTagLine(whole[i]) && !TrimView(whole[i]).empty())
+                leftovers->dropped.push_back({static_cast<int>(i + 1), whole[i]});
+        }
     }
     std::array<LineList, kSectionCount> sections;
     for (size_t k = 0; k < sections.size(); ++k) {
@@ -84,6 +106,32 @@ std::array<LineList, kSectionCount> SplitSections(
     return sections;
 }
 
+std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers) {
+    std::vector<std::string> out;
+    const auto& dropped = leftovers.dropped;
+    for (size_t i = 0; i < dropped.size();) {
+        const std::string file = std::string(kDatasetFileName) + ":";
+        if (const auto why = NearMissTagReason(dropped[i].text)) {
+            out.push_back(file + std::to_string(dropped[i].fileLine) + ": `" + dropped[i].text +
+                          "` is not a section tag (" + *why + ")");
+            ++i;
+            continue;
+        }
+        // A run of consecutive lines in no section.
+        size_t j = i + 1;
+        while (j < dropped.size() && dropped[j].fileLine == dropped[j - 1].fileLine + 1 &&
+               !NearMissTagReason(dropped[j].text))
+            ++j;
+        const int first = dropped[i].fileLine;
+        const int last = dropped[j - 1].fileLine;
+        out.push_back(file + std::to_string(first) +
+                      (last > first ? "-" + std::to_string(last) + ": lines" : ": line") +
+                      " outside every section");
+        i = j;
+    }
+    return out;
+}
+
 LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
     LoadResult result;
     LineList whole = ReadDatasetLines(programFolder / std::string(kDatasetFileName), &result.detail)
@@ -94,7 +142,10 @@ LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
         result.error = MissingDatasetMessage();
         return result;
     }
-    result.dataset.emplace(SplitSections(std::move(whole), &result.origins, hooks.progress));
+    SplitLeftovers leftovers;
+    result.dataset.emplace(
+        SplitSections(std::move(whole), &result.origins, hooks.progress, &leftovers));
+    result.dataset->SetLeftovers(std::move(leftovers));
     return result;
 }
 
@@ -180,8 +231,15 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, Append a
                 total += line.size() + 2;
         }
     }
+    for (const auto& line : dataset.Leftovers().preamble)
+        total += line.size() + 2;
     std::string out;
     out.reserve(total);
+    // The text before the first tag goes back where it was, as it was.
+    for (const auto& line : dataset.Leftovers().preamble) {
+        append(out, line);
+        out.append("\r\n");
+    }
     const auto addContent = [&](const LineList& lines) {
         for (const auto& line : lines) {
             if (!TrimView(line).empty()) {
@@ -222,6 +280,20 @@ void ApplySave(Dataset& dataset, const SavePlan& plan) {
 
 bool SaveDataset(Dataset& dataset, const fs::path& programFolder, const Clock& clock,
                  std::string* error) {
+    const std::vector<std::string> lost = DescribeDroppedLines(dataset.Leftovers());
+    if (!lost.empty()) {
+        if (error) {
+            *error = "the load could not place " +
+                     std::to_string(dataset.Leftovers().dropped.size()) + " line(s) of " +
+                     std::string(kDatasetFileName) +
+                     ", which a save would lose; correct the file and load it again:";
+            for (size_t i = 0; i < lost.size() && i < 20; ++i)
+                *error += "\n" + lost[i];
+            if (lost.size() > 20)
+                *error += "\n(and " + std::to_string(lost.size() - 20) + " more)";
+        }
+        return false;
+    }
     const SavePlan plan = PlanSave(dataset, clock.Now());
     const std::string bytes = SaveFileBytes(dataset, plan);
     if (!WriteFileAtomically(programFolder / std::string(kDatasetFileName), bytes, error)) {

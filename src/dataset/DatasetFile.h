@@ -33,11 +33,17 @@ LineList ReadVersionBlockEarly(const LineList& whole);
 using SectionOrigins = std::array<std::vector<int>, kSectionCount>;
 
 // Splits the whole text into the eight sections: "</..." ends the current section, an exact
-// "<Tag>" starts one, every other line belongs to the current section (none before the first
-// tag, so that text is dropped). `progress` gets the index of each line split.
+// "<Tag>" starts one, every other line belongs to the current section. Lines in no section go to
+// `leftovers`: the text before the first tag (or the first line meant as one, such as
+// "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped. `progress` gets the index of each line split.
 std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins = nullptr,
-    const std::function<void(size_t done, size_t total)>& progress = {});
+    const std::function<void(size_t done, size_t total)>& progress = {},
+    SplitLeftovers* leftovers = nullptr);
+
+// Why a save would lose the dropped lines, one "DAZ.DAT:LINE: ..." line for each run of them;
+// empty when nothing was dropped.
+std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers);
 
 // Hooks into the load, between reading the file and splitting it.
 struct LoadHooks {
@@ -76,8 +82,9 @@ std::string SaveFileBytes(const Dataset& dataset, const SavePlan& plan);
 
 void ApplySave(Dataset& dataset, const SavePlan& plan);
 
-// Writes the planned file (Windows-1252, CR LF) atomically. On success the dataset becomes the
-// planned one; on failure nothing in memory changes and *error says why.
+// Refuses (false, *error naming the file, the lines and why) when the load dropped lines a save
+// would lose. Otherwise writes the planned file (Windows-1252, CR LF) atomically. On success the
+// dataset becomes the planned one; on failure nothing in memory changes and *error says why.
 bool SaveDataset(Dataset& dataset, const std::filesystem::path& programFolder, const Clock& clock,
                  std::string* error = nullptr);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace daz {
@@ -30,6 +31,10 @@ std::string_view SectionTag(Section s);
 std::string_view SectionTitle(Section s);
 // The section whose tag is exactly `tag`.
 std::optional<Section> SectionFromTag(std::string_view tag);
+
+// Why `line` looks like a section tag ("<Tag>" or "</Tag>") but is not an exact one: "extra
+// spaces", "wrong case" or both; nullopt for an exact tag and for any other line.
+std::optional<std::string> NearMissTagReason(std::string_view line);
 
 inline constexpr int Index(Section s) {
     return static_cast<int>(s);

@@ -86,5 +86,36 @@ TEST_F(DatasetCommands, CheckExitsOneWithFindingsAndZeroWhenClean) {
     EXPECT_NE(sample.out.find("section \" HT102\""), std::string::npos) << sample.out;
 }
 
+// One stray space after the glass tag: the save refuses and names the lines, the file stays,
+// and the check reports the lost lines and a near-miss tag inside a section.
+TEST_F(DatasetCommands, SaveRefusesToLoseLinesAndCheckReportsThem) {
+    const std::string text =
+        "<MemoGlassFull> \r\n4/16/4 Clear,Sup,2.8,0.76,\r\n4/20/4 Clear,Sup,2.7,0.76,\r\n"
+        "</MemoGlassFull>\r\n<Memo1>\r\nA+B,1.2,0.07\r\n<memo2>\r\n</Memo1>\r\n"
+        "<MemoVersion>\r\nf\r\nl\r\n0041\r\nd\r\n0\r\n31/12/2099\r\nx\r\n</MemoVersion>\r\n";
+    Write(text);
+    const auto save = RunCommand({"dataset", "save", "--data-dir", dir_.string()});
+    EXPECT_EQ(save.status, 1);
+    EXPECT_NE(save.err.find("not saved"), std::string::npos) << save.err;
+    EXPECT_NE(save.err.find("DAZ.DAT:1: `<MemoGlassFull> ` is not a section tag (extra spaces)"),
+              std::string::npos)
+        << save.err;
+    EXPECT_NE(save.err.find("DAZ.DAT:2-3: lines outside every section"), std::string::npos)
+        << save.err;
+    std::ifstream in(dir_ / "DAZ.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+
+    const auto check = RunCommand({"dataset", "check", "--data-dir", dir_.string()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(
+        check.out.find("DAZ.DAT:2-3: lines outside every section: not loaded, so a save refuses"),
+        std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find("DAZ.DAT:7: Window Data line 2: `<memo2>` is not a section tag "
+                             "(wrong case)"),
+              std::string::npos)
+        << check.out;
+}
+
 }  // namespace
 }  // namespace daz

@@ -49,6 +49,52 @@ TEST(DatasetSplit, RecordsWhereEachLineCameFrom) {
     EXPECT_EQ(origins[Index(Section::Panel)], (std::vector<int>{2, 3, 4}));
 }
 
+TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
+    SplitLeftovers left;
+    SplitSections(SplitLines("header\n\nmore\n<MemoSEL>\n</MemoSEL>\n\n"
+                             "<MemoGlassFull> \nglass 1\nglass 2\n</MemoGlassFull>\n<Memo1>\n"),
+                  nullptr, {}, &left);
+    EXPECT_EQ(left.preamble, (LineList{"header", "", "more"}));
+    // Blank lines between sections are not lost; the stray tag and its lines are.
+    ASSERT_EQ(left.dropped.size(), 3u);
+    EXPECT_EQ(left.dropped[0].fileLine, 7);
+    EXPECT_EQ(left.dropped[0].text, "<MemoGlassFull> ");
+    EXPECT_EQ(DescribeDroppedLines(left),
+              (std::vector<std::string>{
+                  "DAZ.DAT:7: `<MemoGlassFull> ` is not a section tag (extra spaces)",
+                  "DAZ.DAT:8-9: lines outside every section"}));
+
+    // A first tag written with a stray space ends the preamble all the same: the section it
+    // meant to open is reported, not taken for text before the first tag.
+    SplitSections(SplitLines("header\n<MemoGlassFull> \nglass\n</MemoGlassFull>\n<MemoSEL>\n"),
+                  nullptr, {}, &left);
+    EXPECT_EQ(left.preamble, LineList{"header"});
+    ASSERT_EQ(left.dropped.size(), 2u);
+    EXPECT_EQ(left.dropped[1].text, "glass");
+}
+
+TEST(DatasetSplit, NearMissTags) {
+    const struct {
+        const char* line;
+        const char* reason;  // "" for no near miss
+    } cases[] = {
+        {"<MemoSEL>", ""},
+        {"<MemoSEL> ", "extra spaces"},
+        {" <MemoSEL>", "extra spaces"},
+        {"< MemoSEL >", "extra spaces"},
+        {"<memosel>", "wrong case"},
+        {"\t<MEMOSEL>", "extra spaces, wrong case"},
+        {"</MemoSEL> ", ""},  // any "</" line closes the section: it works as a tag
+        {"<Other>", ""},
+        {"MemoSEL", ""},
+        {"<>", ""},
+    };
+    for (const auto& c : cases) {
+        const auto reason = NearMissTagReason(c.line);
+        EXPECT_EQ(reason.value_or(""), c.reason) << c.line;
+    }
+}
+
 TEST(DatasetLoad, EarlyVersionReadTakesTheLastTag) {
     const LineList whole = SplitLines(
         "<MemoVersion>\nold\n</MemoVersion>\n<MemoVersion>\nfree\nlabel\n0041\n</MemoVersion>\n");
@@ -181,6 +227,51 @@ TEST(DatasetSave, FailedWriteChangesNothingInMemory) {
     EXPECT_FALSE(error.empty());
     for (Section s : kAllSections)
         EXPECT_EQ(d.Lines(s), before.Lines(s)) << SectionTag(s);
+}
+
+// A stray space after a tag drops its whole section from the load; a save would then write the
+// file without it. It refuses instead, says which lines and why, and leaves the file as it was.
+TEST(DatasetSave, RefusesWhenTheLoadDroppedLines) {
+    TempFolder dir;
+    const std::string text =
+        std::string(kSmallDataset) + "<MemoPanel> \r\n44,Door,Sup,1.1,0.05\r\n</MemoPanel>\r\n";
+    dir.Write("DAZ.DAT", text);
+    LoadResult loaded = LoadDataset(dir.path());
+    ASSERT_TRUE(loaded.dataset);
+    std::string error;
+    EXPECT_FALSE(SaveDataset(*loaded.dataset, dir.path(),
+                             FixedClock(DateTime{2026, 12, 12, 9, 0, 0}), &error));
+    EXPECT_NE(error.find("could not place 2 line(s) of DAZ.DAT"), std::string::npos) << error;
+    EXPECT_NE(error.find("DAZ.DAT:29: `<MemoPanel> ` is not a section tag (extra spaces)"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("DAZ.DAT:30: line outside every section"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("DAZ.DAT"), text);
+    EXPECT_EQ(loaded.dataset->Lines(Section::Version)[2], "0041");  // nothing applied
+}
+
+// The text before the first tag, and a file without any tag at all, survive a save.
+TEST(DatasetSave, WritesThePreambleBackInFront) {
+    const struct {
+        std::string text;
+        std::string start;
+    } cases[] = {
+        {"Thermal data of Example Ltd\r\n\r\nDo not edit\r\n" + std::string(kSmallDataset),
+         "Thermal data of Example Ltd\r\n\r\nDo not edit\r\n<MemoGlassFull>\r\n"},
+        {"\x01\x02 random\xff bytes\rno tags\n",
+         "\x01\x02 random\xff bytes\r\nno tags\r\n<MemoGlassFull>"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("DAZ.DAT", c.text);
+        LoadResult loaded = LoadDataset(dir.path());
+        ASSERT_TRUE(loaded.dataset);
+        std::string error;
+        ASSERT_TRUE(SaveDataset(*loaded.dataset, dir.path(),
+                                FixedClock(DateTime{2026, 12, 12, 9, 0, 0}), &error))
+            << error;
+        EXPECT_EQ(dir.Read("DAZ.DAT").rfind(c.start, 0), 0u) << dir.Read("DAZ.DAT");
+    }
 }
 
 TEST(DatasetSave, SampleDatasetSavesByteForByteApartFromVersionAndHistory) {
