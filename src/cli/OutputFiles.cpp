@@ -1,5 +1,7 @@
 #include "cli/OutputFiles.h"
 
+#include <filesystem>
+
 #include <QBuffer>
 
 #include "core/AtomicFile.h"
@@ -16,10 +18,15 @@ std::string RequiredOut(const Args& args, std::initializer_list<const char*> ext
     const auto out = args.Value("--out");
     if (!out)
         throw UsageError{"--out FILE is required"};
+    // A name that is all extension (".png", "out/.png") would be a hidden file with no name.
+    const std::string name = std::filesystem::path(*out).filename().string();
     std::string accepted;
     for (const char* e : extensions) {
-        if (EndsWithIgnoringCase(*out, e))
+        if (EndsWithIgnoringCase(*out, e)) {
+            if (name.size() <= std::string_view(e).size())
+                throw UsageError{"--out \"" + *out + "\" needs a file name before " + e};
             return *out;
+        }
         accepted += (accepted.empty() ? "" : " or ") + std::string(e);
     }
     throw UsageError{"--out \"" + *out + "\" must end in " + accepted};

@@ -5,6 +5,7 @@
 #include "cli/DataFolder.h"
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "dataset/DatasetFile.h"
 #include "dataset/UserFiles.h"
 
 namespace daz::cli {
@@ -85,6 +86,10 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     const auto& glass = p->dataset.Lines(Section::GlassFull);
     if (const auto line = args.Value("--glass")) {
         p->glassLine = *line;
+    } else if (!args.Value("--glass-row") && glass.empty()) {
+        ctx.err << "daz-cli: " << (folder / std::string(kDatasetFileName)).string()
+                << " has no glass lines: give the glass with --glass LINE\n";
+        return nullptr;
     } else {
         const int row =
             args.Value("--glass-row") ? ParseIndex("--glass-row", *args.Value("--glass-row")) : 0;

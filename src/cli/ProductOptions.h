@@ -53,7 +53,8 @@ struct Product {
 };
 
 // Loads the dataset of the data folder and chooses the product. Throws UsageError on a wrong
-// option value; returns nullptr (message written) when the dataset cannot be loaded.
+// option value; returns nullptr (message written) when the dataset cannot be loaded or has no
+// glass to rate with.
 std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx);
 
 }  // namespace daz::cli

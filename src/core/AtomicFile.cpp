@@ -26,8 +26,13 @@ std::string TempName(const fs::path& target) {
 
 std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* error) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        SetError(error, path.string() + ": no such file");
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::is_regular_file(status)) {
+        SetError(error,
+                 path.string() + (fs::is_directory(status) ? ": is a folder, not a file"
+                                  : fs::exists(status)
+                                      ? ": is not a regular file (a pipe, a device or a socket)"
+                                      : ": no such file"));
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

@@ -140,6 +140,8 @@ LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
         hooks.beforeSplit(whole, ReadVersionBlockEarly(whole));
     if (whole.empty()) {
         result.error = MissingDatasetMessage();
+        if (result.detail.empty())
+            result.detail = (programFolder / std::string(kDatasetFileName)).string() + ": is empty";
         return result;
     }
     SplitLeftovers leftovers;

@@ -86,6 +86,27 @@ TEST_F(DatasetCommands, CheckExitsOneWithFindingsAndZeroWhenClean) {
     EXPECT_NE(sample.out.find("section \" HT102\""), std::string::npos) << sample.out;
 }
 
+// Without glass lines there is nothing to rate with unless a glass is given; the message says
+// so rather than blaming an option that was not given.
+TEST_F(DatasetCommands, RateWithoutGlassLinesSaysSo) {
+    std::ifstream in(kSample + "/DAZ.DAT", std::ios::binary);
+    std::string sample(std::istreambuf_iterator<char>(in), {});
+    const size_t from = sample.find("<MemoGlassFull>\r\n") + 17;
+    sample.erase(from, sample.find("</MemoGlassFull>") - from);
+    Write(sample);
+    const std::vector<std::string> product{"rate",     "--data-dir", dir_.string(), "--type",
+                                           "Casement", "--system",   "Ventra 70"};
+    const auto run = RunCommand(product);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("has no glass lines: give the glass with --glass LINE"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("--glass-row"), std::string::npos) << run.err;
+    auto withGlass = product;
+    withGlass.insert(withGlass.end(), {"--glass", "4/16/4 Clear,Sup,1.1,0.6"});
+    EXPECT_EQ(RunCommand(withGlass).status, 0);
+}
+
 // One stray space after the glass tag: the save refuses and names the lines, the file stays,
 // and the check reports the lost lines and a near-miss tag inside a section.
 TEST_F(DatasetCommands, SaveRefusesToLoseLinesAndCheckReportsThem) {

@@ -64,6 +64,11 @@ TEST_F(OutputCommands, RatingLabelPictureAndScale) {
     ASSERT_EQ(RunCommand(args).status, 0);
     EXPECT_EQ(QImage((dir_ / "big.bmp").c_str()).size(), QSize(762, 1132));
     EXPECT_EQ(RunCommand(Product("label", "Casement", "Ventra 70", "l.jpg")).status, 2);
+    // A name that is all extension would be a hidden file with no name.
+    const auto noName = RunCommand(Product("label", "Casement", "Ventra 70", ".png"));
+    EXPECT_EQ(noName.status, 2);
+    EXPECT_NE(noName.err.find("needs a file name before .png"), std::string::npos) << noName.err;
+    EXPECT_FALSE(fs::exists(dir_ / ".png"));
 }
 
 TEST_F(OutputCommands, SchemeLabelOnlyForBandsAToC) {

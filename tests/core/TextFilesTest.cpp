@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/Lines.h"
@@ -102,7 +106,21 @@ TEST_F(AtomicFileTest, FailureLeavesTargetAndSaysWhy) {
     EXPECT_FALSE(WriteFileAtomically(dir_ / "no such folder" / "x.dat", "data", &error));
     EXPECT_NE(error.find("no such folder"), std::string::npos);
     EXPECT_FALSE(ReadFileBytes(dir_ / "missing.dat", &error));
-    EXPECT_NE(error.find("missing.dat"), std::string::npos);
+    EXPECT_NE(error.find("missing.dat: no such file"), std::string::npos);
+}
+
+// What is there but is not a file says what it is instead of "no such file".
+TEST_F(AtomicFileTest, ReadingWhatIsNotAFileSaysWhatItIs) {
+    std::string error;
+    fs::create_directories(dir_ / "DAZ.DAT");
+    EXPECT_FALSE(ReadFileBytes(dir_ / "DAZ.DAT", &error));
+    EXPECT_NE(error.find("DAZ.DAT: is a folder, not a file"), std::string::npos) << error;
+#ifndef _WIN32
+    const fs::path pipe = dir_ / "pipe.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileBytes(pipe, &error));
+    EXPECT_NE(error.find("pipe.dat: is not a regular file"), std::string::npos) << error;
+#endif
 }
 
 }  // namespace

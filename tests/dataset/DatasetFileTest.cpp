@@ -313,7 +313,9 @@ TEST(DatasetLoad, NoTextGivesTheMissingDataMessage) {
     EXPECT_FALSE(missing.dataset);
     EXPECT_EQ(missing.error, MissingDatasetMessage());
     dir.Write("DAZ.DAT", "");
-    EXPECT_FALSE(LoadDataset(dir.path()).dataset);
+    const auto empty = LoadDataset(dir.path());
+    EXPECT_FALSE(empty.dataset);
+    EXPECT_NE(empty.detail.find("DAZ.DAT: is empty"), std::string::npos) << empty.detail;
     // A hook that supplies text (a downloaded dataset) rescues a missing file.
     LoadHooks hooks;
     hooks.beforeSplit = [](LineList& whole, const LineList&) { whole = {"<Memo1>", "K,1,2"}; };
