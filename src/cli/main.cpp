@@ -1,5 +1,6 @@
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli/Cli.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
         const daz::SystemClock clock;
         daz::cli::CliContext ctx{std::cout, std::cerr, argv[0], clock};
         return daz::cli::RunCli(args, ctx);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "daz-cli: not enough memory\n";
     } catch (const std::exception& e) {
         std::cerr << "daz-cli: internal error: " << e.what() << "\n";
     } catch (...) {

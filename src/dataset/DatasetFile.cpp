@@ -1,6 +1,7 @@
 #include "dataset/DatasetFile.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
@@ -132,7 +133,9 @@ std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers) {
     return out;
 }
 
-LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
+namespace {
+
+LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& hooks) {
     LoadResult result;
     LineList whole = ReadDatasetLines(programFolder / std::string(kDatasetFileName), &result.detail)
                          .value_or(LineList{});
@@ -149,6 +152,23 @@ LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
         SplitSections(std::move(whole), &result.origins, hooks.progress, &leftovers));
     result.dataset->SetLeftovers(std::move(leftovers));
     return result;
+}
+
+}  // namespace
+
+LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
+    try {
+        return LoadDatasetOrThrow(programFolder, hooks);
+    } catch (const std::bad_alloc&) {
+        const fs::path file = programFolder / std::string(kDatasetFileName);
+        std::error_code ec;
+        const auto bytes = fs::file_size(file, ec);
+        LoadResult result;
+        result.error = "not enough memory to load " + std::string(kDatasetFileName) + " (" +
+                       std::to_string(ec ? 0 : (bytes + (1 << 20) - 1) >> 20) + " MB)";
+        result.detail = file.string() + ": " + result.error;
+        return result;
+    }
 }
 
 std::optional<int> StoredBuild(const Dataset& dataset) {

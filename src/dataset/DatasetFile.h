@@ -61,7 +61,8 @@ struct LoadResult {
 };
 
 // Reads "DAZ.DAT" in the program folder, runs the hooks, and splits the text into sections.
-// An empty or missing file (with no replacement from the hooks) gives the missing-data message.
+// An empty or missing file (with no replacement from the hooks) gives the missing-data message;
+// running out of memory gives "not enough memory to load DAZ.DAT (N MB)".
 LoadResult LoadDataset(const std::filesystem::path& programFolder, const LoadHooks& hooks = {});
 
 // What a save changes: the version block gets the new build number, today's date and the

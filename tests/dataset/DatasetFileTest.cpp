@@ -316,6 +316,13 @@ TEST(DatasetLoad, NoTextGivesTheMissingDataMessage) {
     const auto empty = LoadDataset(dir.path());
     EXPECT_FALSE(empty.dataset);
     EXPECT_NE(empty.detail.find("DAZ.DAT: is empty"), std::string::npos) << empty.detail;
+    // Running out of memory on the way is an answer, not a crash.
+    dir.Write("DAZ.DAT", std::string(3 << 20, 'x'));
+    LoadHooks starved;
+    starved.beforeSplit = [](LineList&, const LineList&) { throw std::bad_alloc(); };
+    const auto noMemory = LoadDataset(dir.path(), starved);
+    EXPECT_FALSE(noMemory.dataset);
+    EXPECT_EQ(noMemory.error, "not enough memory to load DAZ.DAT (3 MB)");
     // A hook that supplies text (a downloaded dataset) rescues a missing file.
     LoadHooks hooks;
     hooks.beforeSplit = [](LineList& whole, const LineList&) { whole = {"<Memo1>", "K,1,2"}; };
