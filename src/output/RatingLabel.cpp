@@ -34,13 +34,22 @@ std::string LabelUValueText(float uValue) {
     return FormatFloat(uValue, uValue >= 1 ? "0.0" : "0.00");
 }
 
-LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
-                           const RatingLabelContext& context) {
+LabelState RatingLabelStateOf(const LabelInputs& request) {
     LabelState state;
     state.LabelRating = request.rating;
     state.LabelU = request.uValue;
     state.LabelG = request.gWindow;
     state.LabelAirLeakage = request.airLeakage;
+    state.LabelText1 = request.header1 + " " + request.header2;
+    state.LabelText2 = request.header3 + " " + request.header4;
+    if (RatingIsValid(request.rating))
+        state.LabelText3 = request.glassU + "/" + request.glassG + "/" + request.glassPsi;
+    return state;
+}
+
+LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
+                           const RatingLabelContext& context) {
+    const LabelState state = RatingLabelStateOf(request);
     const bool valid = RatingIsValid(request.rating);
 
     canvas.SetPen({kBlack, 1});
@@ -58,15 +67,11 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
     canvas.TextOut(20, 10, "Energy");
 
     canvas.SetFont(LabelFont(15, false));
-    state.LabelText1 = request.header1 + " " + request.header2;
-    state.LabelText2 = request.header3 + " " + request.header4;
     ColumnText(canvas, 35, request.header1);
     ColumnText(canvas, 50, request.header2);
     ColumnText(canvas, 65, request.header3);
-    if (valid) {
-        state.LabelText3 = request.glassU + "/" + request.glassG + "/" + request.glassPsi;
+    if (valid)
         ColumnText(canvas, 80, state.LabelText3);
-    }
 
     canvas.SetFont(LabelFont(40, true));
     if (valid) {

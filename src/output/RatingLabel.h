@@ -41,6 +41,9 @@ std::string LabelRatingText(float rating);
 // The U value as the label writes it: one decimal from 1.0 up, two below.
 std::string LabelUValueText(float uValue);
 
+// What the label shows for `request`, without drawing it: the state the stationery print reads.
+LabelState RatingLabelStateOf(const LabelInputs& request);
+
 // Draws the label at the top-left of the canvas and returns what it shows. An invalid rating
 // leaves out the marker, the glazing line, the rating, the values and the manufacturer.
 LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,

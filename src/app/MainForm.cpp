@@ -1,0 +1,524 @@
+#include "app/MainForm.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "calc/GlassEdgePsi.h"
+#include "calc/SchemeLabel.h"
+#include "core/DateFormat.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "core/Text.h"
+#include "dataset/UserFiles.h"
+#include "selection/GlassGrid.h"
+
+namespace daz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The split pumps events and moves the bar every this many lines: often enough to keep the
+// progress window live, rarely enough to cost nothing on a large dataset.
+constexpr size_t kLinesPerProgressStep = 4096;
+
+// The first whole-day date from which the method preference no longer counts: "Doc L" is
+// chosen for window types whatever was stored.
+constexpr DateTime kMethodRuleDate{2022, 6, 15, 0, 0, 0};
+
+bool IsLaterOrSameDay(const DateTime& a, const DateTime& b) {
+    return std::tie(a.year, a.month, a.day) >= std::tie(b.year, b.month, b.day);
+}
+
+// "Hourglass on" for the life of the object.
+class BusyCursor {
+  public:
+    explicit BusyCursor(MainHost& host) : host_(host) { host_.SetBusy(true); }
+    ~BusyCursor() { host_.SetBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    MainHost& host_;
+};
+
+}  // namespace
+
+FormChanges& FormChanges::operator|=(const FormChanges& o) {
+    lists = lists || o.lists;
+    results = results || o.results;
+    screen = screen || o.screen;
+    caption = caption || o.caption;
+    hints = hints || o.hints;
+    report = report || o.report;
+    return *this;
+}
+
+FormChanges FormChanges::All() {
+    return {true, true, true, true, true, true};
+}
+
+MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& clock, MainHost& host)
+    : product(dataset, calc),
+      screens(fs::exists(programFolder / std::string(kDeveloperFileName))),
+      programFolder_(std::move(programFolder)),
+      store_(store),
+      settings_(store),
+      clock_(clock),
+      host_(host) {
+    product.readSetting = [this](const std::string& name) {
+        return settings_.LastSystemForType(name.substr(4));
+    };
+    product.writeSetting = [this](const std::string& name, const std::string& text) {
+        settings_.SetLastSystemForType(name.substr(4), text);
+    };
+    if (fs::exists(programFolder_ / std::string(kForceCloseFileName))) {
+        quitRequested = true;
+        host_.RequestQuit();
+    }
+    developerMode = fs::exists(programFolder_ / std::string(kDeveloperFileName));
+    timer2Enabled = developerMode;
+}
+
+// --- Start-up ------------------------------------------------------------------------------------
+
+void MainForm::FormShow() {
+    host_.ShowProgressWindow();
+}
+
+void MainForm::Timer1Timer() {
+    timer1Enabled = false;
+    if (timer1Ran_)
+        return;
+    timer1Ran_ = true;
+    ButtonOpenClick(false);
+}
+
+bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
+    host_.ShowProgressWindow();
+    BusyCursor busy(host_);
+    host_.SetProgress(5, 100);
+    LoadHooks hooks;
+    hooks.beforeSplit = [&](LineList& whole, const LineList& early) {
+        host_.SetProgress(15, 200);
+        if (updateHook)
+            updateHook(whole, early);
+        host_.SetProgress(40, 200);
+    };
+    hooks.progress = [&](size_t done, size_t total) {
+        if (done % kLinesPerProgressStep != 0 && done != total)
+            return;
+        host_.SetProgress(100 + static_cast<int>(done * 100 / std::max<size_t>(total, 1)), 200);
+        host_.ProcessPendingEvents();
+    };
+    LoadResult loaded = LoadDataset(programFolder_, hooks);
+    if (!loaded.dataset) {
+        host_.FinishProgressWindow(true);
+        host_.ShowError("Error", loaded.error);
+        host_.CloseMainWindow();
+        return false;
+    }
+    // Assigned into the same object: the product model's reference stays valid.
+    dataset = std::move(*loaded.dataset);
+    datasetLoaded = true;
+    Initilise(fromUpdateButton);
+    return true;
+}
+
+void MainForm::Initilise(bool fromUpdateButton) {
+    BusyCursor busy(host_);
+    host_.ProcessPendingEvents();
+    calc.State().verticalSliderMode = false;
+    memoDate = FormatDateDayMonthName(clock_.Now());
+    calc.State().editCP = "1.163";
+    calc.State().memog = "0.74";
+    calc.ResetDefaultRecords();
+    datasetGlass = dataset.Lines(Section::GlassFull);
+    memoGlass = datasetGlass;
+    userGlass = LoadUserGlass(programFolder_, datasetGlass);
+    host_.ProcessPendingEvents();
+    product.visibility.userSections = LoadUserSections(programFolder_);
+    comboBoxSupplier.Clear();
+    comboBoxSupplier.items = SupplierList(memoGlass);
+    comboBoxSupplier.SelectIndex(0);
+
+    if (!Initialised) {
+        Initialised = true;
+        RestoreLastSelection();
+    }
+
+    ApplyGlassRow();
+    // The panel grid's current row applies from the start, so a door with a panel is rated at
+    // once rather than shown without data until a row is clicked.
+    product.SelectPanel(drawGrid2Row - 1);
+    product.SpacerChange(true);
+    product.FrameSectionChange(false);
+    if (SettingsShown)
+        product.SystemChange();
+
+    ApplySpacerDisplay();
+    product.SpacerChange(true);
+    ApplyHints();
+    ApplyMethodRule();
+
+    host_.FinishProgressWindow(!fromUpdateButton);
+    loading = false;
+    product.FrameSectionChange(false);
+    screens.SetRatingName(calc.State().doorsetRating);
+    AfterProductChange();
+    host_.ProcessPendingEvents();
+}
+
+void MainForm::RestoreLastSelection() {
+    const std::string lastType = settings_.LastType();
+    const std::string lastGlass = settings_.LastGlass();
+    const std::string lastSupplier = settings_.LastSupplier();
+    std::string lastSystem = settings_.LastSystem();
+    lastSystem = lastSystem.substr(0, lastSystem.find(','));
+
+    host_.ProcessPendingEvents();
+    product.LoadSpacers();
+
+    host_.ProcessPendingEvents();
+    comboBoxSupplier.SelectIndex(0);
+    checkBox2 = settings_.LastColor();
+    comboBoxSupplier.SelectText(lastSupplier);
+    ApplySupplier();
+
+    // The row below each line that holds the stored glass (without its closing comma): with the
+    // close-time rule, which stores the line above the selected row, this finds the row again.
+    const std::string wanted =
+        lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
+    const int rowCount = std::max<int>(static_cast<int>(memoGlass.size()) + 1, 2);
+    for (size_t n = 0; n < memoGlass.size(); ++n) {
+        if (Contains(memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+            drawGrid3Row = static_cast<int>(n) + 2;
+    }
+
+    product.LoadTypes(lastType);
+
+    host_.ProcessPendingEvents();
+    product.systems.SelectIndex(0);
+    for (size_t i = 0; i < product.systems.items.size(); ++i) {
+        if (Contains(product.systems.items[i], lastSystem + ","))
+            product.systems.SelectIndex(static_cast<int>(i));
+    }
+    product.SystemChange();
+
+    const std::string stored[4] = {settings_.LastOuterFrame(), settings_.LastVentFrame(),
+                                   settings_.LastTransomFrame(), settings_.LastBeadFrame()};
+    for (size_t k = 0; k < 4; ++k) {
+        // An empty stored bead matches nothing; the other lists skip an empty value.
+        if (k < 3 && TrimView(stored[k]).empty())
+            continue;
+        if (k == 3 && stored[k].empty())
+            continue;
+        ListChoice& list = product.sections[k];
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            if (Contains(list.items[i], stored[k]))
+                list.SelectIndex(static_cast<int>(i));
+        }
+    }
+
+    memoSim = settings_.LastCompany();
+    memoPro = settings_.LastProject();
+    edit15 = settings_.LastCompany1();
+    edit16 = settings_.LastProject1();
+    edit17 = settings_.LastDate1();
+}
+
+void MainForm::ApplySupplier() {
+    const int rowCount = std::max<int>(static_cast<int>(memoGlass.size()) + 1, 2);
+    if (rowCount > 1)
+        drawGrid3Row = 1;
+    const std::string choice = comboBoxSupplier.Text();
+    memoGlass = FilterBySupplier(datasetGlass, userGlass, choice, comboBoxSupplier.index,
+                                 comboBoxSupplier.Text());
+    GlassGridContext ctx{calc.State(), dataset, product.spacers.Text(),
+                         SchemeSystemName(product.systems.Text()), product.types.Text()};
+    memoGlass = SortGlassLines(memoGlass, glassSortTag, ctx);
+    ApplyGlassRow();
+    ApplySpacerDisplay();
+    product.SpacerChange(true);
+}
+
+void MainForm::ApplyGlassRow() {
+    const int line = drawGrid3Row - 1;
+    const std::string glass = line >= 0 && line < static_cast<int>(memoGlass.size())
+                                  ? memoGlass[static_cast<size_t>(line)]
+                                  : std::string();
+    product.SelectGlass(glass);
+    editSpec = product.glassSpec;
+    editSupplier = product.glassSupplier;
+    memoReport = product.glassReport;
+    const double ownPsi = ReadNumber(FieldAt(glass, 4), 0);
+    spacerBoxShown = ownPsi > 0;
+    editSpacerBar = spacerBoxShown ? FormatGeneral(ownPsi) : std::string();
+}
+
+void MainForm::ApplySpacerDisplay() {
+    if (comboBoxSupplier.Text() == "Crystal Units") {
+        editSpacerBar = "0.052";
+        spacerBoxShown = true;
+    } else {
+        spacerBoxShown = false;
+    }
+}
+
+void MainForm::ApplyHints() {
+    if (settings_.Hints() == "NotDone")
+        panel45Visible = true;
+    if (settings_.HintsAddedPanel() == "NotDone") {
+        panel61Visible = true;
+        product.LoadTypes("Hinge Door Single");
+        calc.State().infill = Infill::FullPanel;
+    } else {
+        const std::string panel = settings_.Lastpanel();
+        calc.State().infill = panel == "0"   ? Infill::Glazed
+                              : panel == "1" ? Infill::HalfGlazed
+                                             : Infill::FullPanel;
+    }
+    product.SetInfill(calc.State().infill);
+}
+
+void MainForm::ApplyMethodRule() {
+    if (!IsCasementFamily(calc.State().type))
+        return;  // "EN 14351-1" is disabled: the method stays as it is
+    std::string preference = settings_.BR443();
+    if (IsLaterOrSameDay(clock_.Now(), kMethodRuleDate))
+        preference = "Yes";
+    calc.State().method = preference == "Yes" ? UMethod::DocL : UMethod::EN14351;
+}
+
+// --- Shutdown ------------------------------------------------------------------------------------
+
+std::string MainForm::NextBuild() const {
+    return PlanSave(dataset, clock_.Now()).build;
+}
+
+bool MainForm::FormCloseQuery() {
+    if (!ThermalDataChanged)
+        return true;
+    const std::string text = "Do you wish to save new thermal data?\n\n+Version " +
+                             FormatDateDmySlash(clock_.Now()) + " Build(" + NextBuild() + ")";
+    switch (host_.AskYesNoCancel("Save Data", text)) {
+        case MainHost::Answer::Yes: {
+            std::string error;
+            if (!SaveDataset(dataset, programFolder_, clock_, &error)) {
+                host_.ShowError("Error", "The thermal data was not saved: " + error);
+                return false;
+            }
+            ThermalDataChanged = false;
+            return true;
+        }
+        case MainHost::Answer::No:
+            return true;
+        case MainHost::Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void MainForm::FormClose() {
+    if (!Initialised)
+        return;
+    if (UserGlassChanged) {
+        std::string error;
+        if (!WriteUserGlass(programFolder_, userGlass, &error))
+            host_.ShowError("Error", "Your glass list was not saved: " + error);
+    }
+    StoreLastSelection();
+}
+
+void MainForm::StoreLastSelection() {
+    settings_.SetLastSpacerBar(product.spacers.Text());
+    settings_.SetLastColor(checkBox2);
+    const int line = drawGrid3Row - 2;
+    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(memoGlass.size())
+                               ? memoGlass[static_cast<size_t>(line)] + ","
+                               : std::string());
+    settings_.SetLastSupplier(comboBoxSupplier.Text());
+    settings_.SetLastSystem(product.systems.Text());
+    settings_.SetLastOuterFrame(product.sections[0].Text());
+    settings_.SetLastVentFrame(product.sections[1].Text());
+    settings_.SetLastTransomFrame(product.sections[2].Text());
+    settings_.SetLastBeadFrame(product.sections[3].Text());
+    settings_.SetLastHeader("");
+    settings_.SetLastCompany(memoSim);
+    settings_.SetLastProject(memoPro);
+    settings_.SetLastType(product.types.Text());
+    settings_.SetLastCompany1(edit15);
+    settings_.SetLastProject1(edit16);
+    settings_.SetLastDate1(edit17);
+    const Infill infill = calc.State().infill;
+    settings_.SetLastpanel(infill == Infill::Glazed       ? "0"
+                           : infill == Infill::HalfGlazed ? "1"
+                                                          : "2");
+}
+
+void MainForm::Timer2Timer() {
+    if (!fs::exists(programFolder_ / std::string(kForceCloseFileName)))
+        return;
+    timer2Enabled = false;
+    quitRequested = true;
+    host_.RequestQuit();
+}
+
+std::string MainForm::Caption() const {
+    const auto& version = dataset.Lines(Section::Version);
+    return "Tarvo Dodiru Zuduvo Rovozizori " + std::string(kProgramVersion) + " (Build " +
+           (version.size() > 2 ? version[2] : std::string()) + ")";
+}
+
+// --- Product selection ---------------------------------------------------------------------------
+
+FormChanges MainForm::AfterProductChange() {
+    const auto& label = calc.Label();
+    labelState = RatingLabelStateOf(label.value_or(LabelInputs{}));
+    screens.SetRatingName(calc.State().doorsetRating);
+    return {true, true, true, true, false, false};
+}
+
+FormChanges MainForm::TypeChange(int typeIndex) {
+    product.types.SelectIndex(typeIndex);
+    product.TypeChange();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::SystemChange(int systemIndex) {
+    product.systems.SelectIndex(systemIndex);
+    product.SystemChange();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::SectionChange(int list, int sectionIndex) {
+    if (list < 0 || list > 3)
+        return {};
+    product.sections[static_cast<size_t>(list)].SelectIndex(sectionIndex);
+    if (list == 0) {
+        // The missing-data search may run: the hourglass shows meanwhile.
+        BusyCursor busy(host_);
+        product.FrameSectionChange(true);
+    } else {
+        product.FrameSectionChange(false);
+    }
+    return AfterProductChange();
+}
+
+FormChanges MainForm::OptionsChange(bool lowProfileGaskets, bool withFoam) {
+    product.lowProfileGaskets = lowProfileGaskets;
+    product.withFoam = withFoam;
+    product.OptionsChange();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::ShowAll1Click() {
+    product.visibility.showAllData = true;
+    product.LoadTypes(product.types.Text());
+    return AfterProductChange();
+}
+
+FormChanges MainForm::CheckBoxLegacyClick(bool showLegacy) {
+    product.visibility.showLegacy = showLegacy;
+    product.LoadTypes(product.types.Text());
+    return AfterProductChange();
+}
+
+FormChanges MainForm::MethodChange(UMethod method) {
+    if (method == UMethod::EN14351 && !IsCasementFamily(calc.State().type))
+        return {};  // the button is disabled for other types
+    calc.State().method = method;
+    return {false, true, false, false, false, false};
+}
+
+FormChanges MainForm::SpacerChange(int spacerIndex) {
+    product.spacers.SelectIndex(spacerIndex);
+    product.SpacerChange(true);
+    return AfterProductChange();
+}
+
+FormChanges MainForm::InfillChange(Infill infill) {
+    product.SetInfill(infill);
+    product.FrameSectionChange(false);
+    return AfterProductChange();
+}
+
+FormChanges MainForm::PanelChange(int row) {
+    drawGrid2Row = row;
+    product.SelectPanel(row - 1);
+    return AfterProductChange();
+}
+
+FormChanges MainForm::SupplierChange(int supplierIndex) {
+    comboBoxSupplier.SelectIndex(supplierIndex);
+    ApplySupplier();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::GlassRowClick(int row) {
+    BusyCursor busy(host_);
+    drawGrid3Row = row;
+    ApplyGlassRow();
+    return AfterProductChange();
+}
+
+// --- Screens -------------------------------------------------------------------------------------
+
+FormChanges MainForm::LabelMouseClick(int entry, bool* showAbout) {
+    if (showAbout)
+        *showAbout = false;
+    const Screens::MenuAction action = screens.LabelMouseClick(entry, loading);
+    if (action == Screens::MenuAction::ShowAbout && showAbout)
+        *showAbout = true;
+    FormChanges changes{false, false, true, false, false, false};
+    if (action == Screens::MenuAction::SettingsCommand)
+        changes |= AAAClick(false);
+    return changes;
+}
+
+FormChanges MainForm::TabSet1Change(int index) {
+    bool settingsCommand = false;
+    if (!screens.TabSet1Change(index, loading, &settingsCommand))
+        return {};
+    FormChanges changes{false, false, true, false, false, false};
+    if (settingsCommand)
+        changes |= AAAClick(true);
+    return changes;
+}
+
+FormChanges MainForm::AAAClick(bool fromTabStrip) {
+    if (screens.settingsOpen)
+        return ButtonCloseSettings();
+    FormChanges changes{false, false, true, false, false, false};
+    if (!product.visibility.showAllData) {
+        // Opening the settings panel always shows all data.
+        product.visibility.showAllData = true;
+        product.LoadTypes(product.types.Text());
+        changes |= AfterProductChange();
+    }
+    screens.OpenSettings(fromTabStrip);
+    SettingsShown = true;
+    return changes;
+}
+
+FormChanges MainForm::ButtonCloseSettings() {
+    screens.CloseSettings();
+    return {false, false, true, false, false, false};
+}
+
+FormChanges MainForm::HintOk(int panel) {
+    if (panel == 45) {
+        panel45Visible = false;
+        if (settings_.Hints() == "NotDone")
+            panel44Visible = true;
+    } else if (panel == 44) {
+        panel44Visible = false;
+        settings_.SetHints("Done1");
+    } else if (panel == 61) {
+        panel61Visible = false;
+        settings_.SetHintsAddedPanel("DoneIt");
+    }
+    return {false, false, false, false, true, false};
+}
+
+}  // namespace daz

@@ -1,0 +1,176 @@
+// The main window as plain state and handlers: it owns the dataset, the product being rated, the
+// calculation, the current glass, the report fields, the screens and the flags, and runs the
+// start-up, the load, the initialisation, the product changes and the close in the window's
+// order. The Qt view forwards each user event to a handler and brings its widgets in line with
+// what the handler reports as changed; daz-cli drives the same handlers, so both give the same
+// figures for the same choices.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/MainHost.h"
+#include "app/Screens.h"
+#include "app/Settings.h"
+#include "calc/Calculation.h"
+#include "core/Clock.h"
+#include "dataset/Dataset.h"
+#include "dataset/DatasetFile.h"
+#include "output/RatingLabel.h"
+#include "selection/ListChoice.h"
+#include "selection/ProductModel.h"
+
+namespace daz {
+
+inline constexpr std::string_view kProgramVersion = "20240202";
+inline constexpr std::string_view kForceCloseFileName = "FORCE_CLOSE.TXT";
+inline constexpr std::string_view kDeveloperFileName = "DO_NOT_COPY_THIS_FILE.TXT";
+
+// What a handler changed, so the view updates only that.
+struct FormChanges {
+    bool lists = false;    // type, system, section, spacer or supplier lists and options
+    bool results = false;  // the calculation: label preview, scheme label, reports, grids
+    bool screen = false;   // screens, menu bar, panels
+    bool caption = false;  // window caption and the rating names of the menu
+    bool hints = false;    // hint panels
+    bool report = false;   // report side panel texts or boxes
+
+    FormChanges& operator|=(const FormChanges& o);
+    static FormChanges All();
+};
+
+class MainForm {
+  public:
+    // The constructor's steps: the settings store is open, the program folder known, the marker
+    // files tested (FORCE_CLOSE.TXT asks the host to quit at once; DO_NOT_COPY_THIS_FILE.TXT
+    // switches on developer mode: the "Settings" tab and menu entry, and Timer2).
+    MainForm(std::filesystem::path programFolder, SettingsStore& store, const Clock& clock,
+             MainHost& host);
+
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+    Settings& settings() { return settings_; }
+
+    // --- Start-up and shutdown ----------------------------------------------------------------
+
+    // `FormShow`: the About window shows as the progress window.
+    void FormShow();
+    // `Timer1Timer`: once per process run, the dataset load and initialisation.
+    void Timer1Timer();
+    // `ButtonOpenClick`: reads DAZ.DAT, runs the update hook, splits and initialises. Without a
+    // dataset it shows the missing-data message and closes the window; returns false then.
+    bool ButtonOpenClick(bool fromUpdateButton = false);
+    // `Initilise`: the lists, the last selection (first run only), hints and the method.
+    void Initilise(bool fromUpdateButton = false);
+    // `FormCloseQuery`: whether the window may close; asks to save edited thermal data.
+    bool FormCloseQuery();
+    // `FormClose`: writes the user glass when changed and stores the last selection.
+    void FormClose();
+    // `Timer2Timer`: the developer mode's forced-close watch.
+    void Timer2Timer();
+
+    // Where the online update check will run: sees the whole text read and its early version
+    // block, may replace the text.
+    std::function<void(LineList& whole, const LineList& earlyVersion)> updateHook;
+
+    // --- Product selection ----------------------------------------------------------------------
+
+    FormChanges TypeChange(int typeIndex);                  // `ComboBox6Change`, `ListBox1Click`
+    FormChanges SystemChange(int systemIndex);              // `ComboBox5Change`, `ListBox2Click`
+    FormChanges SectionChange(int list, int sectionIndex);  // `ComboBox1Change`..`ComboBox4`
+    FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // `CheckBox1Click`
+    FormChanges ShowAll1Click();                                       // Ctrl+F4
+    FormChanges CheckBoxLegacyClick(bool showLegacy);
+    FormChanges MethodChange(UMethod method);  // the three method radio buttons
+    FormChanges SpacerChange(int spacerIndex);
+    FormChanges InfillChange(Infill infill);
+    FormChanges PanelChange(int row);               // `DrawGrid2Click`: row r shows panel r - 1
+    FormChanges SupplierChange(int supplierIndex);  // `ComboBoxSupplierChange` from the list
+    FormChanges GlassRowClick(int row);             // `DrawGrid3Click`: row r shows line r - 1
+
+    // --- Screens
+    // ----------------------------------------------------------------------------------
+
+    // A menu bar click; `showAbout` is set when the About box is wanted.
+    FormChanges LabelMouseClick(int entry, bool* showAbout);
+    FormChanges TabSet1Change(int index);
+    // `AAAClick` (Ctrl+F8, "Show Settings", the "Settings" menu entry).
+    FormChanges AAAClick(bool fromTabStrip = false);
+    FormChanges ButtonCloseSettings();
+    // `Button23Click`: the "OK" of hint panel 45, 44 or 61.
+    FormChanges HintOk(int panel);
+
+    // --- State
+    // ------------------------------------------------------------------------------------
+
+    Dataset dataset;  // replaced in place by a reload; the product model refers to this object
+    Calculation calc;
+    ProductModel product;
+    Screens screens;
+
+    // Flags of the main window.
+    bool Initialised = false;
+    bool ThermalDataChanged = false;
+    bool UserGlassChanged = false;
+    bool SettingsShown = false;
+    bool loading = true;
+    bool developerMode = false;
+    bool quitRequested = false;  // FORCE_CLOSE.TXT at start or seen by Timer2
+    bool timer1Enabled = true;
+    bool timer2Enabled = false;
+    bool datasetLoaded = false;
+
+    // Glass.
+    LineList datasetGlass;  // the dataset's glass section as loaded
+    LineList userGlass;     // "UserGlass1.DAT"
+    LineList memoGlass;     // `MemoGlass`: the working list the grid shows
+    ListChoice comboBoxSupplier;
+    int drawGrid3Row = 1;  // current grid row; row r shows line r - 1
+    int glassSortTag = 0;
+    int drawGrid2Row = 1;       // current door panel grid row; row r shows panel r - 1
+    std::string editSpec;       // `EditSpec`
+    std::string editSupplier;   // `EditSupplier`
+    std::string memoReport;     // `MemoReport`
+    std::string editSpacerBar;  // `EditSpacerBar`, shown in place of the spacer list
+    bool spacerBoxShown = false;
+
+    // Report side panel.
+    std::string memoSim, memoPro, memoDate;  // `MemoSim`, `MemoPro`, `MemoDate`
+    std::string edit15 = "Company", edit16 = "Project", edit17 = "Date";
+    bool checkBox4 = true, checkBox5 = true, checkBox6 = true;  // note groups ticked
+    bool checkBox2 = false;                                     // "Print in colour"
+
+    // Hint panels.
+    bool panel45Visible = false, panel44Visible = false, panel61Visible = false;
+
+    // What the rating label shows, kept after every recalculation for the stationery print.
+    LabelState labelState;
+
+    // The window caption and `Label9`.
+    std::string Caption() const;
+    // The build number a save would write, as the close prompt names it.
+    std::string NextBuild() const;
+
+  private:
+    FormChanges AfterProductChange();
+    void RestoreLastSelection();
+    void ApplySupplier();
+    void ApplyGlassRow();
+    void ApplySpacerDisplay();
+    void ApplyMethodRule();
+    void ApplyHints();
+    void StoreLastSelection();
+
+    std::filesystem::path programFolder_;
+    SettingsStore& store_;
+    Settings settings_;
+    const Clock& clock_;
+    MainHost& host_;
+    bool timer1Ran_ = false;
+};
+
+}  // namespace daz

@@ -1,0 +1,135 @@
+#include "app/Screens.h"
+
+namespace daz {
+
+namespace {
+constexpr const char* kSettings = "Settings";
+constexpr int kNarrowWindow = 1200;  // px: at or below, the label preview gives way
+}  // namespace
+
+Screens::Screens(bool developerMode)
+    : menu{"Specification", "DAZ Report", "U Value Report", "DAZ Label", "?"} {
+    if (developerMode) {
+        menu.push_back(kSettings);
+        tabs.push_back(kSettings);
+    }
+}
+
+void Screens::SetRatingName(bool doorsetRating) {
+    const std::string kind = doorsetRating ? "DSER" : "DAZ";
+    const bool reportCurrent = currentScreenName == menu[1];
+    const bool labelCurrent = currentScreenName == menu[3];
+    menu[1] = kind + " Report";
+    menu[3] = kind + " Label";
+    if (reportCurrent)
+        currentScreenName = menu[1];
+    if (labelCurrent)
+        currentScreenName = menu[3];
+}
+
+Screens::MenuAction Screens::LabelMouseClick(int entry, bool loading) {
+    if (loading || entry < 0 || entry >= static_cast<int>(menu.size()))
+        return MenuAction::None;
+    const std::string caption = menu[static_cast<size_t>(entry)];
+    if (caption == "?")
+        return MenuAction::ShowAbout;
+    currentScreenName = caption;
+    if (caption == "Specification") {
+        TabSet1Change(kSpecification, loading);
+    } else if (caption == "DAZ Report" || caption == "DSER Report") {
+        TabSet1Change(kDazReport, loading);
+    } else if (caption == "U Value Report") {
+        TabSet1Change(kUValueReport, loading);
+    } else if (caption == "DAZ Label" || caption == "DSER Label") {
+        TabSet1Change(kLabel, loading);
+    } else if (caption == kSettings) {
+        currentScreenName = "Specification";
+        return MenuAction::SettingsCommand;
+    }
+    return MenuAction::None;
+}
+
+void Screens::ShowSpecification() {
+    systemListVisible = !comboPanelShown;
+    panel16Visible = false;
+    panel28Visible = false;
+    panel15Visible = true;
+    currentScreenName = "Specification";
+    panelReportsVisible = false;
+    panelMainVisible = true;
+    panel6Visible = true;
+    labelFillsClient = false;
+}
+
+bool Screens::TabSet1Change(int index, bool loading, bool* settingsCommand) {
+    if (settingsCommand)
+        *settingsCommand = false;
+    if (loading || index < 0 || index >= static_cast<int>(tabs.size()))
+        return false;
+    tabIndex = index;
+    if (index == kDazReport || index == kUValueReport) {
+        systemListVisible = false;
+        panel16Visible = true;
+        panel15Visible = false;
+        panelMainVisible = false;
+        panelReportsVisible = true;
+        uValueReport = index == kUValueReport;
+        currentScreenName = uValueReport ? menu[2] : menu[1];
+    } else if (index == kLabel) {
+        systemListVisible = false;
+        panel16Visible = true;
+        panel28Visible = true;
+        panel15Visible = false;
+        currentScreenName = menu[3];
+        panelReportsVisible = false;
+        panelMainVisible = true;
+        panel6Visible = false;
+        labelFillsClient = true;
+    } else {
+        ShowSpecification();
+        if (index == kSpecification)
+            CloseSettings();
+        else if (!settingsOpen && settingsCommand)
+            *settingsCommand = true;
+    }
+    return true;
+}
+
+void Screens::OpenSettings(bool fromTabStrip) {
+    settingsButtonCaption = "Hide Settings";
+    settingsOpen = true;
+    if (!fromTabStrip) {
+        if (SettingsTab() < 0)
+            tabs.push_back(kSettings);
+        tabIndex = SettingsTab();
+        ShowSpecification();
+    }
+}
+
+void Screens::CloseSettings() {
+    settingsButtonCaption = "Show Settings";
+    settingsOpen = false;
+}
+
+bool Screens::MenuHighlighted(int entry) const {
+    if (entry < 0 || entry >= static_cast<int>(menu.size()))
+        return false;
+    if (entry == hoverEntry)
+        return true;
+    const std::string& caption = menu[static_cast<size_t>(entry)];
+    return caption == currentScreenName || (caption == kSettings && settingsOpen);
+}
+
+bool Screens::LabelPreviewVisible(int windowWidth) const {
+    return labelFillsClient || !(windowWidth <= kNarrowWindow && panel6Visible);
+}
+
+int Screens::SettingsTab() const {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] == kSettings)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace daz

@@ -1,0 +1,76 @@
+// The screens of the main window and the menu bar that switches them: the hidden tab strip whose
+// index is the current screen, the menu entries with their highlight, which panels show, the
+// developer settings panel and the layout rule of the label preview. Plain state; the main form
+// owns it and the view shows it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace daz {
+
+class Screens {
+  public:
+    // Tab strip indexes; the "Settings" tab, when present, is the last one.
+    enum Tab { kSpecification = 0, kDazReport = 1, kUValueReport = 2, kLabel = 3 };
+
+    // What a menu click asks of the main form besides the screen change itself.
+    enum class MenuAction { None, ShowAbout, SettingsCommand };
+
+    // Menu entries in order; "Settings" only in developer mode.
+    explicit Screens(bool developerMode);
+
+    // `TabSet1`: tab captions; its index is the current screen.
+    std::vector<std::string> tabs{"Window Energy Rating", "DAZ Report", "U Value Report", "Label"};
+    int tabIndex = kSpecification;
+    std::string currentScreenName = "Specification";
+    bool uValueReport = false;  // the U value report is the one shown
+
+    // The menu bar (`PanelTopMenu`): captions, and the entry under the mouse (-1: none).
+    std::vector<std::string> menu;
+    int hoverEntry = -1;
+
+    // Panels.
+    bool panelMainVisible = true;      // `PanelMain`: specification and label screens
+    bool panelReportsVisible = false;  // `PanelReports`
+    bool panel6Visible = true;         // the selection area beside the label preview
+    bool panel15Visible = true;        // "REPORTS" button
+    bool panel16Visible = false;       // back panel "<" "DAZ"
+    bool panel28Visible = false;       // label screen extras
+    bool systemListVisible = true;     // `PanelSystems`
+    bool comboPanelShown = false;      // `Panel54`: the lists collapsed into combo boxes
+    bool labelFillsClient = false;     // `Panel3` fills the client area (label screen)
+
+    // The developer settings panel in place of the glass grid.
+    bool settingsOpen = false;
+    std::string settingsButtonCaption = "Show Settings";
+
+    // The report and label entries read "DSER ..." while a doorset is rated.
+    void SetRatingName(bool doorsetRating);
+
+    // `LabelMouseClick` on menu entry `entry`: ignored while loading. Changes the screen name and
+    // the tab, and says whether the About box or the settings command is wanted.
+    MenuAction LabelMouseClick(int entry, bool loading);
+
+    // `TabSet1Change`: refused (false) while loading; otherwise shows the screen of `index`.
+    // `settingsCommand` is set when the "Settings" tab asks for the settings panel to open.
+    bool TabSet1Change(int index, bool loading, bool* settingsCommand = nullptr);
+
+    // The settings panel opens or closes (`AAAClick`, `ButtonCloseSettings`); opening from
+    // anywhere but the tab strip makes sure the "Settings" tab exists and selects it.
+    void OpenSettings(bool fromTabStrip);
+    void CloseSettings();
+
+    // `LabelMouseMove`: whether menu entry `entry` shows the highlight colours.
+    bool MenuHighlighted(int entry) const;
+
+    // The label preview hides at a window width of 1200 px or less beside the selection area.
+    bool LabelPreviewVisible(int windowWidth) const;
+
+    int SettingsTab() const;  // index of the "Settings" tab, -1 when there is none
+
+  private:
+    void ShowSpecification();
+};
+
+}  // namespace daz

@@ -1,0 +1,293 @@
+// The main window's logic without a display: start-up in the window's order on the sample
+// dataset, the marker files, the missing dataset, the close prompt and the last selection.
+#include "app/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../dataset/TempFolder.h"
+#include "app/MemorySettingsStore.h"
+#include "core/Fields.h"
+
+namespace daz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the form asked of the platform; answers the save prompt as told.
+class FakeHost : public MainHost {
+  public:
+    void ShowError(const std::string& title, const std::string& text) override {
+        errors.push_back(title + ": " + text);
+    }
+    Answer AskYesNoCancel(const std::string& title, const std::string& text) override {
+        questions.push_back(title + ": " + text);
+        return answer;
+    }
+    void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    void ProcessPendingEvents() override { ++pumps; }
+    void RequestQuit() override { ++quits; }
+    void CloseMainWindow() override { ++closes; }
+    void ShowProgressWindow() override { ++progressShown; }
+    void SetProgress(int position, int maximum) override {
+        lastProgress = position;
+        progressMaximum = maximum;
+    }
+    void FinishProgressWindow(bool close) override { progressClosed = close; }
+
+    std::vector<std::string> errors, questions;
+    Answer answer = Answer::Cancel;
+    int busyDepth = 0, pumps = 0, quits = 0, closes = 0, progressShown = 0;
+    int lastProgress = 0, progressMaximum = 0;
+    bool progressClosed = false;
+};
+
+class MainFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override { CopySample(); }
+
+    void CopySample() {
+        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // A form started as the window starts: shown, then its first timer tick.
+    std::unique_ptr<MainForm> Start(const DateTime& today = DateTime{2026, 12, 12, 9, 0, 0}) {
+        clock = std::make_unique<FixedClock>(today);
+        auto form = std::make_unique<MainForm>(dir.path(), store, *clock, host);
+        form->FormShow();
+        form->Timer1Timer();
+        return form;
+    }
+
+    testing::TempFolder dir;
+    MemorySettingsStore store;
+    FakeHost host;
+    std::unique_ptr<FixedClock> clock;
+};
+
+TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
+    auto form = Start();
+    EXPECT_TRUE(form->datasetLoaded);
+    EXPECT_TRUE(form->Initialised);
+    EXPECT_FALSE(form->loading);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(host.busyDepth, 0);  // every hourglass was taken down again
+    EXPECT_GT(host.pumps, 0);
+    EXPECT_TRUE(host.progressClosed);
+
+    // The door panel announcement of a first start: "Hinge Door Single" with "Full Panel".
+    EXPECT_TRUE(form->panel61Visible);
+    EXPECT_TRUE(form->panel45Visible);
+    EXPECT_EQ(form->product.types.Text(), "Hinge Door Single");
+    EXPECT_EQ(form->calc.State().infill, Infill::FullPanel);
+    EXPECT_EQ(form->screens.menu[1], "DSER Report");
+    EXPECT_EQ(form->screens.menu[3], "DSER Label");
+
+    // Report fields, date, caption and the spacer with the lowest psi.
+    EXPECT_EQ(form->edit15, "Company");
+    EXPECT_EQ(form->edit16, "Project");
+    EXPECT_EQ(form->edit17, "Date");
+    EXPECT_EQ(form->memoDate, "12 Dec 2026");
+    EXPECT_EQ(form->Caption(), "Tarvo Dodiru Zuduvo Rovozizori 20240202 (Build 0042)");
+    double lowest = 99;
+    for (const auto& line : form->dataset.Lines(Section::Spacer))
+        lowest = std::min(lowest, ReadNumber(FieldAt(line, 2), 0.111));
+    EXPECT_EQ(ReadNumber(FieldAt(form->product.spacers.Text(), 2), 0.111), lowest);
+
+    // A product is rated end to end with the glass the start-up picked.
+    EXPECT_TRUE(form->calc.State().performanceDetermined);
+    EXPECT_NE(form->calc.State().storedRating, kNotAvailable)
+        << "system " << form->product.systems.Text() << " glass " << form->editSpec << " cp "
+        << form->calc.State().editCP << " g " << form->calc.State().memog << " U "
+        << form->calc.State().memoU << " F " << form->calc.State().memoF << " AL "
+        << form->calc.State().memoAL << " gasket " << form->calc.State().memoGasket;
+    EXPECT_FALSE(form->editSpec.empty());
+    EXPECT_EQ(form->labelState.LabelRating, static_cast<float>(form->calc.State().storedRating));
+}
+
+TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
+    auto form = Start();
+    const int shown = host.progressShown;
+    form->Timer1Timer();
+    EXPECT_EQ(host.progressShown, shown);
+    EXPECT_FALSE(form->timer1Enabled);
+}
+
+TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
+    fs::remove(dir.path() / "DAZ.DAT");
+    auto form = Start();
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "Error: " + MissingDatasetMessage());
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(form->Initialised);
+    EXPECT_TRUE(form->FormCloseQuery());
+    form->FormClose();
+    EXPECT_EQ(store.ReadText("LastType", "unset"), "unset");
+}
+
+TEST_F(MainFormTest, MarkerFiles) {
+    {
+        auto form = Start();
+        EXPECT_FALSE(form->developerMode);
+        EXPECT_FALSE(form->timer2Enabled);
+        EXPECT_EQ(form->screens.menu.size(), 5u);
+        EXPECT_EQ(form->screens.SettingsTab(), -1);
+        EXPECT_EQ(host.quits, 0);
+    }
+    dir.Write("DO_NOT_COPY_THIS_FILE.TXT", "");
+    auto developer = Start();
+    EXPECT_TRUE(developer->developerMode);
+    EXPECT_TRUE(developer->timer2Enabled);
+    EXPECT_EQ(developer->screens.menu.back(), "Settings");
+    EXPECT_EQ(developer->screens.SettingsTab(), 4);
+    developer->Timer2Timer();
+    EXPECT_EQ(host.quits, 0);
+    // The forced-close watch sees the file appear: quit, no prompt, nothing stored.
+    dir.Write("FORCE_CLOSE.TXT", "");
+    developer->Timer2Timer();
+    EXPECT_EQ(host.quits, 1);
+    EXPECT_FALSE(developer->timer2Enabled);
+
+    // Present at start: the program ends at once.
+    MainForm forced(dir.path(), store, FixedClock(DateTime{}), host);
+    EXPECT_TRUE(forced.quitRequested);
+    EXPECT_EQ(host.quits, 2);
+}
+
+TEST_F(MainFormTest, ClosePromptOnlyAfterAnEditAndEachAnswer) {
+    auto form = Start();
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_TRUE(host.questions.empty());
+
+    form->ThermalDataChanged = true;
+    host.answer = MainHost::Answer::Cancel;
+    EXPECT_FALSE(form->FormCloseQuery());
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0],
+              "Save Data: Do you wish to save new thermal data?\n\n+Version 12/12/2026 "
+              "Build(0043)");
+
+    host.answer = MainHost::Answer::No;
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_NE(dir.Read("DAZ.DAT").find("\r\n0042\r\n"), std::string::npos);  // not saved
+
+    host.answer = MainHost::Answer::Yes;
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_NE(dir.Read("DAZ.DAT").find("\r\n0043\r\n"), std::string::npos);
+    EXPECT_FALSE(form->ThermalDataChanged);
+}
+
+TEST_F(MainFormTest, FailedSaveKeepsTheWindowOpenAndSaysWhy) {
+    auto form = Start();
+    form->ThermalDataChanged = true;
+    host.answer = MainHost::Answer::Yes;
+    fs::remove(dir.path() / "DAZ.DAT");
+    fs::create_directories(dir.path() / "DAZ.DAT");  // a folder in the file's place
+    EXPECT_FALSE(form->FormCloseQuery());
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("not saved"), std::string::npos) << host.errors[0];
+    EXPECT_TRUE(form->ThermalDataChanged);
+}
+
+TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
+    std::string system, outer, glass;
+    {
+        auto form = Start();
+        form->HintOk(61);
+        const auto& types = form->product.types.items;
+        const auto casement = std::find(types.begin(), types.end(), "Casement") - types.begin();
+        form->TypeChange(static_cast<int>(casement));
+        form->SystemChange(static_cast<int>(form->product.systems.items.size()) - 1);
+        form->SectionChange(0, static_cast<int>(form->product.sections[0].items.size()) - 1);
+        form->GlassRowClick(5);
+        form->memoSim = "Example Windows Ltd";
+        system = form->product.systems.Text();
+        outer = form->product.sections[0].Text();
+        glass = form->editSpec;
+        ASSERT_TRUE(form->FormCloseQuery());
+        form->FormClose();
+    }
+    auto again = Start();
+    EXPECT_FALSE(again->panel61Visible);
+    EXPECT_EQ(again->product.types.Text(), "Casement");
+    EXPECT_EQ(again->product.systems.Text(), system);
+    EXPECT_EQ(again->product.sections[0].Text(), outer);
+    EXPECT_EQ(again->drawGrid3Row, 5);
+    EXPECT_EQ(again->editSpec, glass);
+    EXPECT_EQ(again->memoSim, "Example Windows Ltd");
+}
+
+TEST_F(MainFormTest, MethodRuleForWindowTypes) {
+    store.WriteText("HintsAddedPanel", "DoneIt");
+    store.WriteText("BR443", "No");
+    auto after = Start(DateTime{2026, 12, 12});
+    EXPECT_EQ(after->product.types.Text(), "Casement");
+    EXPECT_EQ(after->calc.State().method, UMethod::DocL);  // "No" no longer counts
+    auto before = Start(DateTime{2022, 6, 14});
+    EXPECT_EQ(before->calc.State().method, UMethod::EN14351);
+    auto onTheDay = Start(DateTime{2022, 6, 15});
+    EXPECT_EQ(onTheDay->calc.State().method, UMethod::DocL);
+}
+
+TEST_F(MainFormTest, ScreensAndMenu) {
+    auto form = Start();
+    bool about = false;
+    form->LabelMouseClick(1, &about);  // "DSER Report"
+    EXPECT_EQ(form->screens.tabIndex, Screens::kDazReport);
+    EXPECT_TRUE(form->screens.panelReportsVisible);
+    EXPECT_TRUE(form->screens.MenuHighlighted(1));
+    form->LabelMouseClick(2, &about);
+    EXPECT_TRUE(form->screens.uValueReport);
+    form->LabelMouseClick(3, &about);
+    EXPECT_EQ(form->screens.tabIndex, Screens::kLabel);
+    EXPECT_TRUE(form->screens.LabelPreviewVisible(1000));  // the label screen always shows it
+    form->LabelMouseClick(0, &about);
+    EXPECT_FALSE(form->screens.LabelPreviewVisible(1200));
+    EXPECT_TRUE(form->screens.LabelPreviewVisible(1201));
+    form->LabelMouseClick(4, &about);
+    EXPECT_TRUE(about);
+
+    // Ctrl+F8 without the marker file: the "Settings" tab appears and all data shows.
+    form->AAAClick();
+    EXPECT_TRUE(form->screens.settingsOpen);
+    EXPECT_EQ(form->screens.tabIndex, 4);
+    EXPECT_TRUE(form->product.visibility.showAllData);
+    EXPECT_TRUE(form->SettingsShown);
+    form->AAAClick();
+    EXPECT_FALSE(form->screens.settingsOpen);
+    EXPECT_EQ(form->screens.SettingsTab(), 4);  // the tab stays for the run
+
+    // During the load, clicks do nothing.
+    form->loading = true;
+    form->LabelMouseClick(1, &about);
+    EXPECT_EQ(form->screens.tabIndex, 4);
+}
+
+TEST_F(MainFormTest, HintPanelsStoreTheirFlags) {
+    auto form = Start();
+    form->HintOk(45);
+    EXPECT_FALSE(form->panel45Visible);
+    EXPECT_TRUE(form->panel44Visible);
+    form->HintOk(44);
+    EXPECT_EQ(store.ReadText("Hints", ""), "Done1");
+    form->HintOk(61);
+    EXPECT_EQ(store.ReadText("HintsAddedPanel", ""), "DoneIt");
+}
+
+TEST_F(MainFormTest, AReloadKeepsTheProductModelOnTheNewData) {
+    auto form = Start();
+    const std::string type = form->product.types.Text();
+    ASSERT_TRUE(form->ButtonOpenClick(true));
+    EXPECT_EQ(form->product.types.Text(), type);  // no second restore of the last selection
+    EXPECT_FALSE(host.progressClosed);            // the update button keeps the About box open
+    form->SystemChange(0);
+    EXPECT_TRUE(form->calc.State().performanceDetermined);
+}
+
+}  // namespace
+}  // namespace daz
