@@ -112,6 +112,7 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
         host_.ProcessPendingEvents();
     };
     LoadResult loaded = LoadDataset(programFolder_, hooks);
+    loadDetail = loaded.detail;
     if (!loaded.dataset) {
         host_.FinishProgressWindow(true);
         host_.ShowError("Error", loaded.error);
@@ -244,9 +245,12 @@ void MainForm::ApplySupplier() {
 
 void MainForm::ApplyGlassRow() {
     const int line = drawGrid3Row - 1;
-    const std::string glass = line >= 0 && line < static_cast<int>(memoGlass.size())
-                                  ? memoGlass[static_cast<size_t>(line)]
-                                  : std::string();
+    ApplyGlassLine(line >= 0 && line < static_cast<int>(memoGlass.size())
+                       ? std::string_view(memoGlass[static_cast<size_t>(line)])
+                       : std::string_view());
+}
+
+void MainForm::ApplyGlassLine(std::string_view glass) {
     product.SelectGlass(glass);
     editSpec = product.glassSpec;
     editSupplier = product.glassSupplier;
@@ -452,6 +456,12 @@ FormChanges MainForm::PanelChange(int row) {
 FormChanges MainForm::SupplierChange(int supplierIndex) {
     comboBoxSupplier.SelectIndex(supplierIndex);
     ApplySupplier();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
+    BusyCursor busy(host_);
+    ApplyGlassLine(glassLine);
     return AfterProductChange();
 }
 

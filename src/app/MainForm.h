@@ -91,6 +91,8 @@ class MainForm {
     FormChanges PanelChange(int row);               // `DrawGrid2Click`: row r shows panel r - 1
     FormChanges SupplierChange(int supplierIndex);  // `ComboBoxSupplierChange` from the list
     FormChanges GlassRowClick(int row);             // `DrawGrid3Click`: row r shows line r - 1
+    // A glass record that becomes the current glass as a row click makes it, wherever it is.
+    FormChanges SelectGlassLine(std::string_view glassLine);
 
     // --- Screens
     // ----------------------------------------------------------------------------------
@@ -123,6 +125,7 @@ class MainForm {
     bool timer1Enabled = true;
     bool timer2Enabled = false;
     bool datasetLoaded = false;
+    std::string loadDetail;  // why the last load found no dataset, for logs
 
     // Glass.
     LineList datasetGlass;  // the dataset's glass section as loaded
@@ -160,6 +163,7 @@ class MainForm {
     void RestoreLastSelection();
     void ApplySupplier();
     void ApplyGlassRow();
+    void ApplyGlassLine(std::string_view glassLine);
     void ApplySpacerDisplay();
     void ApplyMethodRule();
     void ApplyHints();

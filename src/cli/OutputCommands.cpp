@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "app/ProductOutputs.h"
 #include "app/Settings.h"
 #include "app/SettingsMarginStore.h"
 #include "calc/Rating.h"
@@ -33,11 +34,11 @@ namespace daz::cli {
 
 namespace {
 
-// A product to draw, with the user's settings (manufacturer names, margins) and Qt ready.
+// A product to draw, with the user's manufacturer details and printer margins and Qt ready.
+// The form keeps its own fresh settings for the choices; only these values come from the user.
 struct Drawing {
     std::unique_ptr<Product> product;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<Settings> settings;
+    std::unique_ptr<SettingsStore> userStore;
 };
 
 std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
@@ -45,8 +46,13 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     if (!product)
         return std::nullopt;
     EnsureGuiApplication();
-    Drawing d{std::move(product), OpenUserSettings(), nullptr};
-    d.settings = std::make_unique<Settings>(*d.store);
+    Drawing d{std::move(product), OpenUserSettings()};
+    const Settings user(*d.userStore);
+    Settings& form = d.product->form->settings();
+    form.SetManufacturer(user.Manufacturer());
+    form.SetCompany(user.Company());
+    form.SetManufacturerDetails(user.ManufacturerDetails());
+    form.SetSchemeNumber(user.SchemeNumber());
     return d;
 }
 
@@ -62,9 +68,7 @@ int Label(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    Product* const p = drawing->product.get();
-    const Settings& settings = *drawing->settings;
-    const CalcState& s = p->calc.State();
+    MainForm& form = *drawing->product->form;
     QImage image(static_cast<int>(kRatingLabelPictureWidth * scale),
                  static_cast<int>(kRatingLabelPictureHeight * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -72,24 +76,9 @@ int Label(const Args& args, CliContext& ctx) {
         QPainter painter(&image);
         painter.scale(scale, scale);
         QtCanvas canvas(painter, kRatingLabelPictureWidth, kRatingLabelPictureHeight);
-        const LabelInputs inputs = p->calc.Label().value_or(LabelInputs{});
-        DrawRatingLabel(canvas, inputs,
-                        RatingLabelContext{s.doorsetRating, s.solarGain, settings.Manufacturer()});
+        DrawRatingLabel(canvas, RatingLabelInputs(form), RatingLabelContextOf(form));
     }
     return WriteImage(image, out, ctx) ? kExitOk : kExitFindings;
-}
-
-SchemeLabelTexts SchemeTexts(Product& p, const Settings& settings) {
-    const CalcState& s = p.calc.State();
-    const ProductModel& m = *p.model;
-    return SchemeLabelTexts{settings.Company(),
-                            m.systems.Text(),
-                            m.sections[0].Text(),
-                            m.sections[1].Text(),
-                            m.sections[2].Text(),
-                            s.editCP,
-                            s.memog,
-                            FormatGeneral(s.records[0].psi)};
 }
 
 int SchemeLabelCommand(const Args& args, CliContext& ctx) {
@@ -97,29 +86,29 @@ int SchemeLabelCommand(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    Product* const p = drawing->product.get();
-    const Settings& settings = *drawing->settings;
-    const CalcState& s = p->calc.State();
+    MainForm& form = *drawing->product->form;
+    const CalcState& s = form.calc.State();
     if (SchemeLabelArrow(s.storedRating, s.solarGain) < 0) {
         ctx.out << "Scheme Label: Not available\n";
         return kExitNotAvailable;
     }
     ImageCanvas canvas(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(canvas, s.storedRating, s.solarGain, SchemeTexts(*p, settings));
+    DrawSchemeLabel(canvas, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
     return WriteImage(canvas.TakeImage(), out, ctx) ? kExitOk : kExitFindings;
 }
 
-std::vector<std::string> NoteLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t nl = text.find("\\n", start);
-        lines.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
-        if (nl == std::string::npos)
-            break;
-        start = nl + 2;
+// A notes option's text with "\n" (backslash n) for each line break, as memo text.
+std::string MemoText(const std::string& option) {
+    std::string text;
+    for (size_t i = 0; i < option.size(); ++i) {
+        if (option[i] == '\\' && i + 1 < option.size() && option[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += option[i];
+        }
     }
-    return lines;
+    return text;
 }
 
 int ReportCommand(const Args& args, CliContext& ctx) {
@@ -127,36 +116,13 @@ int ReportCommand(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    Product* const p = drawing->product.get();
-    const Settings& settings = *drawing->settings;
-    const CalcState& s = p->calc.State();
-    const ProductModel& m = *p->model;
-
-    ReportRequest request(s);
-    request.uValueReport = args.Flag("--u-value");
-    request.colour = args.Flag("--colour");
-    request.systemCaption = m.systems.Text();
-    request.sectionTexts = {m.sections[0].Text(), m.sections[1].Text(), m.sections[2].Text()};
-    request.glassSupplier = m.glassSupplier;
-    request.glassSpecification = m.glassSpec;
-    request.spacerCaption = m.spacers.Text();
-    // The spacer list gives way to the glass's own psi or the fixed "Crystal Units" psi.
-    request.spacerEditShown =
-        m.glassSupplier == "Crystal Units" || ReadNumber(FieldAt(p->glassLine, 4), 0) > 0;
-    const std::string today = FormatDateDayMonthName(ctx.clock.Now());
-    request.notes[0].lines = NoteLines(args.Value("--company-notes").value_or(""));
-    request.notes[1].lines = NoteLines(args.Value("--project-notes").value_or(""));
-    request.notes[2].lines = NoteLines(args.Value("--date-notes").value_or(today));
-    request.frameSupplier = settings.Company();
-    request.manufacturer = settings.Manufacturer();
-    const std::string schemeName = SchemeSystemName(m.systems.Text());
-    request.schemeSystemCode = schemeName;
-    if (s.storedRating != kNotAvailable) {
-        request.schemeLabelNumber = SchemeLabelNumber(p->dataset, schemeName, m.types.Text(),
-                                                      RatingBandText(s.storedRating, s.solarGain));
-    }
-    const auto& version = p->dataset.Lines(Section::Version);
-    request.datasetBuild = version.size() > 2 ? version[2] : std::string();
+    MainForm& form = *drawing->product->form;
+    form.checkBox2 = args.Flag("--colour");
+    form.memoSim = MemoText(args.Value("--company-notes").value_or(""));
+    form.memoPro = MemoText(args.Value("--project-notes").value_or(""));
+    if (const auto date = args.Value("--date-notes"))
+        form.memoDate = MemoText(*date);
+    const ReportRequest request = ReportRequestOf(form, args.Flag("--u-value"));
 
     if (EndsWithIgnoringCase(out, ".png")) {
         ImageCanvas canvas(kReportScreenWidth, kReportScreenHeight);
@@ -203,20 +169,12 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    Product* const p = drawing->product.get();
-    const Settings& settings = *drawing->settings;
-    const CalcState& s = p->calc.State();
-    // The label state is what the rating label last drew.
-    RecordingCanvas scratch(kRatingLabelPictureWidth, kRatingLabelPictureHeight);
-    const LabelState state =
-        DrawRatingLabel(scratch, p->calc.Label().value_or(LabelInputs{}),
-                        RatingLabelContext{s.doorsetRating, s.solarGain, settings.Manufacturer()});
-    const PrintedLabel label = PrintedLabelFrom(state, s.solarGain, settings.ManufacturerDetails());
+    const PrintedLabel label = PrintedLabelOf(*drawing->product->form);
     if (!StationeryLabelAvailable(label)) {
         ctx.out << "Print Label: Not available\n";
         return kExitNotAvailable;
     }
-    const SettingsMarginStore margins(*drawing->store);
+    const SettingsMarginStore margins(*drawing->userStore);
     const PrinterMargins m = ReadPrinterMargins(margins);
     return WriteA5Pdf(out, "Energy Label", ctx,
                       [&](QtCanvas& canvas) {

@@ -1,7 +1,10 @@
 #include "cli/ProductOptions.h"
 
 #include <map>
+#include <ostream>
 
+#include "app/ProductChoice.h"
+#include "app/SilentMainHost.h"
 #include "cli/DataFolder.h"
 #include "core/Fields.h"
 #include "core/Text.h"
@@ -49,6 +52,47 @@ OptionSpec ProductSpec(std::initializer_list<const char*> flags,
     return spec;
 }
 
+namespace {
+
+const char* OptionOf(ChoiceError::What what) {
+    switch (what) {
+        case ChoiceError::What::Type:
+            return "--type";
+        case ChoiceError::What::System:
+            return "--system";
+        case ChoiceError::What::Outer:
+            return "--outer";
+        case ChoiceError::What::Vent:
+            return "--vent";
+        case ChoiceError::What::Transom:
+            return "--transom";
+        case ChoiceError::What::Bead:
+            return "--bead";
+        case ChoiceError::What::Spacer:
+            return "--spacer";
+        case ChoiceError::What::Panel:
+            break;
+    }
+    return "--panel";
+}
+
+std::string Describe(const ChoiceError& e, const MainForm& form) {
+    const std::string given = std::string(OptionOf(e.what)) + " \"" + e.given + "\"";
+    switch (e.what) {
+        case ChoiceError::What::Spacer:
+            return given + " is not a spacer bar; offered: " + Offered(e.offered);
+        case ChoiceError::What::System:
+            return given + " is not offered for " + form.product.types.Text() +
+                   "; offered: " + Offered(e.offered);
+        case ChoiceError::What::Panel:
+            return "--panel " + e.given + " is past the last door panel";
+        default:
+            return given + " is not offered; offered: " + Offered(e.offered);
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     const auto type = args.Value("--type");
     const auto system = args.Value("--system");
@@ -59,40 +103,66 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     if (args.Value("--glass") && args.Value("--glass-row"))
         throw UsageError{"give --glass or --glass-row, not both"};
 
-    const auto folder = DataFolder(args, ctx);
-    auto loaded = LoadForCommand(folder, ctx);
-    if (!loaded.dataset)
-        return nullptr;
+    ProductChoice choice;
+    choice.type = *type;
+    choice.system = *system;
+    const char* const listOptions[] = {"--outer", "--vent", "--transom", "--bead"};
+    for (size_t k = 0; k < 4; ++k)
+        choice.sections[k] = args.Value(listOptions[k]);
+    choice.spacer = args.Value("--spacer");
+    choice.lowProfileGaskets = args.Flag("--low-profile-gaskets");
+    choice.withFoam = args.Flag("--foam");
+    choice.showAll = args.Flag("--show-all");
+    choice.showLegacy = args.Flag("--legacy");
+    if (const auto infill = args.Value("--infill")) {
+        if (*infill == "glazed")
+            choice.infill = Infill::Glazed;
+        else if (*infill == "half")
+            choice.infill = Infill::HalfGlazed;
+        else if (*infill == "panel")
+            choice.infill = Infill::FullPanel;
+        else
+            throw UsageError{"--infill takes glazed, half or panel, not \"" + *infill + "\""};
+    }
+    // Without --panel the panel grid's first row stays, as it applies at start-up.
+    if (args.Value("--panel"))
+        choice.panel = ParseIndex("--panel", *args.Value("--panel"));
+    if (const auto method = args.Value("--method")) {
+        if (*method == "br443")
+            choice.method = UMethod::BR443;
+        else if (*method == "en14351")
+            choice.method = UMethod::EN14351;
+        else if (*method == "docl")
+            choice.method = UMethod::DocL;
+        else
+            throw UsageError{"--method takes br443, en14351 or docl, not \"" + *method + "\""};
+    }
+    std::optional<int> glassRow;
+    if (args.Value("--glass-row"))
+        glassRow = ParseIndex("--glass-row", *args.Value("--glass-row"));
 
     auto p = std::make_unique<Product>();
-    p->dataset = std::move(*loaded.dataset);
-    p->userGlass = LoadUserGlass(folder, p->dataset.Lines(Section::GlassFull));
-    p->model = std::make_unique<ProductModel>(p->dataset, p->calc);
-    ProductModel& m = *p->model;
-    // A fresh settings store: the remembered system per type lives only for this run.
-    auto memory = std::make_shared<std::map<std::string, std::string>>();
-    m.readSetting = [memory](const std::string& name) {
-        const auto it = memory->find(name);
-        return it == memory->end() ? std::string() : it->second;
-    };
-    m.writeSetting = [memory](const std::string& name, const std::string& text) {
-        (*memory)[name] = text;
-    };
-    m.visibility.showAllData = args.Flag("--show-all");
-    m.visibility.showLegacy = args.Flag("--legacy");
-    m.visibility.userSections = LoadUserSections(folder);
+    p->host = std::make_unique<SilentMainHost>(&ctx.err);
+    p->form = std::make_unique<MainForm>(DataFolder(args, ctx), p->store, ctx.clock, *p->host);
+    MainForm& form = *p->form;
+    form.FormShow();
+    form.Timer1Timer();
+    if (!form.datasetLoaded) {
+        if (!form.loadDetail.empty())
+            ctx.err << "(" << form.loadDetail << ")\n";
+        return nullptr;
+    }
 
-    // Glass and spacer first, so every recalculation below uses them.
-    const auto& glass = p->dataset.Lines(Section::GlassFull);
+    // The glass: a whole line, or a line of the dataset's glass list (the first by default).
+    const auto& glass = form.dataset.Lines(Section::GlassFull);
     if (const auto line = args.Value("--glass")) {
         p->glassLine = *line;
-    } else if (!args.Value("--glass-row") && glass.empty()) {
-        ctx.err << "daz-cli: " << (folder / std::string(kDatasetFileName)).string()
+    } else if (glass.empty()) {
+        ctx.err << "daz-cli: " << (form.ProgramFolder() / std::string(kDatasetFileName)).string()
                 << " has no glass lines: give the glass with --glass LINE\n";
         return nullptr;
     } else {
-        const int row =
-            args.Value("--glass-row") ? ParseIndex("--glass-row", *args.Value("--glass-row")) : 0;
+        const int row = glassRow.value_or(0);
         if (row >= static_cast<int>(glass.size())) {
             throw UsageError{"--glass-row " + std::to_string(row) +
                              " is past the last glass line (" + std::to_string(glass.size()) +
@@ -100,93 +170,10 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
         }
         p->glassLine = glass[static_cast<size_t>(row)];
     }
-    m.LoadSpacers();
-    if (const auto spacer = args.Value("--spacer")) {
-        bool found = false;
-        for (size_t i = 0; i < m.spacers.items.size() && !found; ++i) {
-            if (FieldAt(m.spacers.items[i], 0) == *spacer) {
-                m.spacers.SelectIndex(static_cast<int>(i));
-                found = true;
-            }
-        }
-        if (!found) {
-            std::vector<std::string> names;
-            for (const auto& s : m.spacers.items)
-                names.push_back(FieldAt(s, 0));
-            throw UsageError{"--spacer \"" + *spacer +
-                             "\" is not a spacer bar; offered: " + Offered(names)};
-        }
-    }
-    m.SelectGlass(p->glassLine);
+    choice.glassLine = p->glassLine;
 
-    CalcState& state = p->calc.State();
-    if (const auto infill = args.Value("--infill")) {
-        if (*infill == "glazed")
-            state.infill = Infill::Glazed;
-        else if (*infill == "half")
-            state.infill = Infill::HalfGlazed;
-        else if (*infill == "panel")
-            state.infill = Infill::FullPanel;
-        else
-            throw UsageError{"--infill takes glazed, half or panel, not \"" + *infill + "\""};
-    }
-    const int panel = args.Value("--panel") ? ParseIndex("--panel", *args.Value("--panel")) : 0;
-    if (panel >= static_cast<int>(p->dataset.Lines(Section::Panel).size()) && args.Value("--panel"))
-        throw UsageError{"--panel " + std::to_string(panel) + " is past the last door panel"};
-    m.SelectPanel(panel);
-
-    if (const auto method = args.Value("--method")) {
-        if (*method == "br443")
-            state.method = UMethod::BR443;
-        else if (*method == "en14351")
-            state.method = UMethod::EN14351;
-        else if (*method == "docl")
-            state.method = UMethod::DocL;
-        else
-            throw UsageError{"--method takes br443, en14351 or docl, not \"" + *method + "\""};
-    }
-    const UMethod wantedMethod = state.method;
-
-    // Type, then system, then the four lists, as the user picks them.
-    m.LoadTypes(*type);
-    if (StripMarker(m.types.Text()) != StripMarker(*type)) {
-        throw UsageError{"--type \"" + *type +
-                         "\" is not offered; offered: " + Offered(m.types.items)};
-    }
-    int systemIndex = -1;
-    std::vector<std::string> systemNames;
-    for (size_t i = 0; i < m.systems.items.size(); ++i) {
-        const std::string name = FieldAt(m.systems.items[i], 0);
-        systemNames.push_back(name);
-        if (systemIndex < 0 && (name == *system || StripMarker(name) == *system))
-            systemIndex = static_cast<int>(i);
-    }
-    if (systemIndex < 0) {
-        throw UsageError{"--system \"" + *system + "\" is not offered for " + m.types.Text() +
-                         "; offered: " + Offered(systemNames)};
-    }
-    m.systems.SelectIndex(systemIndex);
-    m.SystemChange();
-    const char* const listOptions[] = {"--outer", "--vent", "--transom", "--bead"};
-    for (int k = 0; k < 4; ++k) {
-        const auto code = args.Value(listOptions[k]);
-        if (code && !m.SelectSection(k, *code)) {
-            throw UsageError{
-                std::string(listOptions[k]) + " \"" + *code +
-                "\" is not offered; offered: " + Offered(m.sections[static_cast<size_t>(k)].items)};
-        }
-    }
-    if (args.Flag("--low-profile-gaskets") || args.Flag("--foam")) {
-        m.lowProfileGaskets = args.Flag("--low-profile-gaskets");
-        if (args.Flag("--foam"))
-            m.withFoam = true;
-        m.OptionsChange();
-    }
-    // A window type keeps the method asked for; EN 14351-1 falls back to Doc L elsewhere.
-    state.method = wantedMethod;
-    p->calc.SetProductType(state.type);
-    m.SpacerChange(false);
-    m.FrameSectionChange(false);
+    if (const auto error = ApplyProductChoice(form, choice))
+        throw UsageError{Describe(*error, form)};
     return p;
 }
 

@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/Calculation.h"
+#include "app/MainForm.h"
+#include "app/MemorySettingsStore.h"
 #include "cli/Cli.h"
-#include "dataset/Dataset.h"
-#include "selection/ProductModel.h"
 
 namespace daz::cli {
 
@@ -43,13 +42,14 @@ inline constexpr const char* kProductDefaults =
     "  --show-all --legacy              off: marked and legacy systems and sections are not "
     "offered\n";
 
-// A product chosen from the options, with everything it stands on.
+// A product chosen from the options: the main window's form started on the data folder with a
+// fresh user's settings (in memory, never the user's own), then the choices applied as a user
+// makes them.
 struct Product {
-    Dataset dataset;
-    LineList userGlass;
-    Calculation calc;
-    std::unique_ptr<ProductModel> model;
-    std::string glassLine;
+    MemorySettingsStore store;
+    std::unique_ptr<MainHost> host;
+    std::unique_ptr<MainForm> form;
+    std::string glassLine;  // the glass asked for
 };
 
 // Loads the dataset of the data folder and chooses the product. Throws UsageError on a wrong

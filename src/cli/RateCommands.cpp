@@ -2,6 +2,7 @@
 // it, and the frame data matrices of a system.
 #include <iostream>
 
+#include "app/ProductOutputs.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/UValue.h"
@@ -30,7 +31,7 @@ struct RateFigures {
 };
 
 RateFigures Figures(Product& p) {
-    const CalcState& s = p.calc.State();
+    const CalcState& s = p.form->calc.State();
     RateFigures f;
     const std::string cp = Trim(s.editCP);
     f.ug = cp.empty() ? 0 : ReadNumber(cp, -1);
@@ -41,18 +42,15 @@ RateFigures Figures(Product& p) {
     f.uShown = UValueByMethod(s, s.method, f.ug, f.psi);
     for (const auto& r : s.records)
         f.frameAreaMm2 += r.areaMm2;
-    if (s.storedRating != kNotAvailable) {
-        f.band = std::string(RatingBandText(s.storedRating, s.solarGain));
-        f.sel = SchemeLabelNumber(p.dataset, SchemeSystemName(p.model->systems.Text()),
-                                  p.model->types.Text(), f.band);
-    }
+    f.band = ProductBand(*p.form);
+    f.sel = ProductSelNumber(*p.form);
     return f;
 }
 
 void WriteJson(Product& p, std::ostream& os) {
-    const CalcState& s = p.calc.State();
+    const CalcState& s = p.form->calc.State();
     const WindowGeometry& g = s.geometry;
-    const ProductModel& m = *p.model;
+    const ProductModel& m = p.form->product;
     const RateFigures f = Figures(p);
     JsonWriter j(os);
     j.BeginObject();
@@ -96,11 +94,11 @@ void WriteJson(Product& p, std::ostream& os) {
     j.Key("u_en14351").Number(f.uEn14351);
     j.Key("u_docl").Number(f.uDocL);
     j.Key("u_shown").Number(f.uShown);
-    j.Key("gasket_fraction").Number(p.calc.GasketFractionValue());
+    j.Key("gasket_fraction").Number(p.form->calc.GasketFractionValue());
     j.Key("rating").Number(s.storedRating);
     j.Key("band").String(f.band);
     j.Key("rating_name").String(s.doorsetRating ? "DSER" : "DAZ");
-    j.Key("window_g").Number(p.calc.WindowG());
+    j.Key("window_g").Number(p.form->calc.WindowG());
     j.Key("air_leakage_term").Number(ReadNumber(s.memoAL, -1) * 0.0165 * 2.54);
     j.Key("sel").String(f.sel);
     if (s.doorStyleCalc) {
@@ -115,8 +113,8 @@ void WriteJson(Product& p, std::ostream& os) {
 }
 
 void WriteSummary(Product& p, std::ostream& os) {
-    const CalcState& s = p.calc.State();
-    const ProductModel& m = *p.model;
+    const CalcState& s = p.form->calc.State();
+    const ProductModel& m = p.form->product;
     const RateFigures f = Figures(p);
     os << "Type:        " << m.types.Text() << "\n";
     os << "System:      " << FieldAt(m.systems.Text(), 0) << "\n";
@@ -161,7 +159,7 @@ int Grid(const Args& args, CliContext& ctx) {
     if (!product)
         return kExitFindings;
     Product& p = *product;
-    const LineList& datasetGlass = p.dataset.Lines(Section::GlassFull);
+    const LineList& datasetGlass = p.form->dataset.Lines(Section::GlassFull);
     const auto suppliers = SupplierList(datasetGlass);
     const std::string choice = args.Value("--supplier").value_or("All Glass");
     int index = -1;
@@ -175,12 +173,13 @@ int Grid(const Args& args, CliContext& ctx) {
             offered += (offered.empty() ? "\"" : ", \"") + s + "\"";
         throw UsageError{"--supplier \"" + choice + "\" is not offered; offered: " + offered};
     }
-    GlassGridContext grid{p.calc.State(), p.dataset, p.model->spacers.Text(),
-                          SchemeSystemName(p.model->systems.Text()), p.model->types.Text()};
+    GlassGridContext grid{p.form->calc.State(), p.form->dataset, p.form->product.spacers.Text(),
+                          SchemeSystemName(p.form->product.systems.Text()),
+                          p.form->product.types.Text()};
     const LineList working = SortGlassLines(
-        FilterBySupplier(datasetGlass, p.userGlass, choice, index, choice), tag, grid);
+        FilterBySupplier(datasetGlass, p.form->userGlass, choice, index, choice), tag, grid);
     CsvWriter csv(ctx.out);
-    const auto header = GlassGridHeader(p.calc.State());
+    const auto header = GlassGridHeader(p.form->calc.State());
     csv.Row(std::vector<std::string>(header.begin(), header.end()));
     for (const auto& cells : GlassGridCells(grid, working, ReadGlassRowInputs(working)))
         csv.Row(std::vector<std::string>(cells.begin(), cells.end()));

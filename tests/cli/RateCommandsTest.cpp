@@ -3,6 +3,13 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "app/MainForm.h"
+#include "app/MemorySettingsStore.h"
+#include "app/ProductOutputs.h"
+#include "app/SilentMainHost.h"
+#include "calc/UValue.h"
+#include "cli/Json.h"
+#include "core/Fields.h"
 
 namespace daz {
 namespace {
@@ -132,6 +139,47 @@ TEST(UfMatrixCommand, ThreeBlocks) {
     EXPECT_TRUE(Has(run.out, "\n\n[3],"));
     EXPECT_TRUE(Has(run.out, "\n\n[2],"));
     EXPECT_EQ(RunCommand({"uf-matrix", "--data-dir", kSample, "--system", "Nope"}).status, 2);
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// A user clicking through the window's lists and "rate" asking for the same product give the
+// same rating, band and U value: the command line is a client of the window's form.
+TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
+    MemorySettingsStore store;
+    SilentMainHost host;
+    const FixedClock clock(DateTime{2026, 12, 12, 10, 30, 0});
+    MainForm form(kSample, store, clock, host);
+    form.FormShow();
+    form.Timer1Timer();
+    ASSERT_TRUE(form.datasetLoaded);
+    const std::string firstGlass = form.dataset.Lines(Section::GlassFull).at(0);
+    for (int t = 0; t < static_cast<int>(form.product.types.items.size()); ++t) {
+        form.TypeChange(t);
+        for (int s = 0; s < static_cast<int>(form.product.systems.items.size()); ++s) {
+            form.SystemChange(s);
+            form.SelectGlassLine(firstGlass);
+            const std::string type = form.product.types.Text();
+            const std::string system = FieldAt(form.product.systems.Text(), 0);
+            SCOPED_TRACE(type + " / " + system);
+            const auto run = RunCommand(RateArgs(type, system, {"--json"}));
+            ASSERT_EQ(run.status, 0) << run.err;
+            const CalcState& state = form.calc.State();
+            EXPECT_TRUE(Has(run.out, "\"band\":\"" + ProductBand(form) + "\"")) << run.out;
+            EXPECT_TRUE(
+                Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating)))
+                << run.out;
+            EXPECT_TRUE(
+                Has(run.out, "\"u_shown\":" + cli::JsonWriter::FormatNumber(UValueByMethod(
+                                                  state, state.method, ReadNumber(state.editCP, -1),
+                                                  state.records[0].psi))))
+                << run.out;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "app/ProductChoice.h"
+
+#include "core/Fields.h"
+
+namespace daz {
+
+namespace {
+
+std::vector<std::string> FirstFields(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines)
+        out.push_back(FieldAt(line, 0));
+    return out;
+}
+
+}  // namespace
+
+std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoice& choice) {
+    using What = ChoiceError::What;
+    ProductModel& m = form.product;
+    if (choice.showAll)
+        form.ShowAll1Click();
+    if (choice.showLegacy)
+        form.CheckBoxLegacyClick(true);
+
+    if (choice.spacer) {
+        const auto names = FirstFields(m.spacers.items);
+        const auto it = std::find(names.begin(), names.end(), *choice.spacer);
+        if (it == names.end())
+            return ChoiceError{What::Spacer, *choice.spacer, names};
+        form.SpacerChange(static_cast<int>(it - names.begin()));
+    }
+
+    if (choice.glassLine) {
+        // As a user finds it: under its supplier's tab when there is one.
+        const std::string supplier = FieldAt(*choice.glassLine, 1);
+        const auto& suppliers = form.comboBoxSupplier.items;
+        const auto it = std::find(suppliers.begin(), suppliers.end(), supplier);
+        if (it != suppliers.end() && supplier != form.comboBoxSupplier.Text())
+            form.SupplierChange(static_cast<int>(it - suppliers.begin()));
+        form.SelectGlassLine(*choice.glassLine);
+    }
+
+    int typeIndex = -1;
+    for (size_t i = 0; i < m.types.items.size() && typeIndex < 0; ++i) {
+        if (StripMarker(m.types.items[i]) == StripMarker(choice.type))
+            typeIndex = static_cast<int>(i);
+    }
+    if (typeIndex < 0)
+        return ChoiceError{What::Type, choice.type, m.types.items};
+    form.TypeChange(typeIndex);
+
+    const auto systemNames = FirstFields(m.systems.items);
+    int systemIndex = -1;
+    for (size_t i = 0; i < systemNames.size() && systemIndex < 0; ++i) {
+        if (systemNames[i] == choice.system || StripMarker(systemNames[i]) == choice.system)
+            systemIndex = static_cast<int>(i);
+    }
+    if (systemIndex < 0)
+        return ChoiceError{What::System, choice.system, systemNames};
+    form.SystemChange(systemIndex);
+
+    const What lists[] = {What::Outer, What::Vent, What::Transom, What::Bead};
+    for (size_t k = 0; k < 4; ++k) {
+        if (!choice.sections[k])
+            continue;
+        const auto& items = m.sections[k].items;
+        const auto it = std::find(items.begin(), items.end(), *choice.sections[k]);
+        if (it == items.end())
+            return ChoiceError{lists[k], *choice.sections[k], items};
+        form.SectionChange(static_cast<int>(k), static_cast<int>(it - items.begin()));
+    }
+
+    if (choice.lowProfileGaskets || choice.withFoam)
+        form.OptionsChange(choice.lowProfileGaskets, choice.withFoam || m.withFoam);
+
+    if (choice.panel) {
+        if (*choice.panel < 0 ||
+            *choice.panel >= static_cast<int>(form.dataset.Lines(Section::Panel).size()))
+            return ChoiceError{What::Panel, std::to_string(*choice.panel), {}};
+        form.PanelChange(*choice.panel + 1);
+    }
+    if (choice.infill)
+        form.InfillChange(*choice.infill);
+    if (choice.method)
+        form.MethodChange(*choice.method);
+    return std::nullopt;
+}
+
+}  // namespace daz

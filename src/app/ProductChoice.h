@@ -1,0 +1,43 @@
+// A product described by its choices, as a user makes them in the window after start-up: type,
+// system, the four sections, options, glass, spacer bar, door infill and panel, and the U value
+// method. Applying it drives the main form's own handlers, so the command line and the window
+// rate the same choices the same way.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+
+namespace daz {
+
+struct ProductChoice {
+    std::string type;                        // with or without its "*"
+    std::string system;                      // system name, with or without its marker
+    std::optional<std::string> sections[4];  // outer, vent, transom, bead codes
+    std::optional<std::string> glassLine;    // a whole glass record line
+    std::optional<std::string> spacer;       // spacer bar name (field 0)
+    bool lowProfileGaskets = false;
+    bool withFoam = false;  // asks for the foam variant; off keeps what the outer frame says
+    std::optional<Infill> infill;
+    std::optional<int> panel;  // door panel record, from 0
+    std::optional<UMethod> method;
+    bool showAll = false;
+    bool showLegacy = false;
+};
+
+// A choice that is not offered, with what is offered instead.
+struct ChoiceError {
+    enum class What { Type, System, Outer, Vent, Transom, Bead, Spacer, Panel };
+    What what;
+    std::string given;
+    std::vector<std::string> offered;  // type and section list texts, system and spacer names
+};
+
+// Applies `choice` to a started form in the window's order (options that show more entries,
+// spacer, glass, type, system, sections, options, door infill and panel, method). Returns the
+// first choice that is not offered, leaving the form as far as it got.
+std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoice& choice);
+
+}  // namespace daz

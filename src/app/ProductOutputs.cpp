@@ -1,0 +1,88 @@
+#include "app/ProductOutputs.h"
+
+#include "calc/Rating.h"
+#include "calc/SchemeLabel.h"
+#include "core/FormatFloat.h"
+
+namespace daz {
+
+std::string ProductBand(const MainForm& form) {
+    const CalcState& s = form.calc.State();
+    if (s.storedRating == kNotAvailable)
+        return {};
+    return std::string(RatingBandText(s.storedRating, s.solarGain));
+}
+
+std::string ProductSelNumber(const MainForm& form) {
+    const std::string band = ProductBand(form);
+    if (band.empty())
+        return {};
+    return SchemeLabelNumber(form.dataset, SchemeSystemName(form.product.systems.Text()),
+                             form.product.types.Text(), band);
+}
+
+LabelInputs RatingLabelInputs(const MainForm& form) {
+    return form.calc.Label().value_or(LabelInputs{});
+}
+
+RatingLabelContext RatingLabelContextOf(MainForm& form) {
+    const CalcState& s = form.calc.State();
+    return RatingLabelContext{s.doorsetRating, s.solarGain, form.settings().Manufacturer()};
+}
+
+SchemeLabelTexts SchemeLabelTextsOf(MainForm& form) {
+    const CalcState& s = form.calc.State();
+    const ProductModel& m = form.product;
+    return SchemeLabelTexts{form.settings().Company(),
+                            m.systems.Text(),
+                            m.sections[0].Text(),
+                            m.sections[1].Text(),
+                            m.sections[2].Text(),
+                            s.editCP,
+                            s.memog,
+                            FormatGeneral(s.records[0].psi)};
+}
+
+std::vector<std::string> MemoLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
+    const ProductModel& m = form.product;
+    ReportRequest request(form.calc.State());
+    request.uValueReport = uValueReport;
+    request.colour = form.checkBox2;
+    request.systemCaption = m.systems.Text();
+    request.sectionTexts = {m.sections[0].Text(), m.sections[1].Text(), m.sections[2].Text()};
+    request.glassSupplier = form.editSupplier;
+    request.glassSpecification = form.editSpec;
+    request.spacerCaption = m.spacers.Text();
+    request.spacerEditShown = form.spacerBoxShown;
+    request.notes[0] = {form.checkBox4, form.edit15, MemoLines(form.memoSim)};
+    request.notes[1] = {form.checkBox5, form.edit16, MemoLines(form.memoPro)};
+    request.notes[2] = {form.checkBox6, form.edit17, MemoLines(form.memoDate)};
+    request.frameSupplier = form.settings().Company();
+    request.manufacturer = form.settings().Manufacturer();
+    request.schemeSystemCode = SchemeSystemName(m.systems.Text());
+    request.schemeLabelNumber = ProductSelNumber(form);
+    request.programVersion = std::string(kProgramVersion);
+    const auto& version = form.dataset.Lines(Section::Version);
+    request.datasetBuild = version.size() > 2 ? version[2] : std::string();
+    return request;
+}
+
+PrintedLabel PrintedLabelOf(MainForm& form) {
+    return PrintedLabelFrom(form.labelState, form.calc.State().solarGain,
+                            form.settings().ManufacturerDetails());
+}
+
+}  // namespace daz

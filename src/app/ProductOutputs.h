@@ -1,0 +1,38 @@
+// What the labels, the report and the printed label receive from the main form: the one place
+// that turns the window's state into drawing requests, for the window and daz-cli alike.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "output/PrintLayouts.h"
+#include "output/RatingLabel.h"
+#include "output/Report.h"
+#include "output/SchemeLabel.h"
+
+namespace daz {
+
+// The rating band of the stored rating ("" when there is no rating).
+std::string ProductBand(const MainForm& form);
+// The scheme label number of the current system and band ("" when none).
+std::string ProductSelNumber(const MainForm& form);
+
+// The rating label's inputs and context (manufacturer from the settings).
+LabelInputs RatingLabelInputs(const MainForm& form);
+RatingLabelContext RatingLabelContextOf(MainForm& form);
+
+// The scheme label's texts.
+SchemeLabelTexts SchemeLabelTextsOf(MainForm& form);
+
+// The report of the current product: the energy rating report or, with `uValueReport`, the U
+// value certificate, with the report side panel's notes.
+ReportRequest ReportRequestOf(MainForm& form, bool uValueReport);
+
+// The label state as the stationery print takes it (details line from the settings).
+PrintedLabel PrintedLabelOf(MainForm& form);
+
+// A memo's text as its lines ("\n" ends a line; a final empty line is not one).
+std::vector<std::string> MemoLines(const std::string& text);
+
+}  // namespace daz
