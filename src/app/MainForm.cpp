@@ -66,11 +66,11 @@ MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& cl
       settings_(store),
       clock_(clock),
       host_(host) {
-    product.readSetting = [this](const std::string& name) {
-        return settings_.LastSystemForType(name.substr(4));
+    product.lastSystemFor = [this](const std::string& type) {
+        return settings_.LastSystemForType(type);
     };
-    product.writeSetting = [this](const std::string& name, const std::string& text) {
-        settings_.SetLastSystemForType(name.substr(4), text);
+    product.rememberSystemFor = [this](const std::string& type, const std::string& system) {
+        settings_.SetLastSystemForType(type, system);
     };
     if (fs::exists(programFolder_ / std::string(kForceCloseFileName))) {
         quitRequested = true;

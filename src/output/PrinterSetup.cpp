@@ -9,27 +9,27 @@ constexpr int kDefaultMargin = 30;
 
 // Millimetres of paper a margin is measured across: 148 for left and right, 210 for top and
 // bottom.
-int PaperFor(std::string_view name) {
-    return name == kMarginLeft || name == kMarginRight ? 148 : 210;
+int PaperFor(PrinterValue value) {
+    return value == PrinterValue::MarginLeft || value == PrinterValue::MarginRight ? 148 : 210;
 }
 
 // A stored margin, the default where none is stored or the stored one is off the paper.
-int ReadMargin(const MarginStore& store, std::string_view name) {
-    return MarginOnPaper(store.Read(name, kDefaultMargin), PaperFor(name));
+int ReadMargin(const MarginStore& store, PrinterValue value) {
+    return MarginOnPaper(store.Read(value), PaperFor(value));
 }
 }  // namespace
 
 PrinterMargins ReadPrinterMargins(const MarginStore& store) {
     PrinterMargins m;
-    m.top = ReadMargin(store, kMarginTop);
-    m.bottom = ReadMargin(store, kMarginBottom);
-    m.left = ReadMargin(store, kMarginLeft);
-    m.right = ReadMargin(store, kMarginRight);
+    m.top = ReadMargin(store, PrinterValue::MarginTop);
+    m.bottom = ReadMargin(store, PrinterValue::MarginBottom);
+    m.left = ReadMargin(store, PrinterValue::MarginLeft);
+    m.right = ReadMargin(store, PrinterValue::MarginRight);
     return m;
 }
 
 bool ReadAutoA5(const MarginStore& store) {
-    return store.Read(kAutoA5, 1) == 1;
+    return store.Read(PrinterValue::AutoA5) == 1;
 }
 
 void PrinterSetupForm::SetEdit(Edit edit, std::string_view text) {
@@ -50,11 +50,11 @@ bool PrinterSetupForm::AllDefault() const {
 }
 
 void PrinterSetupForm::FormShow() {
-    SetEdit(Edit::Top, std::to_string(ReadMargin(store_, kMarginTop)));
-    SetEdit(Edit::Bottom, std::to_string(ReadMargin(store_, kMarginBottom)));
-    SetEdit(Edit::Right, std::to_string(ReadMargin(store_, kMarginRight)));
-    SetEdit(Edit::Left, std::to_string(ReadMargin(store_, kMarginLeft)));
-    checkBox1 = store_.Read(kAutoA5, 1) == 1;
+    SetEdit(Edit::Top, std::to_string(ReadMargin(store_, PrinterValue::MarginTop)));
+    SetEdit(Edit::Bottom, std::to_string(ReadMargin(store_, PrinterValue::MarginBottom)));
+    SetEdit(Edit::Right, std::to_string(ReadMargin(store_, PrinterValue::MarginRight)));
+    SetEdit(Edit::Left, std::to_string(ReadMargin(store_, PrinterValue::MarginLeft)));
+    checkBox1 = store_.Read(PrinterValue::AutoA5) == 1;
     button3Visible = !AllDefault();
 }
 
@@ -65,15 +65,15 @@ void PrinterSetupForm::Edit2Change() {
 
 void PrinterSetupForm::Button1Click() {
     // What is not a whole number on the paper is stored as the default.
-    const auto store = [this](std::string_view name, Edit edit) {
+    const auto store = [this](PrinterValue name, Edit edit) {
         const int number = ParseWholeNumber(EditText(edit)).value_or(kDefaultMargin);
         store_.Write(name, MarginOnPaper(number, PaperFor(name)));
     };
-    store(kMarginTop, Edit::Top);
-    store(kMarginBottom, Edit::Bottom);
-    store(kMarginRight, Edit::Right);
-    store(kMarginLeft, Edit::Left);
-    store_.Write(kAutoA5, checkBox1 ? 1 : 0);
+    store(PrinterValue::MarginTop, Edit::Top);
+    store(PrinterValue::MarginBottom, Edit::Bottom);
+    store(PrinterValue::MarginRight, Edit::Right);
+    store(PrinterValue::MarginLeft, Edit::Left);
+    store_.Write(PrinterValue::AutoA5, checkBox1 ? 1 : 0);
     closeRequested = true;
 }
 
@@ -83,7 +83,8 @@ void PrinterSetupForm::Button2Click() {
 }
 
 void PrinterSetupForm::Button3Click() {
-    for (std::string_view name : {kMarginTop, kMarginBottom, kMarginRight, kMarginLeft})
+    for (PrinterValue name : {PrinterValue::MarginTop, PrinterValue::MarginBottom,
+                              PrinterValue::MarginRight, PrinterValue::MarginLeft})
         store_.Write(name, kDefaultMargin);
     FormShow();
 }

@@ -13,19 +13,17 @@
 
 namespace daz {
 
-// Where the margins and the A5 choice live; the app adapts its settings store to this.
+// The stored values the printer set-up reads and writes.
+enum class PrinterValue { MarginTop, MarginBottom, MarginLeft, MarginRight, AutoA5 };
+
+// Where the margins and the A5 choice live; the app adapts its settings to this (the names and
+// defaults are the settings table's).
 struct MarginStore {
     virtual ~MarginStore() = default;
-    // The stored whole number, or defaultValue when there is none.
-    virtual int Read(std::string_view name, int defaultValue) const = 0;
-    virtual void Write(std::string_view name, int value) = 0;
+    // The stored whole number, or the value's default when there is none.
+    virtual int Read(PrinterValue value) const = 0;
+    virtual void Write(PrinterValue value, int number) = 0;
 };
-
-inline constexpr std::string_view kMarginTop = "MarginTop";
-inline constexpr std::string_view kMarginBottom = "MarginBottom";
-inline constexpr std::string_view kMarginLeft = "MarginLeft";
-inline constexpr std::string_view kMarginRight = "MarginRight";
-inline constexpr std::string_view kAutoA5 = "AutoA5";
 
 // The stored margins, 30 where none is stored.
 PrinterMargins ReadPrinterMargins(const MarginStore& store);

@@ -66,15 +66,15 @@ void ProductModel::TypeChange() {
         if (b.type == type && SystemOffered(b.name, visibility))
             systems.items.push_back(b.header);
     }
-    const std::string last = readSetting ? readSetting("Last" + types.Text()) : std::string();
+    const std::string last = lastSystemFor ? lastSystemFor(types.Text()) : std::string();
     if (!systems.SelectText(last))
         systems.SelectIndex(0);
     SystemChange();
 }
 
 void ProductModel::SystemChange() {
-    if (writeSetting)
-        writeSetting("Last" + types.Text(), systems.Text());
+    if (rememberSystemFor)
+        rememberSystemFor(types.Text(), systems.Text());
     CalcState& s = calc_.State();
     if (s.type == ProductType::VerticalSlider) {
         s.verticalSliderMode = true;

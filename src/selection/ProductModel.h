@@ -19,9 +19,10 @@ class ProductModel {
   public:
     ProductModel(const Dataset& dataset, Calculation& calculation);
 
-    // The remembered system per type ("Last" + type list text); no memory when unset.
-    std::function<std::string(const std::string& valueName)> readSetting;
-    std::function<void(const std::string& valueName, const std::string& text)> writeSetting;
+    // The system remembered for a type list text (the whole header line); no memory when unset.
+    std::function<std::string(const std::string& typeListText)> lastSystemFor;
+    std::function<void(const std::string& typeListText, const std::string& systemLine)>
+        rememberSystemFor;
 
     Visibility visibility;
     ListChoice types;                    // type names, "*" + type when only marked systems offer it

@@ -10,15 +10,22 @@ namespace {
 
 using Edit = PrinterSetupForm::Edit;
 
+// Keeps the values under readable names, with the defaults the settings give them.
 class FakeMarginStore : public MarginStore {
   public:
-    int Read(std::string_view name, int defaultValue) const override {
-        const auto it = values.find(std::string(name));
-        return it == values.end() ? defaultValue : it->second;
+    int Read(PrinterValue value) const override {
+        const auto it = values.find(Name(value));
+        return it == values.end() ? (value == PrinterValue::AutoA5 ? 1 : 30) : it->second;
     }
-    void Write(std::string_view name, int value) override { values[std::string(name)] = value; }
+    void Write(PrinterValue value, int number) override { values[Name(value)] = number; }
 
     std::map<std::string, int> values;
+
+  private:
+    static std::string Name(PrinterValue value) {
+        const char* names[] = {"MarginTop", "MarginBottom", "MarginLeft", "MarginRight", "AutoA5"};
+        return names[static_cast<int>(value)];
+    }
 };
 
 TEST(PrinterMargins, ReadWithDefaults) {

@@ -30,15 +30,15 @@ Dataset Fixture() {
 class ProductModelTest : public ::testing::Test {
   protected:
     ProductModelTest() : dataset(Fixture()), model(dataset, calc) {
-        model.readSetting = [this](const std::string& n) { return settings[n]; };
-        model.writeSetting = [this](const std::string& n, const std::string& t) {
-            settings[n] = t;
+        model.lastSystemFor = [this](const std::string& type) { return lastSystem[type]; };
+        model.rememberSystemFor = [this](const std::string& type, const std::string& system) {
+            lastSystem[type] = system;
         };
     }
     Dataset dataset;
     Calculation calc;
     ProductModel model;
-    std::map<std::string, std::string> settings;
+    std::map<std::string, std::string> lastSystem;  // by type list text
 };
 
 TEST_F(ProductModelTest, TypesOfferedOnlyByMarkedSystemsNeedShowAll) {
@@ -84,7 +84,7 @@ TEST_F(ProductModelTest, EachTypeRemembersItsSystem) {
     model.LoadTypes("Casement");
     model.systems.SelectText("Beta,0.5,,Casement");
     model.SystemChange();
-    EXPECT_EQ(settings["LastCasement"], "Beta,0.5,,Casement");
+    EXPECT_EQ(lastSystem["Casement"], "Beta,0.5,,Casement");
     model.LoadTypes("Vertical Slider");
     model.LoadTypes("Casement");
     EXPECT_EQ(model.systems.Text(), "Beta,0.5,,Casement");
