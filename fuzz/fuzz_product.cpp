@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/Calculation.h"
+#include "calc/GlassRow.h"
 #include "core/Cp1252.h"
 #include "dataset/DatasetFile.h"
 #include "output/PrintLayouts.h"
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             model.withFoam = !model.withFoam;
             model.OptionsChange();
 
+            daz::ApplyGlassRowEffects(calc.State());
             daz::GlassGridContext grid{calc.State(), dataset, model.spacers.Text(), "", types[t]};
             const daz::LineList rows(
                 glass.begin(),

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calc/GlassEdgePsi.h"
+#include "calc/GlassRow.h"
 #include "calc/SchemeLabel.h"
 #include "core/DateFormat.h"
 #include "core/Fields.h"
@@ -377,6 +378,10 @@ std::string MainForm::Caption() const {
 // --- Product selection ---------------------------------------------------------------------------
 
 FormChanges MainForm::AfterProductChange() {
+    // The grid shows its rows after every recalculation; what that leaves in the state is
+    // applied here, once, so painting the rows only reads.
+    if (!memoGlass.empty())
+        ApplyGlassRowEffects(calc.State());
     const auto& label = calc.Label();
     labelState = RatingLabelStateOf(label.value_or(LabelInputs{}));
     screens.SetRatingName(calc.State().doorsetRating);

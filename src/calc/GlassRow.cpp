@@ -109,7 +109,7 @@ struct GlassRowRater::Texts {
     TextMemo psi;
 };
 
-GlassRowRater::GlassRowRater(CalcState& state, const SpacerPsi& spacer, bool keepTexts)
+GlassRowRater::GlassRowRater(const CalcState& state, const SpacerPsi& spacer, bool keepTexts)
     : state_(state), spacer_(spacer), solarGain_(SolarGainOf(state.type)) {
     if (state.windowAreaMm2 == 0)
         return;  // no row is rated
@@ -130,20 +130,17 @@ bool GlassRowRater::RateInto(const GlassRowInput& glass, GlassRowResult& out) {
     const double uBr443 = UValueBR443(state_, glass.ugWPerM2K, psi);
     const double uEn14351 = UValueEN14351(state_, glass.ugWPerM2K, psi);
     const double uDocL = UValueAtSize(state_, docL_, glass.ugWPerM2K, psi);
-    // Rating a row leaves the solar gain of its type in the state, as the rating does.
-    state_.solarGain = solarGain_;
     const double rating =
         WindowRating(uBr443, glass.g, frameFraction_, airLeakage_, gasketFraction_, solarGain_);
     const std::string_view band = RatingBandText(rating, solarGain_);
     // A vertical slider's sections are built in, so its performance is always determined.
-    if (state_.verticalSliderMode)
-        state_.performanceDetermined = true;
+    const bool determined = state_.performanceDetermined || state_.verticalSliderMode;
 
     std::string scratchU;
     std::string scratchPsi;
     std::string_view shownBand = kNotDetermined;
     std::string_view shownU = kNotDetermined;
-    if (state_.performanceDetermined) {
+    if (determined) {
         shownBand = band;
         const double u = state_.method == UMethod::EN14351 ? uEn14351
                          : state_.method == UMethod::DocL  ? uDocL
@@ -172,16 +169,24 @@ std::optional<GlassRowResult> GlassRowRater::Rate(const GlassRowInput& glass) {
     return result;
 }
 
-std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput& glass,
+std::optional<GlassRowResult> RateGlassRow(const CalcState& state, const GlassRowInput& glass,
                                            const SpacerPsi& spacer) {
     return GlassRowRater(state, spacer, false).Rate(glass);
 }
 
-std::optional<GlassRowResult> RateGlassRow(CalcState& state, std::string_view glassLine,
+std::optional<GlassRowResult> RateGlassRow(const CalcState& state, std::string_view glassLine,
                                            std::string_view spacerLine) {
     if (state.windowAreaMm2 == 0)
         return std::nullopt;
     return RateGlassRow(state, ReadGlassRowInput(glassLine), ReadSpacerPsi(spacerLine));
+}
+
+void ApplyGlassRowEffects(CalcState& state) {
+    if (state.windowAreaMm2 == 0)
+        return;
+    state.solarGain = SolarGainOf(state.type);
+    if (state.verticalSliderMode)
+        state.performanceDetermined = true;
 }
 
 double RatingSortKey(const CalcState& state, std::string_view glassLine,

@@ -27,10 +27,15 @@ struct GlassRowResult {
     std::string shownPsi;
 };
 
-// Nothing while the window area is 0. Sets performanceDetermined in vertical slider mode, as
-// painting a row does.
-std::optional<GlassRowResult> RateGlassRow(CalcState& state, std::string_view glassLine,
+// Nothing while the window area is 0. Reads the state only: what showing rows leaves in the
+// state is ApplyGlassRowEffects, applied once per recalculation by whoever shows the rows.
+std::optional<GlassRowResult> RateGlassRow(const CalcState& state, std::string_view glassLine,
                                            std::string_view spacerLine);
+
+// What rating the rows of a shown grid leaves in the state for later readers: the solar gain of
+// the product type, and, in vertical slider mode (built-in sections), performance determined.
+// Nothing while the window area is 0, when no row is rated.
+void ApplyGlassRowEffects(CalcState& state);
 
 // DAZ of the glass for sorting: U from the frame heat loss without the panel split; 0 while the
 // window area is 0.
@@ -48,7 +53,7 @@ struct GlassRowInput {
 GlassRowInput ReadGlassRowInput(std::string_view glassLine);
 
 // RateGlassRow from a row read before and the spacer psi read before.
-std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput& glass,
+std::optional<GlassRowResult> RateGlassRow(const CalcState& state, const GlassRowInput& glass,
                                            const SpacerPsi& spacer);
 
 // Rates many rows against one calculation state with the results of RateGlassRow, taking what
@@ -58,7 +63,7 @@ std::optional<GlassRowResult> RateGlassRow(CalcState& state, const GlassRowInput
 // while a rater is in use; make a new one after each recalculation.
 class GlassRowRater {
   public:
-    GlassRowRater(CalcState& state, const SpacerPsi& spacer, bool keepTexts = true);
+    GlassRowRater(const CalcState& state, const SpacerPsi& spacer, bool keepTexts = true);
     ~GlassRowRater();
     GlassRowRater(const GlassRowRater&) = delete;
     GlassRowRater& operator=(const GlassRowRater&) = delete;
@@ -74,7 +79,7 @@ class GlassRowRater {
   private:
     struct Texts;  // the texts kept, by the exact value they were formatted from
 
-    CalcState& state_;
+    const CalcState& state_;
     SpacerPsi spacer_;
     double frameFraction_ = 0;  // as the rating takes it
     double airLeakage_ = 0;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/ProductOutputs.h"
+#include "calc/GlassRow.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/UValue.h"
@@ -173,6 +174,7 @@ int Grid(const Args& args, CliContext& ctx) {
             offered += (offered.empty() ? "\"" : ", \"") + s + "\"";
         throw UsageError{"--supplier \"" + choice + "\" is not offered; offered: " + offered};
     }
+    ApplyGlassRowEffects(p.form->calc.State());
     GlassGridContext grid{p.form->calc.State(), p.form->dataset, p.form->product.spacers.Text(),
                           SchemeSystemName(p.form->product.systems.Text()),
                           p.form->product.types.Text()};

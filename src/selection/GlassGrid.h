@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 9> kGlassGridHeaders{
 
 // What a row is rated against.
 struct GlassGridContext {
-    CalcState& state;
+    const CalcState& state;  // ApplyGlassRowEffects first, as showing the rows does
     const Dataset& dataset;
     std::string spacerLine;        // selected spacer record, "" when none
     std::string schemeSystemName;  // SchemeSystemName of the current system

@@ -99,6 +99,8 @@ TEST(RateGlassRow, FrameFractionSolarGainAndInputsOfTheState) {
         ASSERT_TRUE(row.has_value());
         EXPECT_NEAR(row->rating, c.rating, 1e-6);
         EXPECT_EQ(row->band, c.band);
+        EXPECT_EQ(state.solarGain, 5);  // rating a row only reads the state
+        ApplyGlassRowEffects(state);
         EXPECT_EQ(state.solarGain, c.solarGain);
     }
 }
@@ -125,8 +127,11 @@ TEST(RateGlassRow, NotDeterminedUnlessVerticalSlider) {
     EXPECT_EQ(row->band, "A");  // still rated
     EXPECT_FALSE(state.performanceDetermined);
 
+    // A vertical slider's rows show their results; showing them marks the state determined.
     state.verticalSliderMode = true;
     row = RateGlassRow(state, "4/16/4 Float,Acme,1,0.5", kSpacer);
+    EXPECT_FALSE(state.performanceDetermined);
+    ApplyGlassRowEffects(state);
     EXPECT_TRUE(state.performanceDetermined);
     EXPECT_EQ(row->shownBand, "A");
     EXPECT_EQ(row->shownU, "1.0");
