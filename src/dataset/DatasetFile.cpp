@@ -1,5 +1,7 @@
 #include "dataset/DatasetFile.h"
 
+#include <cstddef>
+
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/DateFormat.h"
@@ -32,7 +34,7 @@ std::optional<LineList> ReadDatasetLines(const fs::path& file, std::string* erro
 LineList ReadVersionBlockEarly(const LineList& whole) {
     for (size_t i = whole.size(); i-- > 0;) {
         if (whole[i] == kVersionTag)
-            return LineList(whole.begin() + static_cast<long>(i) + 1, whole.end());
+            return LineList(whole.begin() + static_cast<std::ptrdiff_t>(i) + 1, whole.end());
     }
     return {};
 }
