@@ -11,7 +11,7 @@ summary=$(mktemp)
 # Debian keeps the 64-bit wine loader and server outside the PATH.
 wine_dir=/usr/lib/wine
 wine_home=$(mktemp -d)
-# wine keeps a server per prefix running for a few seconds after the last program ends; stop ours.
+# The wine server of our prefix, and the system processes it runs, end with the script.
 cleanup() {
   if [ -d "$wine_home/prefix" ] && [ -x "$wine_dir/wineserver" ]; then
     WINEPREFIX="$wine_home/prefix" "$wine_dir/wineserver" -k 2>/dev/null || true
@@ -47,14 +47,26 @@ windows_start=$SECONDS
   unset DISPLAY WAYLAND_DISPLAY
   export WINEPREFIX="$wine_home/prefix" WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  if ! timeout 300 "$wine_dir/wine64" wineboot --init </dev/null >"$wine_home/wineboot.log" 2>&1; then
-    cat "$wine_home/wineboot.log" >&2
-    echo "wineboot could not set up a wine prefix within 5 minutes" >&2
+  wine_log="$wine_home/wineboot.log"
+  wine_failed() {
+    cat "$wine_log" >&2
+    echo "wine: $1" >&2
     exit 1
-  fi
+  }
+  timeout 300 "$wine_dir/wine64" wineboot --init </dev/null >"$wine_log" 2>&1 ||
+    wine_failed "wineboot could not set up a prefix within 5 minutes"
+  timeout 60 "$wine_dir/wineserver" -w || wine_failed "the set-up did not finish"
+  # One server for the whole run: by default it stops whenever no program is running, and a test
+  # starting in that moment fails to connect. The system processes it starts (services, the
+  # hidden desktop) would keep the first test's output pipe open, so a plain start with output to
+  # the log brings them up first.
+  "$wine_dir/wineserver" -p </dev/null >>"$wine_log" 2>&1
+  timeout 120 "$wine_dir/wine64" wineboot </dev/null >>"$wine_log" 2>&1 ||
+    wine_failed "wine did not start within 2 minutes"
   cmake --preset windows-cross >/dev/null
   cmake --build --preset windows-cross -j "$jobs"
   ctest --preset windows-cross -j "$jobs" | tee -a "$summary"
+  "$wine_dir/wineserver" -k
 )
 echo "windows step: $((SECONDS - windows_start)) s"
 
