@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Sets up and runs the whole test suite: a Release build with warnings as errors (g++), then a
-# clang build with AddressSanitizer and UndefinedBehaviorSanitizer, which also runs each fuzz
-# target for a short while.
+# Sets up and runs the whole test suite: the plain C++ layers on their own, natively and
+# cross-compiled for Windows with their tests under wine; a Release build with warnings as errors
+# (g++); then a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, which also runs
+# each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+summary=$(mktemp)
+# Debian keeps the 64-bit wine loader and server outside the PATH.
+wine_dir=/usr/lib/wine
+wine_home=$(mktemp -d)
+# The wine server of our prefix, and the system processes it runs, end with the script.
+cleanup() {
+  if [ -d "$wine_home/prefix" ] && [ -x "$wine_dir/wineserver" ]; then
+    WINEPREFIX="$wine_home/prefix" "$wine_dir/wineserver" -k 2>/dev/null || true
+  fi
+  rm -rf "$summary" "$wine_home"
+}
+trap cleanup EXIT
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -24,10 +38,41 @@ echo "== Plain C++ layers without Qt (a Qt include below qt/, gui/ or cli/ fails
 cmake --preset headless >/dev/null
 cmake --build --preset headless -j "$jobs"
 
+echo "== The same layers for Windows (mingw-w64), tests under wine"
+windows_start=$SECONDS
+(
+  # A fresh prefix for this run, made before the build because test discovery runs the test
+  # executables. Nothing may wait on a display: no DISPLAY, and the Mono and Gecko installers
+  # (which would ask through a window) are switched off, as is the desktop-menu writer.
+  unset DISPLAY WAYLAND_DISPLAY
+  export WINEPREFIX="$wine_home/prefix" WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  wine_log="$wine_home/wineboot.log"
+  wine_failed() {
+    cat "$wine_log" >&2
+    echo "wine: $1" >&2
+    exit 1
+  }
+  timeout 300 "$wine_dir/wine64" wineboot --init </dev/null >"$wine_log" 2>&1 ||
+    wine_failed "wineboot could not set up a prefix within 5 minutes"
+  timeout 60 "$wine_dir/wineserver" -w || wine_failed "the set-up did not finish"
+  # One server for the whole run: by default it stops whenever no program is running, and a test
+  # starting in that moment fails to connect. The system processes it starts (services, the
+  # hidden desktop) would keep the first test's output pipe open, so a plain start with output to
+  # the log brings them up first.
+  "$wine_dir/wineserver" -p </dev/null >>"$wine_log" 2>&1
+  timeout 120 "$wine_dir/wine64" wineboot </dev/null >>"$wine_log" 2>&1 ||
+    wine_failed "wine did not start within 2 minutes"
+  cmake --preset windows-cross >/dev/null
+  cmake --build --preset windows-cross -j "$jobs"
+  ctest --preset windows-cross -j "$jobs" | tee -a "$summary"
+  "$wine_dir/wineserver" -k
+)
+echo "windows step: $((SECONDS - windows_start)) s"
+
 echo "== Release build (g++, -Werror)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-summary=$(mktemp)
 ctest --preset ci -j "$jobs" | tee -a "$summary"
 
 echo "== Sanitizer build (clang, ASan + UBSan)"
@@ -49,7 +94,6 @@ for target in build/asan/fuzz/fuzz_*; do
 done
 echo "fuzzing: 0 crashes"
 
-# One closing line for both test runs: "N passed, N failed".
+# One closing line for all test runs: "N passed, N failed".
 awk '/tests failed out of/ { failed += $4; total += $NF }
      END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$summary"
-rm -f "$summary"

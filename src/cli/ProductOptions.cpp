@@ -8,6 +8,7 @@
 #include "cli/DataFolder.h"
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "core/Utf8Path.h"
 #include "dataset/DatasetFile.h"
 #include "dataset/UserFiles.h"
 
@@ -158,7 +159,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     if (const auto line = args.Value("--glass")) {
         p->glassLine = *line;
     } else if (glass.empty()) {
-        ctx.err << "daz-cli: " << (form.ProgramFolder() / std::string(kDatasetFileName)).string()
+        ctx.err << "daz-cli: " << PathToUtf8(form.ProgramFolder() / std::string(kDatasetFileName))
                 << " has no glass lines: give the glass with --glass LINE\n";
         return nullptr;
     } else {

@@ -13,7 +13,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
 // Writes `bytes` to `path` through a temporary file and a rename. False with *error set when any
-// step fails; the target is then untouched and the temporary file removed.
+// step fails; the target is then untouched and the temporary file removed. Where the system will
+// not replace a file another program has open (Windows), the rename is retried for about a second.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                          std::string* error = nullptr);
 

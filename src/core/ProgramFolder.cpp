@@ -5,6 +5,10 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #elif defined(__APPLE__)
 #include <mach-o/dyld.h>
@@ -40,11 +44,27 @@ fs::path ExecutableFolder(const char* argv0) {
     return fs::current_path(ec);
 }
 
+namespace {
+
+// $DAZ_HOME as a path, or an empty path when it is unset or empty. Windows keeps the environment
+// as UTF-16; its narrow copy holds code-page bytes, which lose any character outside the code
+// page, so the wide one is read there.
+fs::path DazHome() {
+#if defined(_WIN32)
+    const wchar_t* home = _wgetenv(L"DAZ_HOME");
+#else
+    const char* home = std::getenv("DAZ_HOME");
+#endif
+    return home ? fs::path(home) : fs::path();
+}
+
+}  // namespace
+
 fs::path ResolveProgramFolder(const std::optional<fs::path>& explicitFolder, const char* argv0) {
     if (explicitFolder && !explicitFolder->empty())
         return *explicitFolder;
-    if (const char* home = std::getenv("DAZ_HOME"); home && *home)
-        return fs::path(home);
+    if (fs::path home = DazHome(); !home.empty())
+        return home;
     return ExecutableFolder(argv0);
 }
 

@@ -1,6 +1,7 @@
 #include "dataset/DatasetFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "core/AtomicFile.h"
@@ -9,6 +10,7 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 
@@ -43,7 +45,7 @@ std::optional<LineList> ReadDatasetLines(const fs::path& file, std::string* erro
 LineList ReadVersionBlockEarly(const LineList& whole) {
     for (size_t i = whole.size(); i-- > 0;) {
         if (whole[i] == kVersionTag)
-            return LineList(whole.begin() + static_cast<long>(i) + 1, whole.end());
+            return LineList(whole.begin() + static_cast<std::ptrdiff_t>(i) + 1, whole.end());
     }
     return {};
 }
@@ -144,7 +146,8 @@ LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& ho
     if (whole.empty()) {
         result.error = MissingDatasetMessage();
         if (result.detail.empty())
-            result.detail = (programFolder / std::string(kDatasetFileName)).string() + ": is empty";
+            result.detail =
+                PathToUtf8(programFolder / std::string(kDatasetFileName)) + ": is empty";
         return result;
     }
     SplitLeftovers leftovers;
@@ -166,7 +169,7 @@ LoadResult LoadDataset(const fs::path& programFolder, const LoadHooks& hooks) {
         LoadResult result;
         result.error = "not enough memory to load " + std::string(kDatasetFileName) + " (" +
                        std::to_string(ec ? 0 : (bytes + (1 << 20) - 1) >> 20) + " MB)";
-        result.detail = file.string() + ": " + result.error;
+        result.detail = PathToUtf8(file) + ": " + result.error;
         return result;
     }
 }

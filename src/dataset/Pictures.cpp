@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Text.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 
@@ -51,19 +52,24 @@ fs::path GlassFolder(const fs::path& programFolder) {
 }
 
 std::optional<fs::path> FindFile(const fs::path& folder, std::string_view pattern) {
-    std::error_code ec;
+    // Always a directory entry, never `folder / pattern`: the result must carry the name as it is
+    // on disk, and a file system that ignores case (Windows) would accept the name as asked.
+    // Where case matters (Linux) and several names differ only in case, the exact one wins.
     const std::string wanted = ToUpperAscii(pattern);
     const bool wild = wanted.find_first_of("*?") != std::string::npos;
-    if (!wild && fs::is_regular_file(folder / std::string(pattern), ec)) {
-        return folder / std::string(pattern);
-    }
+    std::optional<fs::path> found;
+    std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError))
             continue;
-        if (WildcardMatch(wanted, ToUpperAscii(it->path().filename().string())))
+        const std::string name = PathToUtf8(it->path().filename());
+        if (!wild && name == pattern)
             return it->path();
+        if (!found && WildcardMatch(wanted, ToUpperAscii(name)))
+            found = it->path();
     }
-    return std::nullopt;
+    return found;
 }
 
 std::string NormalisePictureName(std::string_view name) {
@@ -78,7 +84,7 @@ std::string NormalisePictureName(std::string_view name) {
 std::string ThumbnailLookup(const fs::path& folder, std::string_view name) {
     const std::string file = Trim(NormalisePictureName(name));
     const auto found = file.empty() ? std::nullopt : FindFile(folder, file);
-    return found ? found->string() : std::string(kNotFound);
+    return found ? PathToUtf8(*found) : std::string(kNotFound);
 }
 
 std::string ThumbnailSearch(const fs::path& root, const fs::path& tail, std::string_view name) {
@@ -86,18 +92,24 @@ std::string ThumbnailSearch(const fs::path& root, const fs::path& tail, std::str
     if (Contains(normalised, "*"))
         return std::string(kNotFound);
     const std::string file = Trim(normalised);
-    std::vector<std::string> entries;
+    // Each entry keeps the path the listing gave; the UTF-8 name only orders and filters, so that
+    // the order is the same on every platform.
+    struct Entry {
+        std::string name;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
     std::error_code ec;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+        std::string entry = PathToUtf8(it->path().filename());
         if (!Contains(entry, "."))
-            entries.push_back(entry);
+            entries.push_back({std::move(entry), it->path()});
     }
-    std::sort(entries.begin(), entries.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const fs::path folder = root / *it / tail;
-        if (const auto found = file.empty() ? std::nullopt : FindFile(folder, file)) {
-            return found->string();
+        if (const auto found = file.empty() ? std::nullopt : FindFile(it->path / tail, file)) {
+            return PathToUtf8(*found);
         }
     }
     return std::string(kNotFound);

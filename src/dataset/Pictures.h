@@ -27,7 +27,7 @@ PictureFolders DefaultPictureFolders(const std::filesystem::path& programFolder)
 std::filesystem::path GlassFolder(const std::filesystem::path& programFolder);
 
 // The first file in `folder` that matches `pattern` ("*" and "?" wildcards; letter case is
-// ignored, as it is on the platform the dataset comes from).
+// ignored, as it is on the platform the dataset comes from), named as it is on disk.
 std::optional<std::filesystem::path> FindFile(const std::filesystem::path& folder,
                                               std::string_view pattern);
 inline bool FileTest(const std::filesystem::path& folder, std::string_view pattern) {
@@ -37,7 +37,8 @@ inline bool FileTest(const std::filesystem::path& folder, std::string_view patte
 // Drops a final "F" and turns a final "F.BMP" (any case) into ".BMP".
 std::string NormalisePictureName(std::string_view name);
 
-// folder + trimmed normalised name when that file exists, else "Not Found".
+// The file named by the trimmed normalised name, as UTF-8 text with its name as on disk, when
+// it exists; else "Not Found".
 std::string ThumbnailLookup(const std::filesystem::path& folder, std::string_view name);
 
 // The subfolders of `root` whose names hold no ".", from the last in name order to the first:

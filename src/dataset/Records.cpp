@@ -63,17 +63,16 @@ std::vector<std::string> SplitCommaList(std::string_view line) {
 
 std::vector<SystemBlock> ParseSystemBlocks(const LineList& lines) {
     std::vector<SystemBlock> blocks;
-    const long count = static_cast<long>(lines.size());
-    for (long start = 0; start < count - 4; start += 5) {
+    for (size_t start = 0; start + 5 <= lines.size(); start += 5) {
         SystemBlock b;
         b.firstLine = static_cast<int>(start);
-        b.header = lines[static_cast<size_t>(start)];
+        b.header = lines[start];
         b.name = FieldAt(b.header, 0);
         b.airLeakageText = FieldAt(b.header, 1);
         b.airLeakageM3PerHM2 = ParseNumber(b.airLeakageText);
         b.type = FieldAt(b.header, 3);
         for (size_t k = 0; k < 4; ++k) {
-            b.listLines[k] = lines[static_cast<size_t>(start) + 1 + k];
+            b.listLines[k] = lines[start + 1 + k];
             b.lists[k] = SplitCommaList(b.listLines[k]);
         }
         blocks.push_back(std::move(b));

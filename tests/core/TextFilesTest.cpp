@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -10,6 +13,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/Lines.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 namespace {
@@ -87,6 +91,12 @@ class AtomicFileTest : public ::testing::Test {
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
+    int Entries() const {
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_))
+            ++entries;
+        return entries;
+    }
     fs::path dir_;
 };
 
@@ -95,10 +105,54 @@ TEST_F(AtomicFileTest, ReplacesWholeFileAndLeavesNoTemporary) {
     ASSERT_TRUE(WriteFileAtomically(file, "first version, longer"));
     ASSERT_TRUE(WriteFileAtomically(file, "second"));
     EXPECT_EQ(ReadFileBytes(file).value(), "second");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_))
-        ++entries;
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(AtomicFileTest, NamesOutsideAscii) {
+    const fs::path file = dir_ / u8"Donn\u00e9es \u03a9.DAT";
+    ASSERT_TRUE(WriteFileAtomically(file, "first"));
+    ASSERT_TRUE(WriteFileAtomically(file, "second"));
+    EXPECT_EQ(ReadFileBytes(file).value(), "second");
+    EXPECT_EQ(Entries(), 1);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(dir_ / u8"\u03a9" / "x.dat", "data", &error));
+    EXPECT_NE(error.find("\xCE\xA9"), std::string::npos) << error;  // the name in UTF-8
+}
+
+// A viewer that has the file open for reading: where the system refuses to replace an open file
+// (Windows) the write waits a moment for it to let go.
+TEST_F(AtomicFileTest, WaitsBrieflyForAReaderToLetGo) {
+    using namespace std::chrono_literals;
+    const fs::path file = dir_ / "DAZ.DAT";
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    auto reader = std::make_unique<std::ifstream>(file, std::ios::binary);
+    ASSERT_TRUE(*reader);
+    std::thread release([&reader] {
+        std::this_thread::sleep_for(100ms);
+        reader.reset();
+    });
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(file, "new", &error)) << error;
+    release.join();
+    EXPECT_EQ(ReadFileBytes(file).value(), "new");
+    EXPECT_EQ(Entries(), 1);
+}
+
+// A reader that never lets go: the file is replaced where the system allows it, else the write
+// fails cleanly, with the old file whole and no temporary file left.
+TEST_F(AtomicFileTest, ReaderThatHoldsOnGivesReplacementOrCleanFailure) {
+    const fs::path file = dir_ / "DAZ.DAT";
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    std::ifstream reader(file, std::ios::binary);
+    ASSERT_TRUE(reader);
+    std::string error;
+    const bool written = WriteFileAtomically(file, "new", &error);
+    reader.close();
+    EXPECT_EQ(ReadFileBytes(file).value(), written ? "new" : "old");
+    if (!written) {
+        EXPECT_NE(error.find("DAZ.DAT"), std::string::npos) << error;
+    }
+    EXPECT_EQ(Entries(), 1);
 }
 
 TEST_F(AtomicFileTest, FailureLeavesTargetAndSaysWhy) {

@@ -100,6 +100,8 @@ TEST(DatasetLoad, EarlyVersionReadTakesTheLastTag) {
         "<MemoVersion>\nold\n</MemoVersion>\n<MemoVersion>\nfree\nlabel\n0041\n</MemoVersion>\n");
     EXPECT_EQ(ReadVersionBlockEarly(whole), (LineList{"free", "label", "0041", "</MemoVersion>"}));
     EXPECT_TRUE(ReadVersionBlockEarly(SplitLines("no tags")).empty());
+    EXPECT_TRUE(ReadVersionBlockEarly(SplitLines("a\n<MemoVersion>")).empty());
+    EXPECT_EQ(ReadVersionBlockEarly(SplitLines("<MemoVersion>\nfree")), LineList{"free"});
 }
 
 TEST(DatasetLoad, MissingFileAndEmptyFileDiffer) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "core/Utf8Path.h"
 #include "dataset/Pictures.h"
 
 namespace daz {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::TempFolder;
 
 TEST(PictureNames, FoamVariantsShareTheBasePicture) {
@@ -15,11 +17,12 @@ TEST(PictureNames, FoamVariantsShareTheBasePicture) {
     EXPECT_EQ(NormalisePictureName("AB12.bmp"), "AB12.bmp");
 }
 
+// The result names the file as it is on disk, also where the file system itself ignores case.
 TEST(ThumbnailLookup, FindsTheFileIgnoringCase) {
     TempFolder dir;
     dir.Write("AB12.bmp", "BM");
-    EXPECT_EQ(ThumbnailLookup(dir.path(), "AB12F.bmp"), (dir.path() / "AB12.bmp").string());
-    EXPECT_EQ(ThumbnailLookup(dir.path(), " AB12.bmp "), (dir.path() / "AB12.bmp").string());
+    EXPECT_EQ(ThumbnailLookup(dir.path(), "AB12F.bmp"), PathToUtf8(dir.path() / "AB12.bmp"));
+    EXPECT_EQ(ThumbnailLookup(dir.path(), " ab12.BMP "), PathToUtf8(dir.path() / "AB12.bmp"));
     EXPECT_EQ(ThumbnailLookup(dir.path(), "ZZ.bmp"), "Not Found");
     EXPECT_EQ(ThumbnailLookup(dir.path() / "none", "AB12.bmp"), "Not Found");
 }
@@ -29,12 +32,27 @@ TEST(ThumbnailSearch, LastFolderInNameOrderWinsAndStarsFindNothing) {
     dir.Write("2019/Pics/Bitmap STD/AB12.bmp", "old");
     dir.Write("2024/Pics/Bitmap STD/AB12.bmp", "new");
     dir.Write("with.dot/Pics/Bitmap STD/CD.bmp", "skipped");
-    const auto tail = std::filesystem::path("Pics") / "Bitmap STD";
+    const auto tail = fs::path("Pics") / "Bitmap STD";
     EXPECT_EQ(ThumbnailSearch(dir.path(), tail, "AB12F.bmp"),
-              (dir.path() / "2024" / tail / "AB12.bmp").string());
+              PathToUtf8(dir.path() / "2024" / tail / "AB12.bmp"));
     EXPECT_EQ(ThumbnailSearch(dir.path(), tail, "CD.bmp"), "Not Found");
     EXPECT_EQ(ThumbnailSearch(dir.path(), tail, "*.bmp"), "Not Found");
     EXPECT_TRUE(FileTest(dir.path() / "2019" / tail, "*.BMP"));
+}
+
+// Update folders and pictures are named by people ("2024 Mise à jour"); the names must survive
+// the way from the directory listing to the result on every platform.
+TEST(Pictures, NamesOutsideAsciiAreFound) {
+    TempFolder dir;
+    const fs::path update = u8"2024 Mise \u00e0 jour";
+    const fs::path picture = u8"Fen\u00eatre.bmp";
+    const auto tail = fs::path("Pics") / "Bitmap STD";
+    dir.Write(update / tail / picture, "BM");
+    const std::string expected = PathToUtf8(dir.path() / update / tail / picture);
+    const std::string asked = "Fen\xC3\xAAtreF.BMP";  // "FenêtreF.BMP" in UTF-8
+    EXPECT_EQ(ThumbnailSearch(dir.path(), tail, asked), expected);
+    EXPECT_EQ(ThumbnailLookup(dir.path() / update / tail, asked), expected);
+    EXPECT_TRUE(FileTest(dir.path() / update / tail, "fen*.bmp"));
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ TEST(SystemBlocks, FiveLinesEachAndAShortTailIsNotRead) {
     EXPECT_EQ(ParseSystemBlocks(full).size(), 3u);
 }
 
+TEST(SystemBlocks, FewerThanFiveLinesHoldNoBlock) {
+    for (size_t n = 0; n < 5; ++n)
+        EXPECT_TRUE(ParseSystemBlocks(LineList(n, "Sys A,1.2,,Casement")).empty()) << n << " lines";
+}
+
 TEST(FrameRecords, WindowAndDoorData) {
     const auto w = ParseWindowDataRecord("ab12f+bead,1.3,0.0685", 4);
     EXPECT_EQ(w.keyUpper, "AB12F+BEAD");

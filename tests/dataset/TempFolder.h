@@ -24,11 +24,13 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-    void Write(const std::string& name, const std::string& bytes) const {
+    // `name` is a path so that tests can use names outside ASCII (u8"..."), which a narrow
+    // std::string does not carry on Windows.
+    void Write(const std::filesystem::path& name, const std::string& bytes) const {
         std::filesystem::create_directories((path_ / name).parent_path());
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
-    std::string Read(const std::string& name) const {
+    std::string Read(const std::filesystem::path& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
