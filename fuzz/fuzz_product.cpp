@@ -12,10 +12,10 @@
 #include "dataset/DatasetFile.h"
 #include "output/PrintLayouts.h"
 #include "output/RatingLabel.h"
-#include "output/RecordingCanvas.h"
 #include "output/Report.h"
 #include "selection/GlassGrid.h"
 #include "selection/ProductModel.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 

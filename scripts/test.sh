@@ -34,6 +34,9 @@ if [ "$unformatted" != "0" ]; then
   exit 1
 fi
 
+echo "== Layers (an include of a higher layer fails here)"
+scripts/check-layers.sh
+
 echo "== Plain C++ layers without Qt (a Qt include below qt/, gui/ or cli/ fails here)"
 cmake --preset headless >/dev/null
 cmake --build --preset headless -j "$jobs"

@@ -77,8 +77,8 @@ int RunCli(const std::vector<std::string>& args, CliContext& ctx) {
         // The options every command takes.
         spec.flags.insert("--help");
         spec.valued.insert("--data-dir");
-        const std::vector<std::string> rest(args.begin() + static_cast<long>(command->words.size()),
-                                            args.end());
+        const std::vector<std::string> rest(
+            args.begin() + static_cast<std::ptrdiff_t>(command->words.size()), args.end());
         const Args parsed(rest, spec);
         if (parsed.Flag("--help")) {
             PrintCommandHelp(ctx.out, *command);

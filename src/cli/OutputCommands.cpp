@@ -24,7 +24,6 @@
 #include "core/Text.h"
 #include "output/PrintLayouts.h"
 #include "output/RatingLabel.h"
-#include "output/RecordingCanvas.h"
 #include "output/Report.h"
 #include "output/SchemeLabel.h"
 #include "qt/QtCanvas.h"

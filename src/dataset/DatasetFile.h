@@ -35,7 +35,8 @@ using SectionOrigins = std::array<std::vector<int>, kSectionCount>;
 // Splits the whole text into the eight sections: "</..." ends the current section, an exact
 // "<Tag>" starts one, every other line belongs to the current section. Lines in no section go to
 // `leftovers`: the text before the first tag (or the first line meant as one, such as
-// "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped. `progress` gets the index of each line split.
+// "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped. `progress` gets the
+// index of each line split.
 std::array<LineList, kSectionCount> SplitSections(
     LineList whole, SectionOrigins* origins = nullptr,
     const std::function<void(size_t done, size_t total)>& progress = {},

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../dataset/TempFolder.h"
 #include "app/MemorySettingsStore.h"
 #include "core/Fields.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {

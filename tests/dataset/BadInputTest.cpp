@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "TempFolder.h"
 #include "dataset/DatasetCheck.h"
 #include "dataset/DatasetFile.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
 #include "core/Clock.h"
 #include "core/Cp1252.h"
 #include "dataset/DatasetFile.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {

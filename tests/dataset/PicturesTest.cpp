@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "core/Utf8Path.h"
 #include "dataset/Pictures.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {

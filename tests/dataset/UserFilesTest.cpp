@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "dataset/UserFiles.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace daz {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "output/BandChart.h"
-#include "output/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace daz {
 namespace {

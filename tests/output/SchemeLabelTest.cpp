@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "output/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace daz {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "calc/PaneGeometry.h"
 #include "output/Diagrams.h"
-#include "output/RecordingCanvas.h"
 #include "output/Truncate.h"
+#include "support/RecordingCanvas.h"
 
 namespace daz {
 namespace {

@@ -1,4 +1,4 @@
-#include "output/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace daz {
 
