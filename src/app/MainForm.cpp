@@ -62,8 +62,8 @@ FormChanges FormChanges::All() {
 MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& clock, MainHost& host)
     : product(dataset, calc),
       screens(fs::exists(programFolder / std::string(kDeveloperFileName))),
+      thumbnails(DefaultPictureFolders(programFolder)),
       programFolder_(std::move(programFolder)),
-      store_(store),
       settings_(store),
       clock_(clock),
       host_(host) {
@@ -475,6 +475,32 @@ FormChanges MainForm::GlassRowClick(int row) {
     drawGrid3Row = row;
     ApplyGlassRow();
     return AfterProductChange();
+}
+
+// --- Report side panel ---------------------------------------------------------------------------
+
+FormChanges MainForm::ReportNotesChange(int group, const std::string& heading,
+                                        const std::string& text, bool ticked) {
+    struct Group {
+        std::string* heading;
+        std::string* text;
+        bool* ticked;
+    };
+    const Group groups[] = {{&edit15, &memoSim, &checkBox4},
+                            {&edit16, &memoPro, &checkBox5},
+                            {&edit17, &memoDate, &checkBox6}};
+    if (group < 0 || group > 2)
+        return {};
+    const Group& g = groups[group];
+    *g.heading = heading;
+    *g.text = text;
+    *g.ticked = ticked;
+    return {false, false, false, false, false, true};
+}
+
+FormChanges MainForm::PrintInColourClick(bool colour) {
+    checkBox2 = colour;
+    return {false, false, false, false, false, true};
 }
 
 // --- Screens -------------------------------------------------------------------------------------

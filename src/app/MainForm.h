@@ -14,6 +14,7 @@
 #include "app/MainHost.h"
 #include "app/Screens.h"
 #include "app/Settings.h"
+#include "app/Thumbnails.h"
 #include "calc/Calculation.h"
 #include "core/Clock.h"
 #include "dataset/Dataset.h"
@@ -94,6 +95,14 @@ class MainForm {
     // A glass record that becomes the current glass as a row click makes it, wherever it is.
     FormChanges SelectGlassLine(std::string_view glassLine);
 
+    // --- Report side panel ------------------------------------------------------------------
+
+    // A notes group of the report: its heading (`Edit15`..`Edit17`), its text (`MemoSim`,
+    // `MemoPro`, `MemoDate`) and its box (`CheckBox4`..`CheckBox6`); group 0, 1 or 2.
+    FormChanges ReportNotesChange(int group, const std::string& heading, const std::string& text,
+                                  bool ticked);
+    FormChanges PrintInColourClick(bool colour);  // "Print in colour" (`CheckBox2`)
+
     // --- Screens
     // ----------------------------------------------------------------------------------
 
@@ -150,6 +159,9 @@ class MainForm {
     // Hint panels.
     bool panel45Visible = false, panel44Visible = false, panel61Visible = false;
 
+    // Section list thumbnails (and the names without one).
+    Thumbnails thumbnails;
+
     // What the rating label shows, kept after every recalculation for the stationery print.
     LabelState labelState;
 
@@ -170,7 +182,6 @@ class MainForm {
     void StoreLastSelection();
 
     std::filesystem::path programFolder_;
-    SettingsStore& store_;
     Settings settings_;
     const Clock& clock_;
     MainHost& host_;

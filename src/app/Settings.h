@@ -107,6 +107,10 @@ class Settings {
     std::string SchemeNumber() const { return Text(Setting::BFRC); }
     void SetSchemeNumber(std::string_view text) { SetText(Setting::BFRC, text); }
 
+    // Where "Save Label" opens: the folder the last label was saved in.
+    std::string LastLabelFolder() const { return Text(Setting::LastLabelFolder); }
+    void SetLastLabelFolder(std::string_view folder) { SetText(Setting::LastLabelFolder, folder); }
+
   private:
     SettingsStore& store_;
 };

@@ -56,6 +56,7 @@ constexpr std::array<SettingSpec, kSettingCount> kTable{{
     TextValue(S::COMPANY, "COMPANY", ""),
     TextValue(S::SIM, "SIM", ""),
     TextValue(S::BFRC, "BFRC", ""),
+    TextValue(S::LastLabelFolder, "LastLabelFolder", ""),
 }};
 
 // SpecOf indexes the table by enumerator, so each row must sit at its enumerator's position.

@@ -39,14 +39,15 @@ enum class Setting {
     MarginRight,
     MarginTop,
     MarginBottom,
-    AutoA5,   // switch the printer to A5 for the label and the calibration sheet
-    MAN,      // manufacturer's name
-    COMPANY,  // manufacturer's company name
-    SIM,      // manufacturer details line of the printed label
-    BFRC,     // manufacturer's scheme number
+    AutoA5,           // switch the printer to A5 for the label and the calibration sheet
+    MAN,              // manufacturer's name
+    COMPANY,          // manufacturer's company name
+    SIM,              // manufacturer details line of the printed label
+    BFRC,             // manufacturer's scheme number
+    LastLabelFolder,  // folder of the last saved label picture
 };
-// Counts through the last enumerator; a value added after BFRC must move this.
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::BFRC) + 1;
+// Counts through the last enumerator; a value added after LastLabelFolder must move this.
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::LastLabelFolder) + 1;
 
 enum class SettingKind {
     Text,     // stored as it is

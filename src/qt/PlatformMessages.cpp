@@ -24,7 +24,9 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 bool IsHarmlessPlatformNotice(std::string_view message) {
-    return message.rfind("QStandardPaths: XDG_RUNTIME_DIR not set", 0) == 0;
+    // The offscreen platform (screenshots, tests) says so for every window feature it lacks.
+    return message.rfind("QStandardPaths: XDG_RUNTIME_DIR not set", 0) == 0 ||
+           message.rfind("This plugin does not support ", 0) == 0;
 }
 
 void QuietHarmlessPlatformNotices() {

@@ -1,6 +1,7 @@
 // Qt's own start-up notices that say nothing a user can act on. Without XDG_RUNTIME_DIR (a plain
 // terminal, a cron job, CI) Qt warns and then makes the private runtime folder it needs by itself;
-// that one notice is dropped so a command that succeeds writes nothing on standard error.
+// that notice is dropped so a command that succeeds writes nothing on standard error, and so are
+// the offscreen platform's notes on window features it does not have (screenshots, tests).
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,35 @@
+// The thumbnail pictures of the section lists: found once per name in the picture folders and
+// remembered, and the names with no picture listed once for the developers' "Missing BMP" tab.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/Lines.h"
+#include "dataset/Pictures.h"
+
+namespace daz {
+
+class Thumbnails {
+  public:
+    explicit Thumbnails(PictureFolders folders) : folders_(std::move(folders)) {}
+
+    // The picture file of a section name (UTF-8 path), "" when there is none: the name without
+    // its marker, cut before any "(", trimmed, + ".bmp"; the updates folders first, then the
+    // fixed folder.
+    const std::string& For(std::string_view sectionName);
+
+    // `MemoBMPMissing`: every file name not found, once each, in the order first asked for.
+    const LineList& Missing() const { return missing_; }
+
+  private:
+    PictureFolders folders_;
+    std::map<std::string, std::string, std::less<>> found_;
+    LineList missing_;
+};
+
+// The thumbnail file name of a section: "AB12 (white)" -> "AB12.bmp".
+std::string ThumbnailFileName(std::string_view sectionName);
+
+}  // namespace daz

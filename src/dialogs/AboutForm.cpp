@@ -1,0 +1,60 @@
+#include "dialogs/AboutForm.h"
+
+#include "core/Fields.h"
+#include "dataset/Pictures.h"
+
+namespace daz {
+
+AboutForm::AboutForm(SettingsStore& store, std::filesystem::path programFolder)
+    : settings_(store), programFolder_(std::move(programFolder)) {
+    checkBoxUpdate = settings_.AutoUpdate() == "1";
+}
+
+void AboutForm::ShowVersion(std::string_view release, const Dataset& dataset) {
+    const auto& version = dataset.Lines(Section::Version);
+    const auto line = [&](size_t i) { return i < version.size() ? version[i] : std::string(); };
+    edit3 = std::string(release);
+    edit1 = line(2);
+    edit2 = line(3);
+    edit5 = line(4);
+}
+
+void AboutForm::Timer2Timer(const std::function<int()>& randomDigit) {
+    counter_ += 2;
+    edit4 =
+        std::to_string(counter_) + std::to_string(randomDigit()) + std::to_string(randomDigit());
+    const double shown = ReadNumber(edit4, 0);
+    const double target = ReadNumber(edit5, 0);
+    if (!(shown < target))
+        edit4 = edit5;
+}
+
+void AboutForm::CheckBoxUpdateClick(bool checked) {
+    checkBoxUpdate = checked;
+    settings_.SetAutoUpdate(checked ? "1" : "0");
+}
+
+std::optional<std::filesystem::path> AboutForm::HelpDocument() const {
+    if (auto found = FindFile(GlassFolder(programFolder_), "Readme.pdf"))
+        return found;
+    return std::nullopt;
+}
+
+void AboutForm::StartSplash() {
+    labelVersion.clear();
+    labelBuild.clear();
+    button1Visible = false;
+    button2Visible = false;
+    buttonUpdateCheckVisible = false;
+    progressPanelVisible = true;
+    checkBoxUpdate = settings_.AutoUpdate() == "1";
+}
+
+void AboutForm::FinishLoad() {
+    button1Visible = true;
+    button2Visible = true;
+    buttonUpdateCheckVisible = true;
+    progressPanelVisible = false;
+}
+
+}  // namespace daz

@@ -1,0 +1,70 @@
+// The About window as plain state: the splash and progress window of the load, and the modal
+// About box with the release, the dataset's build and date, the count-up of its simulations,
+// the update preference and the help button. The update controls only show the stored state
+// until the online update check exists.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/Settings.h"
+#include "dataset/Dataset.h"
+
+namespace daz {
+
+class AboutForm {
+  public:
+    AboutForm(SettingsStore& store, std::filesystem::path programFolder);
+
+    // The release and the dataset's version lines 2, 3 and 4 into the fields.
+    void ShowVersion(std::string_view release, const Dataset& dataset);
+
+    // `Timer2Timer`, every 2 ms: the count-up races towards the simulation count and stops
+    // there. `randomDigit` gives 0..8.
+    void Timer2Timer(const std::function<int()>& randomDigit);
+
+    // `Image1MouseDown`: a click on the pictures closes the window only as a splash.
+    bool Image1MouseDown() const { return !button1Visible; }
+
+    // `CheckBoxUpdateClick`: the automatic update preference, "1" or "0".
+    void CheckBoxUpdateClick(bool checked);
+
+    // `Button2Click` ("Help"): the help document when the glass folder holds one, else nothing
+    // (the view then shows the contact message).
+    std::optional<std::filesystem::path> HelpDocument() const;
+
+    // Fields.
+    std::string edit3;        // release
+    std::string edit1;        // dataset build
+    std::string edit2;        // dataset date
+    std::string edit5;        // simulation count, the count-up's target
+    std::string edit4 = "0";  // count-up display
+    std::string labelVersion;
+    std::string labelBuild;
+    bool checkBoxUpdate = true;
+    bool button1Visible = false;  // "OK"
+    bool button2Visible = false;  // "Help"
+    bool buttonUpdateCheckVisible = false;
+    bool progressPanelVisible = true;
+    int progress = 0;
+    int progressMaximum = 100;
+
+    // The splash during a load, the About box afterwards.
+    void StartSplash();
+    void FinishLoad();
+    void ShowAsAboutBox() { button1Visible = true; }
+
+  private:
+    Settings settings_;
+    std::filesystem::path programFolder_;
+    long long counter_ = 0;
+};
+
+// The contact text of "Help" when there is no help document.
+inline constexpr std::string_view kHelpContactText =
+    "For help with the program, contact the DAZ Data Services helpdesk.\n"
+    "For the rating scheme, contact the scheme's technical office.";
+
+}  // namespace daz

@@ -1,0 +1,164 @@
+#include "gui/about/AboutWindow.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/Utf8Path.h"
+
+namespace daz::gui {
+
+namespace {
+
+QLineEdit* Field(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(AboutForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+    setWindowTitle("About DAZ");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setStyleSheet(
+        "QDialog { background: white; border: 1px solid rgb(0, 68, 125); }"
+        "QLineEdit { background: white; }");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+
+    auto* title = new QLabel("Dodiru Zuduvo Rovozizori", this);
+    title->setStyleSheet("font-size: 20pt; font-weight: bold; color: rgb(0, 68, 125);");
+    layout->addWidget(title);
+
+    auto* grid = new QGridLayout();
+    version_ = Field(this);
+    build_ = Field(this);
+    date_ = Field(this);
+    simulations_ = Field(this);
+    grid->addWidget(new QLabel("Version", this), 0, 0);
+    grid->addWidget(version_, 0, 1);
+    grid->addWidget(new QLabel("Build", this), 1, 0);
+    grid->addWidget(build_, 1, 1);
+    grid->addWidget(new QLabel("Date", this), 2, 0);
+    grid->addWidget(date_, 2, 1);
+    grid->addWidget(new QLabel("Simulations", this), 3, 0);
+    grid->addWidget(simulations_, 3, 1);
+    layout->addLayout(grid);
+
+    for (const char* note :
+         {"Thermal perfromance calculated to Frame calculations to BS EN 10077-2",
+          "Spacer bar data in accordance with ift -Guideline WA-08",
+          "Glazing performance data must be obtained from glazing supplier to EN410",
+          "Window Energy Rating calculated in accordance with UK Building regulations",
+          "DAZ = 196.7 ((1-f)x g) - 68.5 x (U +(0.0165 x AL))",
+          "U Value calculated in accordance with the methods and conventions set out in BR443"}) {
+        auto* label = new QLabel(note, this);
+        label->setStyleSheet("color: rgb(80, 80, 80);");
+        layout->addWidget(label);
+    }
+    auto* submit = new QLabel(
+        "System companies are invited to submit their thermal data to the DAZ technical "
+        "department for inclusion in the dataset.",
+        this);
+    submit->setWordWrap(true);
+    layout->addWidget(submit);
+
+    statusVersion_ = new QLabel(this);
+    statusBuild_ = new QLabel(this);
+    layout->addWidget(statusVersion_);
+    layout->addWidget(statusBuild_);
+
+    progressPanel_ = new QWidget(this);
+    auto* progressLayout = new QHBoxLayout(progressPanel_);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progress_ = new QProgressBar(progressPanel_);
+    progress_->setTextVisible(false);
+    progressLayout->addWidget(progress_);
+    layout->addWidget(progressPanel_);
+
+    autoUpdate_ = new QCheckBox("Automatically check for updates", this);
+    layout->addWidget(autoUpdate_);
+    connect(autoUpdate_, &QCheckBox::toggled, this,
+            [this](bool checked) { form_.CheckBoxUpdateClick(checked); });
+
+    auto* buttons = new QHBoxLayout();
+    updateCheck_ = new QPushButton("Update Check Now", this);
+    help_ = new QPushButton("Help", this);
+    ok_ = new QPushButton("OK", this);
+    ok_->setDefault(true);
+    buttons->addWidget(updateCheck_);
+    buttons->addStretch();
+    buttons->addWidget(help_);
+    buttons->addWidget(ok_);
+    layout->addLayout(buttons);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help_, &QPushButton::clicked, this, &AboutWindow::Help);
+
+    connect(&countUp_, &QTimer::timeout, this, &AboutWindow::CountUp);
+    countUp_.start(2);
+    Sync();
+}
+
+void AboutWindow::Sync() {
+    version_->setText(QString::fromStdString(form_.edit3));
+    build_->setText(QString::fromStdString(form_.edit1));
+    date_->setText(QString::fromStdString(form_.edit2));
+    simulations_->setText(QString::fromStdString(form_.edit4));
+    statusVersion_->setText(QString::fromStdString(form_.labelVersion));
+    statusBuild_->setText(QString::fromStdString(form_.labelBuild));
+    progressPanel_->setVisible(form_.progressPanelVisible);
+    progress_->setRange(0, form_.progressMaximum);
+    progress_->setValue(form_.progress);
+    ok_->setVisible(form_.button1Visible);
+    help_->setVisible(form_.button2Visible);
+    updateCheck_->setVisible(form_.buttonUpdateCheckVisible);
+    const QSignalBlocker block(autoUpdate_);
+    autoUpdate_->setChecked(form_.checkBoxUpdate);
+}
+
+void AboutWindow::CountUp() {
+    form_.Timer2Timer([] { return static_cast<int>(QRandomGenerator::global()->bounded(9)); });
+    simulations_->setText(QString::fromStdString(form_.edit4));
+    if (form_.edit4 == form_.edit5)
+        countUp_.stop();
+}
+
+void AboutWindow::Help() {
+    if (const auto document = form_.HelpDocument()) {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(*document))));
+        return;
+    }
+    QMessageBox::information(this, "Tarvo Dodiru Zuduvo Rovozizori",
+                             QString::fromStdString(std::string(kHelpContactText)),
+                             QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    // Any key closes the About box; during the load the splash stays.
+    if (form_.button1Visible)
+        accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent* event) {
+    if (form_.Image1MouseDown())
+        hide();
+    QDialog::mousePressEvent(event);
+}
+
+}  // namespace daz::gui

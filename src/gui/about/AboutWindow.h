@@ -1,0 +1,51 @@
+// The About window on screen: a borderless white window, always on top, centred; the splash and
+// progress window of the load and, from "?" or F1, the modal About box. A view over AboutForm.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include "dialogs/AboutForm.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QCheckBox;
+class QWidget;
+
+namespace daz::gui {
+
+class AboutWindow : public QDialog {
+    Q_OBJECT
+  public:
+    AboutWindow(AboutForm& form, QWidget* parent = nullptr);
+
+    // Brings the widgets in line with the form.
+    void Sync();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void CountUp();
+    void Help();
+
+    AboutForm& form_;
+    QLineEdit* version_;
+    QLineEdit* build_;
+    QLineEdit* date_;
+    QLineEdit* simulations_;
+    QLabel* statusVersion_;
+    QLabel* statusBuild_;
+    QWidget* progressPanel_;
+    QProgressBar* progress_;
+    QPushButton* ok_;
+    QPushButton* help_;
+    QPushButton* updateCheck_;
+    QCheckBox* autoUpdate_;
+    QTimer countUp_;
+};
+
+}  // namespace daz::gui

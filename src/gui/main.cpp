@@ -1,0 +1,200 @@
+// daz: the desktop program. Opens the main window on the program folder's dataset; with
+// --screenshot it renders the window into a picture once the product is chosen, and quits. On a
+// machine without a display it does that by itself and says where the picture went.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/MemorySettingsStore.h"
+#include "app/ProductChoice.h"
+#include "core/Clock.h"
+#include "core/ProgramFolder.h"
+#include "core/Utf8Path.h"
+#include "gui/main/MainWindow.h"
+#include "qt/PlatformMessages.h"
+#include "qt/QtSettingsStore.h"
+
+namespace {
+
+using daz::Infill;
+using daz::UMethod;
+
+struct Screen {
+    const char* name;
+    int tab;
+};
+constexpr Screen kScreens[] = {{"specification", daz::Screens::kSpecification},
+                               {"daz-report", daz::Screens::kDazReport},
+                               {"u-value-report", daz::Screens::kUValueReport},
+                               {"label", daz::Screens::kLabel}};
+
+bool NoDisplay() {
+#if defined(__linux__)
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+// The product options as daz-cli takes them; "" where not given.
+daz::ProductChoice ChoiceFrom(const QCommandLineParser& p, QString* error) {
+    daz::ProductChoice c;
+    const auto text = [&p](const char* name) { return p.value(name).toStdString(); };
+    c.type = text("type");
+    c.system = text("system");
+    const char* lists[] = {"outer", "vent", "transom", "bead"};
+    for (size_t k = 0; k < 4; ++k) {
+        if (p.isSet(lists[k]))
+            c.sections[k] = text(lists[k]);
+    }
+    if (p.isSet("glass"))
+        c.glassLine = text("glass");
+    if (p.isSet("spacer"))
+        c.spacer = text("spacer");
+    c.lowProfileGaskets = p.isSet("low-profile-gaskets");
+    c.withFoam = p.isSet("foam");
+    c.showAll = p.isSet("show-all");
+    c.showLegacy = p.isSet("legacy");
+    if (p.isSet("infill")) {
+        const QString v = p.value("infill");
+        if (v == "glazed")
+            c.infill = Infill::Glazed;
+        else if (v == "half")
+            c.infill = Infill::HalfGlazed;
+        else if (v == "panel")
+            c.infill = Infill::FullPanel;
+        else
+            *error = "--infill takes glazed, half or panel, not \"" + v + "\"";
+    }
+    if (p.isSet("panel"))
+        c.panel = p.value("panel").toInt();
+    if (p.isSet("method")) {
+        const QString v = p.value("method");
+        if (v == "br443")
+            c.method = UMethod::BR443;
+        else if (v == "en14351")
+            c.method = UMethod::EN14351;
+        else if (v == "docl")
+            c.method = UMethod::DocL;
+        else
+            *error = "--method takes br443, en14351 or docl, not \"" + v + "\"";
+    }
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool noDisplay = NoDisplay();
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    daz::QuietHarmlessPlatformNotices();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("DAZ");
+    QApplication::setApplicationDisplayName("DAZ");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("DAZ: window and door energy rating calculator");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"data-dir", "The data folder (default: the program's folder, or DAZ_HOME).", "DIR"},
+        {"screenshot", "Render the window into FILE.png at 1600 x 1000 and quit.", "FILE"},
+        {"screen", "The screen to render: specification, daz-report, u-value-report, label.",
+         "NAME", "specification"},
+        {"type", "Product type to choose.", "TYPE"},
+        {"system", "System to choose.", "NAME"},
+        {"outer", "Outer frame section.", "CODE"},
+        {"vent", "Vent frame section.", "CODE"},
+        {"transom", "Transom section.", "CODE"},
+        {"bead", "Bead section.", "CODE"},
+        {"glass", "A whole glass line.", "LINE"},
+        {"spacer", "Spacer bar name.", "NAME"},
+        {"infill", "Door infill: glazed, half or panel.", "INFILL"},
+        {"panel", "Door panel, from 0.", "N"},
+        {"method", "U value shown: br443, en14351 or docl.", "METHOD"},
+        {"low-profile-gaskets", "Low profile gaskets."},
+        {"foam", "With foam."},
+        {"show-all", "Offer marked systems and sections."},
+        {"legacy", "Offer legacy systems."},
+    });
+    parser.process(app);
+
+    QString screenshot = parser.value("screenshot");
+    if (noDisplay && screenshot.isEmpty()) {
+        screenshot = QDir::temp().filePath("daz-window.png");
+        std::cout << "No display here: the window is rendered into " << screenshot.toStdString()
+                  << " instead.\n";
+    }
+    int tab = -1;
+    for (const Screen& s : kScreens) {
+        if (parser.value("screen") == s.name)
+            tab = s.tab;
+    }
+    if (tab < 0) {
+        std::cerr << "daz: --screen takes specification, daz-report, u-value-report or label\n";
+        return 2;
+    }
+    QString choiceError;
+    const daz::ProductChoice choice = ChoiceFrom(parser, &choiceError);
+    if (!choiceError.isEmpty()) {
+        std::cerr << "daz: " << choiceError.toStdString() << "\n";
+        return 2;
+    }
+
+    const std::optional<std::filesystem::path> dataDir =
+        parser.isSet("data-dir")
+            ? std::optional(daz::Utf8ToPath(parser.value("data-dir").toStdString()))
+            : std::nullopt;
+    const auto folder = daz::ResolveProgramFolder(dataDir, argv[0]);
+
+    // A screenshot never touches the user's own last selection: it runs on fresh settings that
+    // only borrow the manufacturer's details.
+    auto userStore = daz::OpenUserSettings();
+    daz::MemorySettingsStore freshStore;
+    daz::SettingsStore& store = screenshot.isEmpty() ? *userStore : freshStore;
+    if (!screenshot.isEmpty()) {
+        const daz::Settings user(*userStore);
+        daz::Settings fresh(freshStore);
+        fresh.SetManufacturer(user.Manufacturer());
+        fresh.SetCompany(user.Company());
+        fresh.SetManufacturerDetails(user.ManufacturerDetails());
+    }
+
+    const daz::SystemClock clock;
+    daz::gui::MainWindow window(folder, store, clock);
+    int status = 0;
+    if (!screenshot.isEmpty()) {
+        window.interactive = false;
+        window.onLoaded = [&] {
+            daz::MainForm& form = window.form();
+            if (!choice.type.empty()) {
+                if (const auto error = daz::ApplyProductChoice(form, choice)) {
+                    std::cerr << "daz: \"" << error->given << "\" is not offered\n";
+                    status = 2;
+                }
+            }
+            form.TabSet1Change(tab);
+            window.Sync(daz::FormChanges::All());
+            window.resize(1600, 1000);
+            QApplication::processEvents();
+            if (!window.grab().save(screenshot)) {
+                std::cerr << "daz: cannot write " << screenshot.toStdString() << "\n";
+                status = 1;
+            }
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        };
+        window.resize(1600, 1000);
+        window.show();
+    } else {
+        window.showMaximized();
+    }
+    const int loop = QApplication::exec();
+    if (!screenshot.isEmpty() && !window.form().datasetLoaded)
+        return 1;
+    return status != 0 ? status : loop;
+}

@@ -1,0 +1,382 @@
+#include "gui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "core/AtomicFile.h"
+#include "core/Utf8Path.h"
+#include "gui/about/AboutWindow.h"
+#include "gui/main/TopMenu.h"
+#include "gui/screens/LabelPanel.h"
+#include "gui/screens/ReportScreen.h"
+#include "gui/selection/ProductPanel.h"
+
+namespace daz::gui {
+
+namespace {
+const QColor kBackground(242, 247, 255);
+constexpr int kLabelPreviewWidth = 400;
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore& store,
+                       const Clock& clock) {
+    setWindowTitle("DAZ");
+    // The About window exists before the form: the form's constructor may already use it.
+    aboutForm_ = std::make_unique<AboutForm>(store, programFolder);
+    aboutWindow_ = new AboutWindow(*aboutForm_, this);
+    form_ = std::make_unique<MainForm>(programFolder, store, clock, *this);
+
+    chooseLabelFile = [this](const QString& folder) {
+        return QFileDialog::getSaveFileName(this, "Save Label", folder, "Bitmap (*.bmp)");
+    };
+    choosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    BuildWidgets();
+    BuildShortcuts();
+    Connect();
+    Sync(FormChanges::All());
+
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(10);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        form_->Timer1Timer();
+        Sync(FormChanges::All());
+        if (form_->datasetLoaded && onLoaded)
+            onLoaded();
+    });
+    timer2_.setInterval(3000);
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        form_->Timer2Timer();
+        if (!form_->timer2Enabled)
+            timer2_.stop();
+    });
+    if (form_->timer2Enabled)
+        timer2_.start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildWidgets() {
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    central->setPalette(palette);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    topMenu_ = new TopMenu(form_->screens, central);
+    column->addWidget(topMenu_);
+
+    auto* body = new QHBoxLayout();
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    product_ = new ProductPanel(central);
+    body->addWidget(product_->ListsColumn());
+
+    panelMain_ = new QWidget(central);
+    auto* mainRow = new QHBoxLayout(panelMain_);
+    mainRow->setContentsMargins(0, 0, 0, 0);
+    middle_ = new QWidget(panelMain_);
+    auto* middleColumn = new QVBoxLayout(middle_);
+    middleColumn->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(middle_);
+    scroll->setWidget(product_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    middleColumn->addWidget(scroll, 1);
+    settingsPlaceholder_ =
+        new QLabel("Developer settings: the dataset editors open here.", middle_);
+    settingsPlaceholder_->hide();
+    middleColumn->addWidget(settingsPlaceholder_);
+    mainRow->addWidget(middle_, 1);
+    label_ = new LabelPanel(panelMain_);
+    mainRow->addWidget(label_);
+    body->addWidget(panelMain_, 1);
+
+    reports_ = new ReportScreen(central);
+    body->addWidget(reports_, 1);
+    column->addLayout(body, 1);
+
+    auto* bottom = new QHBoxLayout();
+    auto* reportsButton = new QPushButton("REPORTS", central);
+    auto* backButton = new QPushButton("<  DAZ", central);
+    reportsButton_ = reportsButton;
+    backButton_ = backButton;
+    bottom->addWidget(reportsButton);
+    bottom->addWidget(backButton);
+    bottom->addStretch();
+    column->addLayout(bottom);
+    connect(reportsButton, &QPushButton::clicked, this,
+            [this] { Apply(form_->TabSet1Change(Screens::kDazReport)); });
+    connect(backButton, &QPushButton::clicked, this,
+            [this] { Apply(form_->TabSet1Change(Screens::kSpecification)); });
+    setCentralWidget(central);
+}
+
+void MainWindow::BuildShortcuts() {
+    const auto add = [this](const QKeySequence& keys, std::function<void()> run) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(run));
+    };
+    add(Qt::Key_Escape, [this] { close(); });
+    add(Qt::CTRL | Qt::Key_F8, [this] { Apply(form_->AAAClick()); });
+    add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAll1Click()); });
+    add(Qt::Key_F1, [this] { ShowAbout(); });
+    for (int i = 0; i < 4; ++i) {
+        add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), [this, i] {
+            bool about = false;
+            Apply(form_->LabelMouseClick(i, &about));
+        });
+    }
+    add(QKeySequence::Save, [this] { SaveSchemeLabel(); });
+    add(QKeySequence::Print, [this] { PrintSchemeLabel(); });
+}
+
+void MainWindow::Connect() {
+    connect(topMenu_, &TopMenu::entryClicked, this, [this](int entry) {
+        bool about = false;
+        Apply(form_->LabelMouseClick(entry, &about));
+        if (about)
+            ShowAbout();
+    });
+    connect(product_, &ProductPanel::typeChosen, this,
+            [this](int i) { Apply(form_->TypeChange(i)); });
+    connect(product_, &ProductPanel::systemChosen, this,
+            [this](int i) { Apply(form_->SystemChange(i)); });
+    connect(product_, &ProductPanel::sectionChosen, this,
+            [this](int list, int i) { Apply(form_->SectionChange(list, i)); });
+    connect(product_, &ProductPanel::optionsChosen, this,
+            [this](bool low, bool foam) { Apply(form_->OptionsChange(low, foam)); });
+    connect(product_, &ProductPanel::legacyChosen, this,
+            [this](bool legacy) { Apply(form_->CheckBoxLegacyClick(legacy)); });
+    connect(product_, &ProductPanel::methodChosen, this,
+            [this](UMethod m) { Apply(form_->MethodChange(m)); });
+    connect(product_, &ProductPanel::spacerChosen, this,
+            [this](int i) { Apply(form_->SpacerChange(i)); });
+    connect(product_, &ProductPanel::supplierChosen, this,
+            [this](int i) { Apply(form_->SupplierChange(i)); });
+    connect(product_, &ProductPanel::infillChosen, this,
+            [this](Infill infill) { Apply(form_->InfillChange(infill)); });
+    connect(product_, &ProductPanel::hintConfirmed, this,
+            [this](int panel) { Apply(form_->HintOk(panel)); });
+    connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
+        Apply(form_->TabSet1Change(uValue ? Screens::kUValueReport : Screens::kDazReport));
+    });
+    connect(reports_, &ReportScreen::notesChanged, this,
+            [this](int g, const std::string& heading, const std::string& text, bool ticked) {
+                form_->ReportNotesChange(g, heading, text, ticked);
+                reports_->Redraw(*form_);
+            });
+    connect(reports_, &ReportScreen::colourChanged, this, [this](bool colour) {
+        form_->PrintInColourClick(colour);
+        reports_->Redraw(*form_);
+    });
+    connect(label_, &LabelPanel::saveSchemeLabel, this, &MainWindow::SaveSchemeLabel);
+    connect(label_, &LabelPanel::printSchemeLabel, this, &MainWindow::PrintSchemeLabel);
+}
+
+void MainWindow::Sync(const FormChanges& changes) {
+    MainForm& f = *form_;
+    if (changes.caption)
+        setWindowTitle(f.datasetLoaded ? QString::fromStdString(f.Caption()) : "DAZ");
+    product_->Sync(f, changes);
+    if (changes.results || changes.lists)
+        label_->Redraw(f);
+    if (changes.screen || changes.results || changes.report)
+        reports_->Sync(f);
+    if (changes.screen || changes.caption) {
+        const Screens& s = f.screens;
+        panelMain_->setVisible(s.panelMainVisible);
+        reports_->setVisible(s.panelReportsVisible);
+        product_->ListsColumn()->setVisible(s.systemListVisible);
+        middle_->setVisible(s.panel6Visible);
+        settingsPlaceholder_->setVisible(s.settingsOpen);
+        reportsButton_->setVisible(s.panel15Visible);
+        backButton_->setVisible(s.panel16Visible);
+        label_->ShowSchemeLabel(s.labelFillsClient);
+        topMenu_->update();
+        ApplyLayoutRules();
+    }
+}
+
+void MainWindow::ApplyLayoutRules() {
+    const Screens& s = form_->screens;
+    label_->setVisible(s.LabelPreviewVisible(width()));
+    if (s.labelFillsClient)
+        label_->setMaximumWidth(QWIDGETSIZE_MAX);
+    else
+        label_->setFixedWidth(kLabelPreviewWidth);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (form_)
+        ApplyLayoutRules();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    form_->FormShow();
+    timer1_.start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (quitting_ || form_->quitRequested || !form_->datasetLoaded) {
+        event->accept();
+        return;
+    }
+    if (!form_->FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    form_->FormClose();
+    event->accept();
+}
+
+// --- MainHost ------------------------------------------------------------------------------------
+
+void MainWindow::ShowError(const std::string& title, const std::string& text) {
+    if (!interactive) {
+        std::cerr << title << ": " << text << "\n";
+        return;
+    }
+    QMessageBox::critical(isVisible() ? this : nullptr, QString::fromStdString(title),
+                          QString::fromStdString(text));
+}
+
+MainHost::Answer MainWindow::AskYesNoCancel(const std::string& title, const std::string& text) {
+    if (!interactive)
+        return Answer::Cancel;
+    const auto answer = QMessageBox::question(
+        this, QString::fromStdString(title), QString::fromStdString(text),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Yes  ? Answer::Yes
+           : answer == QMessageBox::No ? Answer::No
+                                       : Answer::Cancel;
+}
+
+void MainWindow::SetBusy(bool busy) {
+    if (busy) {
+        if (busyDepth_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::ProcessPendingEvents() {
+    // Repaint, but take no user input while a long step has the window's state half done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::RequestQuit() {
+    quitting_ = true;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::CloseMainWindow() {
+    quitting_ = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::ShowProgressWindow() {
+    aboutForm_->StartSplash();
+    aboutWindow_->Sync();
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->repaint();
+}
+
+void MainWindow::SetProgress(int position, int maximum) {
+    aboutForm_->progress = position;
+    aboutForm_->progressMaximum = maximum;
+    aboutWindow_->Sync();
+}
+
+void MainWindow::FinishProgressWindow(bool close) {
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->FinishLoad();
+    aboutWindow_->Sync();
+    if (close)
+        aboutWindow_->hide();
+}
+
+// --- Commands ------------------------------------------------------------------------------------
+
+void MainWindow::ShowAbout() {
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->ShowAsAboutBox();
+    aboutWindow_->Sync();
+    aboutWindow_->exec();
+}
+
+void MainWindow::SaveSchemeLabel() {
+    const QImage& image = label_->SchemeLabelImage();
+    if (image.isNull()) {
+        QMessageBox::information(this, "Save Label", "Scheme Label: Not available");
+        return;
+    }
+    QString folder = QString::fromStdString(form_->settings().LastLabelFolder());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString file = chooseLabelFile(folder);
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(".bmp", Qt::CaseInsensitive))
+        file += ".bmp";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    std::string error;
+    if (!WriteFileAtomically(Utf8ToPath(file.toStdString()),
+                             std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
+                             &error)) {
+        QMessageBox::critical(this, "Save Label",
+                              "The label was not saved:\n" + QString::fromStdString(error));
+        return;
+    }
+    form_->settings().SetLastLabelFolder(QFileInfo(file).absolutePath().toStdString());
+}
+
+void MainWindow::PrintSchemeLabel() {
+    const QImage& image = label_->SchemeLabelImage();
+    if (image.isNull()) {
+        QMessageBox::information(this, "Print Label", "Scheme Label: Not available");
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(printer))
+        return;
+    QPainter painter(&printer);
+    const int w = painter.device()->width();
+    const int h = painter.device()->height();
+    // The label fills the middle 60 % of the page both ways.
+    painter.drawImage(QRect(QPoint(w / 5, h / 5), QPoint(w * 4 / 5, h * 4 / 5)), image);
+}
+
+}  // namespace daz::gui

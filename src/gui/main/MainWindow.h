@@ -1,0 +1,97 @@
+// The program's main window: a thin Qt view over MainForm. It builds the widgets, forwards every
+// user event to a form handler, and brings the widgets in line with what the handler reports as
+// changed. It is also the form's MainHost: message boxes, the hourglass, event pumping, quitting
+// and the About window as the progress window of the load.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/MainForm.h"
+#include "dialogs/AboutForm.h"
+
+class QPrinter;
+class QWidget;
+
+namespace daz::gui {
+
+class AboutWindow;
+class LabelPanel;
+class ProductPanel;
+class ReportScreen;
+class TopMenu;
+
+class MainWindow : public QMainWindow, public MainHost {
+    Q_OBJECT
+  public:
+    MainWindow(const std::filesystem::path& programFolder, SettingsStore& store,
+               const Clock& clock);
+    ~MainWindow() override;
+
+    MainForm& form() { return *form_; }
+
+    // Brings the widgets in line with the form.
+    void Sync(const FormChanges& changes);
+
+    // Off for the screenshot option: errors go to standard error and nothing is asked.
+    bool interactive = true;
+
+    // Runs once the first load and initialisation are done (the screenshot option waits here).
+    std::function<void()> onLoaded;
+
+    // Where "Save Label" asks for a file ("" when cancelled), and where printing asks for a
+    // printer; tests put their own in place of the real dialogs.
+    std::function<QString(const QString& folder)> chooseLabelFile;
+    std::function<bool(QPrinter& printer)> choosePrinter;
+
+    // MainHost.
+    void ShowError(const std::string& title, const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& title, const std::string& text) override;
+    void SetBusy(bool busy) override;
+    void ProcessPendingEvents() override;
+    void RequestQuit() override;
+    void CloseMainWindow() override;
+    void ShowProgressWindow() override;
+    void SetProgress(int position, int maximum) override;
+    void FinishProgressWindow(bool close) override;
+
+    // The commands of the window, also reached by keyboard.
+    void ShowAbout();
+    void SaveSchemeLabel();
+    void PrintSchemeLabel();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildWidgets();
+    void BuildShortcuts();
+    void Connect();
+    void Apply(const FormChanges& changes) { Sync(changes); }
+    void ApplyLayoutRules();
+
+    std::unique_ptr<AboutForm> aboutForm_;
+    AboutWindow* aboutWindow_ = nullptr;
+    std::unique_ptr<MainForm> form_;
+
+    TopMenu* topMenu_ = nullptr;
+    QWidget* panelMain_ = nullptr;
+    QWidget* middle_ = nullptr;
+    QWidget* settingsPlaceholder_ = nullptr;
+    ProductPanel* product_ = nullptr;
+    LabelPanel* label_ = nullptr;
+    ReportScreen* reports_ = nullptr;
+    QWidget* reportsButton_ = nullptr;
+    QWidget* backButton_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
+    bool shown_ = false;
+    bool quitting_ = false;
+    int busyDepth_ = 0;
+};
+
+}  // namespace daz::gui

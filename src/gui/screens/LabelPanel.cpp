@@ -1,0 +1,74 @@
+#include "gui/screens/LabelPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/ProductOutputs.h"
+#include "gui/screens/PictureView.h"
+#include "output/RatingLabel.h"
+#include "output/SchemeLabel.h"
+#include "qt/QtCanvas.h"
+
+namespace daz::gui {
+
+LabelPanel::LabelPanel(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    rating_ = new PictureView(4, this);
+    row->addWidget(rating_, 0, Qt::AlignTop);
+
+    schemePanel_ = new QWidget(this);
+    auto* column = new QVBoxLayout(schemePanel_);
+    notAvailable_ = new QLabel("<h2>Scheme Label</h2><p>Not available</p>", schemePanel_);
+    notAvailable_->setAlignment(Qt::AlignCenter);
+    scheme_ = new PictureView(4, schemePanel_);
+    auto* scroll = new QScrollArea(schemePanel_);
+    scroll->setWidget(scheme_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* buttons = new QHBoxLayout();
+    print_ = new QPushButton("&Print Label...", schemePanel_);
+    save_ = new QPushButton("&Save Label...", schemePanel_);
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    buttons->addWidget(save_);
+    column->addWidget(notAvailable_);
+    column->addWidget(scroll, 1);
+    column->addLayout(buttons);
+    row->addWidget(schemePanel_, 1);
+    schemePanel_->hide();
+    connect(print_, &QPushButton::clicked, this, &LabelPanel::printSchemeLabel);
+    connect(save_, &QPushButton::clicked, this, &LabelPanel::saveSchemeLabel);
+}
+
+void LabelPanel::Redraw(MainForm& form) {
+    ImageCanvas label(kRatingLabelPictureWidth, kRatingLabelPictureHeight);
+    DrawRatingLabel(label, RatingLabelInputs(form), RatingLabelContextOf(form));
+    rating_->SetImage(label.TakeImage());
+
+    const CalcState& s = form.calc.State();
+    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0;
+    if (schemeAvailable_) {
+        ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
+        DrawSchemeLabel(scheme, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
+        scheme_->SetImage(scheme.TakeImage());
+    }
+    // Outside A to C the picture hides but keeps its last content for "Save" and "Print".
+    scheme_->setVisible(schemeAvailable_);
+    notAvailable_->setVisible(!schemeAvailable_);
+    print_->setEnabled(!scheme_->Image().isNull());
+    save_->setEnabled(!scheme_->Image().isNull());
+}
+
+void LabelPanel::ShowSchemeLabel(bool shown) {
+    schemePanel_->setVisible(shown);
+}
+
+const QImage& LabelPanel::SchemeLabelImage() const {
+    return scheme_->Image();
+}
+
+}  // namespace daz::gui

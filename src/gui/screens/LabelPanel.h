@@ -1,0 +1,45 @@
+// The label area: the rating label preview (beside the selection, 400 px wide) and, on the Label
+// screen, also the scheme label with "Print Label" and "Save Label", or the captions "Scheme
+// Label" and "Not available" for a band other than A, B or C.
+#pragma once
+
+#include <QWidget>
+
+#include "app/MainForm.h"
+
+class QLabel;
+class QPushButton;
+
+namespace daz::gui {
+
+class PictureView;
+
+class LabelPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LabelPanel(QWidget* parent = nullptr);
+
+    // Draws both labels again from the form.
+    void Redraw(MainForm& form);
+    // The Label screen shows the scheme label too.
+    void ShowSchemeLabel(bool shown);
+
+    // The scheme label as last drawn (kept while the band is outside A to C).
+    const QImage& SchemeLabelImage() const;
+    const PictureView& RatingLabel() const { return *rating_; }
+
+  signals:
+    void printSchemeLabel();
+    void saveSchemeLabel();
+
+  private:
+    PictureView* rating_;
+    QWidget* schemePanel_;
+    PictureView* scheme_;
+    QLabel* notAvailable_;
+    QPushButton* print_;
+    QPushButton* save_;
+    bool schemeAvailable_ = false;
+};
+
+}  // namespace daz::gui

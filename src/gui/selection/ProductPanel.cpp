@@ -1,0 +1,306 @@
+#include "gui/selection/ProductPanel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ProductOutputs.h"
+#include "calc/ProductType.h"
+#include "calc/UValue.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+#include "gui/screens/PictureView.h"
+#include "gui/selection/ListDelegates.h"
+#include "output/Diagrams.h"
+#include "qt/QtCanvas.h"
+
+namespace daz::gui {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Refills a combo box without telling anyone.
+void Refill(QComboBox* combo, const ListChoice& list,
+            const std::function<void(QComboBox*, const std::string&)>& add) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& item : list.items)
+        add(combo, item);
+    combo->setCurrentIndex(list.index);
+}
+
+}  // namespace
+
+ProductPanel::ProductPanel(QWidget* parent) : QWidget(parent) {
+    listsColumn_ = BuildLists();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(BuildSections());
+    layout->addWidget(BuildGlass(), 1);
+    hint45_ = BuildHint(45, "Spacer bar",
+                        "Psi Value includes improved Psi Value for triple glaze units.\n"
+                        "Check user glass is correctly configured");
+    hint44_ = BuildHint(44, "U Value",
+                        "After 15/06/2022 use BR443/GGF or Doc L for U Value "
+                        "calculation");
+    hint61_ = BuildHint(61, "Door panels",
+                        "Door panels have been added: choose Glazed, Half Glazed or Full Panel "
+                        "for a single door.");
+    layout->addWidget(hint45_);
+    layout->addWidget(hint44_);
+    layout->addWidget(hint61_);
+}
+
+QWidget* ProductPanel::BuildLists() {
+    auto* column = new QWidget(this);
+    column->setFixedWidth(190);
+    column->setStyleSheet("background: rgb(0, 68, 125);");
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    types_ = new QListWidget(column);
+    types_->setItemDelegate(new TypeListDelegate(types_));
+    types_->setFrameShape(QFrame::NoFrame);
+    types_->setAccessibleName("Product type");
+    systems_ = new QListWidget(column);
+    systems_->setItemDelegate(new SystemListDelegate(systems_));
+    systems_->setFrameShape(QFrame::NoFrame);
+    systems_->setStyleSheet("background: white;");
+    systems_->setAccessibleName("System");
+    legacy_ = new QCheckBox("Legacy Systems", column);
+    legacy_->setStyleSheet("color: white; padding: 6px;");
+    layout->addWidget(types_, 3);
+    layout->addWidget(systems_, 4);
+    layout->addWidget(legacy_);
+    connect(types_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit typeChosen(row);
+    });
+    connect(systems_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit systemChosen(row);
+    });
+    connect(legacy_, &QCheckBox::toggled, this, &ProductPanel::legacyChosen);
+    return column;
+}
+
+QWidget* ProductPanel::BuildSections() {
+    auto* box = new QGroupBox("Specification", this);
+    auto* grid = new QGridLayout(box);
+    for (int k = 0; k < 4; ++k) {
+        sectionCaptions_[static_cast<size_t>(k)] = new QLabel(box);
+        auto* combo = new QComboBox(box);
+        combo->setIconSize(QSize(24, 24));
+        combo->setMinimumWidth(150);
+        sections_[static_cast<size_t>(k)] = combo;
+        sectionCaptions_[static_cast<size_t>(k)]->setBuddy(combo);
+        grid->addWidget(sectionCaptions_[static_cast<size_t>(k)], 0, k);
+        grid->addWidget(combo, 1, k);
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, k](int index) { emit sectionChosen(k, index); });
+    }
+    lowProfile_ = new QCheckBox("Low Profile &Gaskets", box);
+    foam_ = new QCheckBox("With &Foam", box);
+    grid->addWidget(lowProfile_, 2, 0);
+    grid->addWidget(foam_, 2, 1);
+    const auto options = [this] {
+        emit optionsChosen(lowProfile_->isChecked(), foam_->isChecked());
+    };
+    connect(lowProfile_, &QCheckBox::clicked, this, options);
+    connect(foam_, &QCheckBox::clicked, this, options);
+
+    auto* methodRow = new QHBoxLayout();
+    methodRow->addWidget(new QLabel("U Value method:", box));
+    method_ = new QButtonGroup(box);
+    en14351_ = new QRadioButton("&EN 14351-1", box);
+    auto* br443 = new QRadioButton("&BR443/GGF", box);
+    auto* docL = new QRadioButton("&Doc L", box);
+    method_->addButton(en14351_, static_cast<int>(UMethod::EN14351));
+    method_->addButton(br443, static_cast<int>(UMethod::BR443));
+    method_->addButton(docL, static_cast<int>(UMethod::DocL));
+    for (auto* b : {en14351_, br443, docL})
+        methodRow->addWidget(b);
+    methodRow->addStretch();
+    grid->addLayout(methodRow, 3, 0, 1, 4);
+    connect(method_, &QButtonGroup::idClicked, this,
+            [this](int id) { emit methodChosen(static_cast<UMethod>(id)); });
+    return box;
+}
+
+QWidget* ProductPanel::BuildGlass() {
+    auto* box = new QGroupBox("Glass and spacer bar", this);
+    auto* grid = new QGridLayout(box);
+    auto* supplierLabel = new QLabel("&Supplier:", box);
+    suppliers_ = new QComboBox(box);
+    supplierLabel->setBuddy(suppliers_);
+    auto* spacerLabel = new QLabel("S&pacer bar:", box);
+    spacers_ = new QComboBox(box);
+    spacers_->setItemDelegate(new SpacerDelegate(spacers_));
+    spacers_->setMinimumWidth(260);
+    spacerLabel->setBuddy(spacers_);
+    spacerBox_ = new QLabel(box);
+    spacerBox_->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(supplierLabel, 0, 0);
+    grid->addWidget(suppliers_, 0, 1);
+    grid->addWidget(spacerLabel, 1, 0);
+    grid->addWidget(spacers_, 1, 1);
+    grid->addWidget(spacerBox_, 1, 2);
+    connect(suppliers_, &QComboBox::currentIndexChanged, this, &ProductPanel::supplierChosen);
+    connect(spacers_, &QComboBox::currentIndexChanged, this, &ProductPanel::spacerChosen);
+
+    glass_ = new QLabel(box);
+    glass_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(glass_, 2, 0, 1, 3);
+
+    infillPanel_ = new QWidget(box);
+    auto* infillRow = new QHBoxLayout(infillPanel_);
+    infillRow->setContentsMargins(0, 0, 0, 0);
+    infill_ = new QButtonGroup(infillPanel_);
+    const std::pair<const char*, Infill> infills[] = {{"Glazed", Infill::Glazed},
+                                                      {"Half Glazed", Infill::HalfGlazed},
+                                                      {"Full Panel", Infill::FullPanel}};
+    for (const auto& [caption, value] : infills) {
+        auto* button = new QRadioButton(caption, infillPanel_);
+        infill_->addButton(button, static_cast<int>(value));
+        infillRow->addWidget(button);
+    }
+    infillRow->addStretch();
+    grid->addWidget(infillPanel_, 3, 0, 1, 3);
+    connect(infill_, &QButtonGroup::idClicked, this,
+            [this](int id) { emit infillChosen(static_cast<Infill>(id)); });
+
+    diagram_ = new PictureView(4, box);
+    result_ = new QLabel(box);
+    result_->setStyleSheet("font-size: 12pt; font-weight: bold; color: rgb(0, 68, 125);");
+    grid->addWidget(diagram_, 4, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(result_, 4, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->setRowStretch(5, 1);
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QFrame* ProductPanel::BuildHint(int panel, const QString& title, const QString& text) {
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet("QFrame { background: rgb(255, 255, 225); }");
+    auto* row = new QHBoxLayout(frame);
+    auto* label =
+        new QLabel("<b>" + title + "</b><br>" + QString(text).replace("\n", "<br>"), frame);
+    auto* ok = new QPushButton("OK", frame);
+    row->addWidget(label, 1);
+    row->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, [this, panel] { emit hintConfirmed(panel); });
+    frame->hide();
+    return frame;
+}
+
+void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
+    if (changes.lists)
+        SyncLists(form);
+    if (changes.results)
+        SyncResults(form);
+    if (changes.hints) {
+        hint45_->setVisible(form.panel45Visible);
+        hint44_->setVisible(form.panel44Visible);
+        hint61_->setVisible(form.panel61Visible);
+    }
+}
+
+void ProductPanel::SyncLists(MainForm& form) {
+    const ProductModel& m = form.product;
+    {
+        const QSignalBlocker block(types_);
+        types_->clear();
+        for (const auto& type : m.types.items)
+            types_->addItem(Q(type));
+        types_->setCurrentRow(m.types.index);
+    }
+    {
+        const QSignalBlocker block(systems_);
+        systems_->clear();
+        for (const auto& line : m.systems.items) {
+            const std::string name = FieldAt(line, 0);
+            auto* item = new QListWidgetItem(Q(StripMarker(name)), systems_);
+            item->setData(Qt::UserRole, Q(name));
+        }
+        systems_->setCurrentRow(m.systems.index);
+    }
+    {
+        const QSignalBlocker block(legacy_);
+        legacy_->setChecked(m.visibility.showLegacy);
+    }
+    const SectionCaptions captions = SectionListCaptions(form.calc.State().type);
+    const std::string_view texts[4] = {captions.first, captions.second, captions.third, "Bead:"};
+    for (size_t k = 0; k < 4; ++k) {
+        sectionCaptions_[k]->setText("&" + Q(std::string(texts[k])));
+        Refill(sections_[k], m.sections[k], [&form](QComboBox* combo, const std::string& item) {
+            const std::string& picture = form.thumbnails.For(item);
+            combo->addItem(picture.empty() ? QIcon() : QIcon(Q(picture)), Q(StripMarker(item)));
+        });
+    }
+    {
+        const QSignalBlocker a(lowProfile_);
+        const QSignalBlocker b(foam_);
+        lowProfile_->setChecked(m.lowProfileGaskets);
+        foam_->setChecked(m.withFoam);
+    }
+    Refill(spacers_, m.spacers, [](QComboBox* combo, const std::string& line) {
+        const double doublePsi = ReadNumber(FieldAt(line, 2), 0.11);
+        const std::string triple = FieldAt(line, 3);
+        const double triplePsi = triple.empty() ? doublePsi : ReadNumber(triple, 0.11);
+        combo->addItem(Q(FieldAt(line, 0)),
+                       Q(FormatFloat(doublePsi, "0.000") + "/" + FormatFloat(triplePsi, "0.000")));
+    });
+    Refill(suppliers_, form.comboBoxSupplier,
+           [](QComboBox* combo, const std::string& item) { combo->addItem(Q(item)); });
+    spacers_->setVisible(!form.spacerBoxShown);
+    spacerBox_->setVisible(form.spacerBoxShown);
+    spacerBox_->setText(Q(form.editSpacerBar));
+    en14351_->setEnabled(IsCasementFamily(form.calc.State().type));
+    infillPanel_->setVisible(form.calc.State().panelChoiceShown);
+}
+
+void ProductPanel::SyncResults(MainForm& form) {
+    const CalcState& s = form.calc.State();
+    {
+        const QSignalBlocker block(method_);
+        method_->button(static_cast<int>(s.method))->setChecked(true);
+    }
+    {
+        const QSignalBlocker block(infill_);
+        infill_->button(static_cast<int>(s.infill))->setChecked(true);
+    }
+    glass_->setText(Q("Glass: " + (form.editSpec.empty() ? std::string("(none)") : form.editSpec) +
+                      "   " + form.editSupplier + "   Ug " + s.editCP + " W/m²K   g " + s.memog));
+
+    ImageCanvas canvas(130, 155);
+    if (s.doorStyleCalc)
+        DrawDoorDiagram(canvas, s.infill, s.method == UMethod::DocL);
+    else
+        DrawPaneDiagram(canvas, form.calc.PaneQuads());
+    diagram_->SetImage(canvas.TakeImage());
+
+    const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
+    const std::string band = ProductBand(form);
+    if (band.empty() || !s.performanceDetermined) {
+        result_->setText(Q(kind + ": npd"));
+    } else {
+        const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
+        result_->setText(Q(kind + " " + FormatFloat(s.storedRating, "0.0") + "  band " + band +
+                           "\nU " + UValueText(u) + " W/m²K"));
+    }
+}
+
+}  // namespace daz::gui
