@@ -15,6 +15,26 @@ std::vector<std::string> FirstFields(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::optional<Infill> InfillFromWord(std::string_view word) {
+    if (word == "glazed")
+        return Infill::Glazed;
+    if (word == "half")
+        return Infill::HalfGlazed;
+    if (word == "panel")
+        return Infill::FullPanel;
+    return std::nullopt;
+}
+
+std::optional<UMethod> MethodFromWord(std::string_view word) {
+    if (word == "br443")
+        return UMethod::BR443;
+    if (word == "en14351")
+        return UMethod::EN14351;
+    if (word == "docl")
+        return UMethod::DocL;
+    return std::nullopt;
+}
+
 std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoice& choice) {
     using What = ChoiceError::What;
     ProductModel& m = form.product;

@@ -27,6 +27,11 @@ struct ProductChoice {
     bool showLegacy = false;
 };
 
+// The words the command line and the screenshot option use: "glazed", "half", "panel";
+// "br443", "en14351", "docl". nullopt for any other word.
+std::optional<Infill> InfillFromWord(std::string_view word);
+std::optional<UMethod> MethodFromWord(std::string_view word);
+
 // A choice that is not offered, with what is offered instead.
 struct ChoiceError {
     enum class What { Type, System, Outer, Vent, Transom, Bead, Spacer, Panel };

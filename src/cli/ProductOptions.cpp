@@ -116,26 +116,16 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     choice.showAll = args.Flag("--show-all");
     choice.showLegacy = args.Flag("--legacy");
     if (const auto infill = args.Value("--infill")) {
-        if (*infill == "glazed")
-            choice.infill = Infill::Glazed;
-        else if (*infill == "half")
-            choice.infill = Infill::HalfGlazed;
-        else if (*infill == "panel")
-            choice.infill = Infill::FullPanel;
-        else
+        choice.infill = InfillFromWord(*infill);
+        if (!choice.infill)
             throw UsageError{"--infill takes glazed, half or panel, not \"" + *infill + "\""};
     }
     // Without --panel the panel grid's first row stays, as it applies at start-up.
     if (args.Value("--panel"))
         choice.panel = ParseIndex("--panel", *args.Value("--panel"));
     if (const auto method = args.Value("--method")) {
-        if (*method == "br443")
-            choice.method = UMethod::BR443;
-        else if (*method == "en14351")
-            choice.method = UMethod::EN14351;
-        else if (*method == "docl")
-            choice.method = UMethod::DocL;
-        else
+        choice.method = MethodFromWord(*method);
+        if (!choice.method)
             throw UsageError{"--method takes br443, en14351 or docl, not \"" + *method + "\""};
     }
     std::optional<int> glassRow;

@@ -19,9 +19,6 @@
 
 namespace {
 
-using daz::Infill;
-using daz::UMethod;
-
 struct Screen {
     const char* name;
     int tab;
@@ -61,28 +58,16 @@ daz::ProductChoice ChoiceFrom(const QCommandLineParser& p, QString* error) {
     c.showAll = p.isSet("show-all");
     c.showLegacy = p.isSet("legacy");
     if (p.isSet("infill")) {
-        const QString v = p.value("infill");
-        if (v == "glazed")
-            c.infill = Infill::Glazed;
-        else if (v == "half")
-            c.infill = Infill::HalfGlazed;
-        else if (v == "panel")
-            c.infill = Infill::FullPanel;
-        else
-            *error = "--infill takes glazed, half or panel, not \"" + v + "\"";
+        c.infill = daz::InfillFromWord(text("infill"));
+        if (!c.infill)
+            *error = "--infill takes glazed, half or panel, not \"" + p.value("infill") + "\"";
     }
     if (p.isSet("panel"))
         c.panel = p.value("panel").toInt();
     if (p.isSet("method")) {
-        const QString v = p.value("method");
-        if (v == "br443")
-            c.method = UMethod::BR443;
-        else if (v == "en14351")
-            c.method = UMethod::EN14351;
-        else if (v == "docl")
-            c.method = UMethod::DocL;
-        else
-            *error = "--method takes br443, en14351 or docl, not \"" + v + "\"";
+        c.method = daz::MethodFromWord(text("method"));
+        if (!c.method)
+            *error = "--method takes br443, en14351 or docl, not \"" + p.value("method") + "\"";
     }
     return c;
 }

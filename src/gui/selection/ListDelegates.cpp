@@ -7,6 +7,18 @@
 
 namespace daz::gui {
 
+namespace {
+
+// The dotted focus frame just inside a row, so the keyboard's place shows.
+void DrawFocus(QPainter* painter, const QStyleOptionViewItem& option, const QColor& colour) {
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    painter->setPen(QPen(colour, 1, Qt::DotLine));
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+}
+
+}  // namespace
+
 void TypeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const QRect r = option.rect;
@@ -28,10 +40,7 @@ void TypeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                       QString::fromStdString(name));
     if (option.state & QStyle::State_Selected)
         painter->fillRect(QRect(r.left(), r.top(), 4, r.height()), Qt::white);
-    if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(Qt::white, 1, Qt::DotLine));
-        painter->drawRect(r.adjusted(1, 1, -2, -2));
-    }
+    DrawFocus(painter, option, Qt::white);
     painter->restore();
 }
 
@@ -51,10 +60,7 @@ void SystemListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(legacy ? QColor(Qt::red) : selected ? QColor(Qt::white) : QColor(Qt::black));
     painter->drawText(r.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());
-    if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(selected ? Qt::white : Qt::gray, 1, Qt::DotLine));
-        painter->drawRect(r.adjusted(1, 1, -2, -2));
-    }
+    DrawFocus(painter, option, selected ? Qt::white : Qt::gray);
     painter->restore();
 }
 
