@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds in Release and runs the program on the bundled sample dataset.
+# Sets up, builds in Release and starts the desktop program on the bundled sample dataset. Without
+# a display the program renders its window into a picture, says where, and exits. Arguments go to
+# the program (for example --screenshot FILE.png --screen label --type Casement --system NAME).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-cli=build/release/src/cli/daz-cli
-"$cli" dataset info --data-dir data
-echo
-# The product the program starts with: the first casement system with its first sections.
-"$cli" rate --data-dir data --type Casement --system "Ventra 70"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+exec build/release/src/gui/daz --data-dir data "$@"

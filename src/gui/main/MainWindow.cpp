@@ -49,6 +49,18 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
         return dialog.exec() == QDialog::Accepted;
     };
 
+    errorBox = [this](const QString& title, const QString& text) {
+        QMessageBox::critical(isVisible() ? this : nullptr, title, text);
+    };
+    questionBox = [this](const QString& title, const QString& text) {
+        const auto answer = QMessageBox::question(
+            this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            QMessageBox::Cancel);
+        return answer == QMessageBox::Yes  ? Answer::Yes
+               : answer == QMessageBox::No ? Answer::No
+                                           : Answer::Cancel;
+    };
+
     BuildWidgets();
     BuildShortcuts();
     Connect();
@@ -264,19 +276,13 @@ void MainWindow::ShowError(const std::string& title, const std::string& text) {
         std::cerr << title << ": " << text << "\n";
         return;
     }
-    QMessageBox::critical(isVisible() ? this : nullptr, QString::fromStdString(title),
-                          QString::fromStdString(text));
+    errorBox(QString::fromStdString(title), QString::fromStdString(text));
 }
 
 MainHost::Answer MainWindow::AskYesNoCancel(const std::string& title, const std::string& text) {
     if (!interactive)
         return Answer::Cancel;
-    const auto answer = QMessageBox::question(
-        this, QString::fromStdString(title), QString::fromStdString(text),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    return answer == QMessageBox::Yes  ? Answer::Yes
-           : answer == QMessageBox::No ? Answer::No
-                                       : Answer::Cancel;
+    return questionBox(QString::fromStdString(title), QString::fromStdString(text));
 }
 
 void MainWindow::SetBusy(bool busy) {

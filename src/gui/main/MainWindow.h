@@ -45,6 +45,9 @@ class MainWindow : public QMainWindow, public MainHost {
     // printer; tests put their own in place of the real dialogs.
     std::function<QString(const QString& folder)> chooseLabelFile;
     std::function<bool(QPrinter& printer)> choosePrinter;
+    // The modal boxes: an error with OK, and a question with Yes, No and Cancel.
+    std::function<void(const QString& title, const QString& text)> errorBox;
+    std::function<Answer(const QString& title, const QString& text)> questionBox;
 
     // MainHost.
     void ShowError(const std::string& title, const std::string& text) override;

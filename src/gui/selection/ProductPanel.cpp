@@ -74,11 +74,13 @@ QWidget* ProductPanel::BuildLists() {
     types_->setItemDelegate(new TypeListDelegate(types_));
     types_->setFrameShape(QFrame::NoFrame);
     types_->setAccessibleName("Product type");
+    types_->setObjectName("typeList");
     systems_ = new QListWidget(column);
     systems_->setItemDelegate(new SystemListDelegate(systems_));
     systems_->setFrameShape(QFrame::NoFrame);
     systems_->setStyleSheet("background: white;");
     systems_->setAccessibleName("System");
+    systems_->setObjectName("systemList");
     legacy_ = new QCheckBox("Legacy Systems", column);
     legacy_->setStyleSheet("color: white; padding: 6px;");
     layout->addWidget(types_, 3);
@@ -104,6 +106,7 @@ QWidget* ProductPanel::BuildSections() {
         auto* combo = new QComboBox(box);
         combo->setIconSize(QSize(24, 24));
         combo->setMinimumWidth(150);
+        combo->setObjectName(QString("sectionList%1").arg(k));
         sections_[static_cast<size_t>(k)] = combo;
         sectionCaptions_[static_cast<size_t>(k)]->setBuddy(combo);
         grid->addWidget(sectionCaptions_[static_cast<size_t>(k)], 0, k);
@@ -127,6 +130,9 @@ QWidget* ProductPanel::BuildSections() {
     en14351_ = new QRadioButton("&EN 14351-1", box);
     auto* br443 = new QRadioButton("&BR443/GGF", box);
     auto* docL = new QRadioButton("&Doc L", box);
+    en14351_->setObjectName("methodEN14351");
+    docL->setObjectName("methodDocL");
+    br443->setObjectName("methodBR443");
     method_->addButton(en14351_, static_cast<int>(UMethod::EN14351));
     method_->addButton(br443, static_cast<int>(UMethod::BR443));
     method_->addButton(docL, static_cast<int>(UMethod::DocL));

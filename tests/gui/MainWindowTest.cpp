@@ -1,0 +1,145 @@
+// The real window on the sample dataset: the load, choices made through the widgets, what the
+// form and the label then show, the three answers of the save prompt and the marker files.
+#include "gui/main/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/MemorySettingsStore.h"
+#include "core/Clock.h"
+#include "core/Fields.h"
+#include "support/TempFolder.h"
+
+namespace daz {
+namespace {
+
+namespace fs = std::filesystem;
+using gui::MainWindow;
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
+        store.WriteText("HintsAddedPanel", "DoneIt");  // starts with the casement
+    }
+
+    // The window shown and its first load done.
+    std::unique_ptr<MainWindow> Start() {
+        auto window = std::make_unique<MainWindow>(dir.path(), store, clock);
+        window->errorBox = [this](const QString& title, const QString& text) {
+            errors.push_back((title + ": " + text).toStdString());
+        };
+        window->questionBox = [this](const QString&, const QString& text) {
+            questions.push_back(text.toStdString());
+            return answer;
+        };
+        window->resize(1600, 1000);
+        window->show();
+        // The load starts on the first timer tick after the window shows.
+        for (int i = 0; i < 500 && window->form().loading && errors.empty(); ++i)
+            QTest::qWait(10);
+        return window;
+    }
+
+    template <typename T>
+    static T* Find(MainWindow& w, const char* name) {
+        T* found = w.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    testing::TempFolder dir;
+    MemorySettingsStore store;
+    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
+    std::vector<std::string> errors, questions;
+    MainHost::Answer answer = MainHost::Answer::Cancel;
+};
+
+TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
+    auto w = Start();
+    MainForm& form = w->form();
+    ASSERT_TRUE(form.datasetLoaded);
+    EXPECT_EQ(w->windowTitle().toStdString(), form.Caption());
+
+    auto* types = Find<QListWidget>(*w, "typeList");
+    auto* systems = Find<QListWidget>(*w, "systemList");
+    ASSERT_TRUE(types && systems);
+    QAbstractItemModelTester typeModel(types->model());
+    QAbstractItemModelTester systemModel(systems->model());
+    EXPECT_EQ(types->currentItem()->text().toStdString(), "Casement");
+
+    // A user picks "Top Swing", its last system and the last outer frame.
+    const auto topSwing = types->findItems("Top Swing", Qt::MatchExactly);
+    ASSERT_EQ(topSwing.size(), 1);
+    types->setCurrentItem(topSwing[0]);
+    EXPECT_EQ(form.product.types.Text(), "Top Swing");
+    systems->setCurrentRow(systems->count() - 1);
+    EXPECT_EQ(form.product.systems.index, systems->count() - 1);
+    auto* outer = Find<QComboBox>(*w, "sectionList0");
+    ASSERT_NE(outer, nullptr);
+    outer->setCurrentIndex(outer->count() - 1);
+    EXPECT_EQ(form.product.sections[0].index, outer->count() - 1);
+    EXPECT_EQ(outer->currentText().toStdString(), StripMarker(form.product.sections[0].Text()));
+
+    // The label shows the form's rating; the method buttons follow the type.
+    EXPECT_EQ(form.labelState.LabelRating, static_cast<float>(form.calc.State().storedRating));
+    auto* en = Find<QRadioButton>(*w, "methodEN14351");
+    ASSERT_NE(en, nullptr);
+    EXPECT_TRUE(en->isEnabled());
+    QTest::mouseClick(en, Qt::LeftButton);
+    EXPECT_EQ(form.calc.State().method, UMethod::EN14351);
+    types->setCurrentItem(types->findItems("Patio", Qt::MatchExactly).at(0));
+    EXPECT_FALSE(en->isEnabled());
+    EXPECT_EQ(form.calc.State().method, UMethod::DocL);
+    EXPECT_EQ(form.screens.menu[1], "DSER Report");
+}
+
+TEST_F(MainWindowTest, SavePromptAnswers) {
+    for (const auto given :
+         {MainHost::Answer::Cancel, MainHost::Answer::No, MainHost::Answer::Yes}) {
+        auto w = Start();
+        ASSERT_TRUE(w->form().datasetLoaded);
+        w->form().ThermalDataChanged = true;
+        answer = given;
+        questions.clear();
+        const bool closed = w->close();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(closed, given != MainHost::Answer::Cancel);
+        EXPECT_EQ(w->isVisible(), given == MainHost::Answer::Cancel);
+        const bool saved = dir.Read("DAZ.DAT").find("\r\n0043\r\n") != std::string::npos;
+        EXPECT_EQ(saved, given == MainHost::Answer::Yes);
+    }
+}
+
+TEST_F(MainWindowTest, MissingDatasetSaysSoAndCloses) {
+    fs::remove(dir.path() / "DAZ.DAT");
+    auto w = Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Error: " + MissingDatasetMessage());
+    QTest::qWait(20);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, MarkerFiles) {
+    dir.Write("DO_NOT_COPY_THIS_FILE.TXT", "");
+    {
+        auto w = Start();
+        EXPECT_TRUE(w->form().developerMode);
+        EXPECT_EQ(w->form().screens.menu.back(), "Settings");
+    }
+    dir.Write("FORCE_CLOSE.TXT", "");
+    MainWindow forced(dir.path(), store, clock);
+    EXPECT_TRUE(forced.form().quitRequested);
+    forced.form().ThermalDataChanged = true;
+    EXPECT_TRUE(forced.close());  // no prompt
+    EXPECT_TRUE(questions.empty());
+}
+
+}  // namespace
+}  // namespace daz
