@@ -1,14 +1,18 @@
-// The benchmark binary's entry: drawing needs a Qt GUI application (offscreen without a display).
+// The benchmark binary's entry: drawing and the window need a Qt application (offscreen without a
+// display).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>
+
+#include "qt/PlatformMessages.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    daz::QuietHarmlessPlatformNotices();
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QMainWindow>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         {"foam", "With foam."},
         {"show-all", "Offer marked systems and sections."},
         {"legacy", "Offer legacy systems."},
+        {"quit-when-ready", "Quit once the loaded window has painted (start-up timing)."},
+        {"empty-window", "Show an empty window and quit once it has painted (timing floor)."},
     });
     parser.process(app);
 
@@ -150,8 +153,22 @@ int main(int argc, char** argv) {
         fresh.SetManufacturerDetails(user.ManufacturerDetails());
     }
 
+    if (parser.isSet("empty-window")) {
+        QMainWindow empty;
+        empty.show();
+        empty.repaint();
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
+
     const daz::SystemClock clock;
     daz::gui::MainWindow window(folder, store, clock);
+    if (parser.isSet("quit-when-ready")) {
+        window.onLoaded = [&] {
+            window.repaint();
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        };
+    }
     int status = 0;
     if (!screenshot.isEmpty()) {
         window.interactive = false;
