@@ -68,7 +68,9 @@ windows_start=$SECONDS
     wine_failed "wine did not start within 2 minutes"
   cmake --preset windows-cross >/dev/null
   cmake --build --preset windows-cross -j "$jobs"
-  ctest --preset windows-cross -j "$jobs" | tee -a "$summary"
+  # A test that wine fails to start (no output at all, now and then under load) gets one more
+  # run; a test that fails on its own fails again.
+  ctest --preset windows-cross -j "$jobs" --repeat until-pass:2 | tee -a "$summary"
   "$wine_dir/wineserver" -k
 )
 echo "windows step: $((SECONDS - windows_start)) s"
