@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     parser.addOptions({
         {"data-dir", "The data folder (default: the program's folder, or DAZ_HOME).", "DIR"},
         {"screenshot", "Render the window into FILE.png at 1600 x 1000 and quit.", "FILE"},
+        {"size", "The window size of the screenshot.", "WxH", "1600x1000"},
         {"screen", "The screen to render: specification, daz-report, u-value-report, label.",
          "NAME", "specification"},
         {"type", "Product type to choose.", "TYPE"},
@@ -125,6 +126,12 @@ int main(int argc, char** argv) {
     }
     if (tab < 0) {
         std::cerr << "daz: --screen takes specification, daz-report, u-value-report or label\n";
+        return 2;
+    }
+    const QStringList size = parser.value("size").split('x');
+    const QSize windowSize(size.value(0).toInt(), size.value(1).toInt());
+    if (size.size() != 2 || windowSize.width() < 200 || windowSize.height() < 200) {
+        std::cerr << "daz: --size takes WIDTHxHEIGHT, for example 1280x800\n";
         return 2;
     }
     QString choiceError;
@@ -182,7 +189,7 @@ int main(int argc, char** argv) {
             }
             form.TabSet1Change(tab);
             window.Sync(daz::FormChanges::All());
-            window.resize(1600, 1000);
+            window.resize(windowSize);
             QApplication::processEvents();
             if (!window.grab().save(screenshot)) {
                 std::cerr << "daz: cannot write " << screenshot.toStdString() << "\n";
@@ -190,7 +197,7 @@ int main(int argc, char** argv) {
             }
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         };
-        window.resize(1600, 1000);
+        window.resize(windowSize);
         window.show();
     } else {
         window.showMaximized();

@@ -31,6 +31,26 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+constexpr int kDiagramCanvas = 600;
+constexpr int kDiagramSize = 160;
+
+// The smallest rectangle of the pixels that differ from the background.
+QRect InkBounds(const QImage& image, QRgb background) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Refills a combo box without telling anyone.
 void Refill(QComboBox* combo, const ListChoice& list,
             const std::function<void(QComboBox*, const std::string&)>& add) {
@@ -150,6 +170,7 @@ QWidget* ProductPanel::BuildGlass() {
     auto* grid = new QGridLayout(box);
     auto* supplierLabel = new QLabel("&Supplier:", box);
     suppliers_ = new QComboBox(box);
+    suppliers_->setMinimumWidth(200);
     supplierLabel->setBuddy(suppliers_);
     auto* spacerLabel = new QLabel("S&pacer bar:", box);
     spacers_ = new QComboBox(box);
@@ -291,12 +312,18 @@ void ProductPanel::SyncResults(MainForm& form) {
     glass_->setText(Q("Glass: " + (form.editSpec.empty() ? std::string("(none)") : form.editSpec) +
                       "   " + form.editSupplier + "   Ug " + s.editCP + " W/m²K   g " + s.memog));
 
-    ImageCanvas canvas(130, 155);
+    // Drawn at the routines' own scale, then cut to what was drawn and fitted into the panel.
+    ImageCanvas canvas(kDiagramCanvas, kDiagramCanvas);
     if (s.doorStyleCalc)
         DrawDoorDiagram(canvas, s.infill, s.method == UMethod::DocL);
     else
         DrawPaneDiagram(canvas, form.calc.PaneQuads());
-    diagram_->SetImage(canvas.TakeImage());
+    const QImage drawn = canvas.TakeImage();
+    const QRect ink = InkBounds(drawn, drawn.pixel(kDiagramCanvas - 1, kDiagramCanvas - 1));
+    diagram_->SetImage(ink.isEmpty()
+                           ? QImage()
+                           : drawn.copy(ink).scaled(kDiagramSize, kDiagramSize, Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
 
     const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
     const std::string band = ProductBand(form);
