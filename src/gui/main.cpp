@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdlib>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DAZ");
     QApplication::setApplicationDisplayName("DAZ");
+    QApplication::setWindowIcon(QIcon(":/artwork/daz-icon.svg"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("DAZ: window and door energy rating calculator");
