@@ -382,6 +382,10 @@ FormChanges MainForm::AfterProductChange() {
     // applied here, once, so painting the rows only reads.
     if (!memoGlass.empty())
         ApplyGlassRowEffects(calc.State());
+    for (const ListChoice& list : product.sections) {
+        for (const std::string& item : list.items)
+            thumbnails.For(item);
+    }
     const auto& label = calc.Label();
     labelState = RatingLabelStateOf(label.value_or(LabelInputs{}));
     screens.SetRatingName(calc.State().doorsetRating);

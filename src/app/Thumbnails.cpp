@@ -11,6 +11,12 @@ std::string ThumbnailFileName(std::string_view sectionName) {
     return Trim(name) + ".bmp";
 }
 
+const std::string& Thumbnails::Known(std::string_view sectionName) const {
+    static const std::string none;
+    const auto it = found_.find(ThumbnailFileName(sectionName));
+    return it == found_.end() ? none : it->second;
+}
+
 const std::string& Thumbnails::For(std::string_view sectionName) {
     const std::string file = ThumbnailFileName(sectionName);
     const auto it = found_.find(file);

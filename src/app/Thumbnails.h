@@ -20,6 +20,10 @@ class Thumbnails {
     // fixed folder.
     const std::string& For(std::string_view sectionName);
 
+    // The picture already found for a section name ("" when none was or it was not asked for):
+    // what the view shows, without touching the disk while it paints.
+    const std::string& Known(std::string_view sectionName) const;
+
     // `MemoBMPMissing`: every file name not found, once each, in the order first asked for.
     const LineList& Missing() const { return missing_; }
 

@@ -291,3 +291,64 @@ TEST_F(MainFormTest, AReloadKeepsTheProductModelOnTheNewData) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+// A dataset with the gaps real files have: a type whose only system is marked (so no system is
+// offered), a system with empty section lists, a section no frame data mentions, no thumbnails
+// anywhere; settings of the wrong kind; a user glass file that cannot be written.
+TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
+    dir.Write("DAZ.DAT",
+              "<MemoGlassFull>\r\n4/16/4 Clear,Sup,1.1,0.6,\r\n</MemoGlassFull>\r\n"
+              "<MemoSystem>\r\nAlpha,1,,Casement\r\nA1,A2\r\nV1\r\nT1\r\nB1\r\n"
+              "Empty,1,,Casement\r\n\r\n\r\n\r\n\r\n"
+              "~Old,1,,Patio\r\nP1\r\nP2\r\nP3\r\nP4\r\n</MemoSystem>\r\n"
+              "<Memo1>\r\nA1+B1,1.3,0.06\r\nA1+V1+B1,1.4,0.1\r\nB1+T1+V1+B1,1.5,0.12\r\n"
+              "B1+V1+T1+V1+B1,1.5,0.1\r\n</Memo1>\r\n"
+              "<MemoSpacer>\r\nS1,X,0.04\r\n</MemoSpacer>\r\n"
+              "<MemoVersion>\r\nf\r\nl\r\n0007\r\nd\r\n0\r\n31/12/2099\r\nx\r\n</MemoVersion>\r\n");
+    store.WriteText("HintsAddedPanel", "DoneIt");
+    store.WriteText("LastColor", "not a number");
+    store.WriteText("Lastpanel", "7");
+    store.WriteText("LastType", "Patio");  // only a legacy system offers it: not listed
+    auto form = Start();
+    ASSERT_TRUE(form->datasetLoaded);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(form->product.types.Text(), "Casement");
+    EXPECT_FALSE(form->checkBox2);
+
+    // The system with empty lists: nothing to rate, "npd", no crash.
+    const auto& systems = form->product.systems.items;
+    const auto empty = std::find_if(systems.begin(), systems.end(),
+                                    [](const std::string& s) { return s.rfind("Empty,", 0) == 0; });
+    ASSERT_NE(empty, systems.end());
+    form->SystemChange(static_cast<int>(empty - systems.begin()));
+    EXPECT_EQ(form->product.sections[0].Text(), "");  // an empty list line offers one empty name
+    EXPECT_FALSE(form->calc.State().performanceDetermined);
+    EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
+
+    // A section no frame data mentions; then back to a rated one.
+    form->SystemChange(0);
+    form->SectionChange(0, 1);  // A2: no data, the search finds none either
+    EXPECT_FALSE(form->calc.State().performanceDetermined);
+    form->SectionChange(0, 0);
+    EXPECT_TRUE(form->calc.State().performanceDetermined);
+    EXPECT_FALSE(form->thumbnails.Missing().empty());  // listed, not reported
+
+    // The legacy type appears with the box ticked, and its system is rated without data.
+    form->CheckBoxLegacyClick(true);
+    const auto& types = form->product.types.items;
+    ASSERT_NE(std::find(types.begin(), types.end(), "*Patio"), types.end());
+
+    // Closing with a user glass that cannot be written says so and still stores the rest.
+    fs::create_directories(dir.path() / "UserGlass1.DAT");
+    form->UserGlassChanged = true;
+    form->FormClose();
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("not saved"), std::string::npos);
+    EXPECT_EQ(store.ReadText("LastType", ""), form->product.types.Text());
+}
+
+}  // namespace
+}  // namespace daz

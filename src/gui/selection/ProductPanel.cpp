@@ -273,7 +273,7 @@ void ProductPanel::SyncLists(MainForm& form) {
     for (size_t k = 0; k < 4; ++k) {
         sectionCaptions_[k]->setText("&" + Q(std::string(texts[k])));
         Refill(sections_[k], m.sections[k], [&form](QComboBox* combo, const std::string& item) {
-            const std::string& picture = form.thumbnails.For(item);
+            const std::string& picture = form.thumbnails.Known(item);
             combo->addItem(picture.empty() ? QIcon() : QIcon(Q(picture)), Q(StripMarker(item)));
         });
     }
