@@ -26,6 +26,8 @@ const SystemBlock* ProductModel::CurrentBlock() const {
 }
 
 void ProductModel::LoadTypes(std::string_view preferred) {
+    // Read before the list is cleared: callers pass the current type's own text.
+    const std::string wanted = StripMarker(preferred);
     types.Clear();
     for (const auto& b : dataset_.Get<SystemTable>().blocks) {
         const std::string marker = HasMarker(b.name) ? "*" : "";
@@ -47,7 +49,6 @@ void ProductModel::LoadTypes(std::string_view preferred) {
             types.items.push_back("*" + b.type);
     }
     types.SelectIndex(0);
-    const std::string wanted = StripMarker(preferred);
     for (size_t i = 0; i < types.items.size(); ++i) {
         if (StripMarker(types.items[i]) == wanted) {
             types.SelectIndex(static_cast<int>(i));
