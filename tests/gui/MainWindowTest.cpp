@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/MemorySettingsStore.h"
+#include "app/ProductOutputs.h"
 #include "core/Clock.h"
 #include "core/Fields.h"
 #include "support/TempFolder.h"
@@ -139,6 +140,43 @@ TEST_F(MainWindowTest, MarkerFiles) {
     forced.form().ThermalDataChanged = true;
     EXPECT_TRUE(forced.close());  // no prompt
     EXPECT_TRUE(questions.empty());
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// "Save Label" writes the scheme label as a bitmap where the user chose, adds the extension,
+// remembers the folder, and says so when the file cannot be written (nothing half-written).
+TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    bool about = false;
+    w->form().LabelMouseClick(3, &about);  // the label screen shows the scheme label
+    w->Sync(FormChanges::All());
+    QString offered;
+    w->chooseLabelFile = [&](const QString& folder) {
+        offered = folder;
+        return QString::fromStdString((dir.path() / "label").string());
+    };
+    w->Sync(w->form().SystemChange(0));  // "Ventra 70" rates A with the start-up glass
+    ASSERT_EQ(ProductBand(w->form()), "A");
+    w->SaveSchemeLabel();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(dir.Read("label.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(store.ReadText("LastLabelFolder", ""), dir.path().string());
+
+    w->chooseLabelFile = [&](const QString& folder) {
+        offered = folder;
+        return QString::fromStdString((dir.path() / "taken.bmp").string());
+    };
+    fs::create_directories(dir.path() / "taken.bmp");  // a folder in the file's place
+    w->SaveSchemeLabel();
+    EXPECT_EQ(offered.toStdString(), dir.path().string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not saved"), std::string::npos) << errors[0];
 }
 
 }  // namespace

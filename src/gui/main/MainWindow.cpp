@@ -343,7 +343,7 @@ void MainWindow::ShowAbout() {
 void MainWindow::SaveSchemeLabel() {
     const QImage& image = label_->SchemeLabelImage();
     if (image.isNull()) {
-        QMessageBox::information(this, "Save Label", "Scheme Label: Not available");
+        errorBox("Save Label", "Scheme Label: Not available");
         return;
     }
     QString folder = QString::fromStdString(form_->settings().LastLabelFolder());
@@ -362,8 +362,7 @@ void MainWindow::SaveSchemeLabel() {
     if (!WriteFileAtomically(Utf8ToPath(file.toStdString()),
                              std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
                              &error)) {
-        QMessageBox::critical(this, "Save Label",
-                              "The label was not saved:\n" + QString::fromStdString(error));
+        errorBox("Save Label", "The label was not saved:\n" + QString::fromStdString(error));
         return;
     }
     form_->settings().SetLastLabelFolder(QFileInfo(file).absolutePath().toStdString());
@@ -372,7 +371,7 @@ void MainWindow::SaveSchemeLabel() {
 void MainWindow::PrintSchemeLabel() {
     const QImage& image = label_->SchemeLabelImage();
     if (image.isNull()) {
-        QMessageBox::information(this, "Print Label", "Scheme Label: Not available");
+        errorBox("Print Label", "Scheme Label: Not available");
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
