@@ -181,3 +181,24 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+// A product without a rating gets no stationery label: "Not available", and no printer is asked
+// for.
+TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    w->Sync(w->form().SelectGlassLine("4/16/4 No Ug,Lumisol,,0.66"));
+    ASSERT_EQ(w->form().calc.State().storedRating, kNotAvailable);
+    bool asked = false;
+    w->choosePrinter = [&](QPrinter&) { return asked = true; };
+    w->PrintStationeryLabel();
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Print Label: Not available");
+}
+
+}  // namespace
+}  // namespace daz

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "app/ProductOutputs.h"
+#include "app/SettingsMarginStore.h"
 #include "core/AtomicFile.h"
 #include "core/Utf8Path.h"
 #include "gui/about/AboutWindow.h"
@@ -25,6 +28,8 @@
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
 #include "gui/selection/ProductPanel.h"
+#include "output/PrintLayouts.h"
+#include "qt/QtCanvas.h"
 
 namespace daz::gui {
 
@@ -37,6 +42,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
                        const Clock& clock) {
     setWindowTitle("DAZ");
     // The About window exists before the form: the form's constructor may already use it.
+    store_ = &store;
     aboutForm_ = std::make_unique<AboutForm>(store, programFolder);
     aboutWindow_ = new AboutWindow(*aboutForm_, this);
     form_ = std::make_unique<MainForm>(programFolder, store, clock, *this);
@@ -163,6 +169,7 @@ void MainWindow::BuildShortcuts() {
     }
     add(QKeySequence::Save, [this] { SaveSchemeLabel(); });
     add(QKeySequence::Print, [this] { PrintSchemeLabel(); });
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_P, [this] { PrintStationeryLabel(); });
 }
 
 void MainWindow::Connect() {
@@ -206,6 +213,7 @@ void MainWindow::Connect() {
     });
     connect(label_, &LabelPanel::saveSchemeLabel, this, &MainWindow::SaveSchemeLabel);
     connect(label_, &LabelPanel::printSchemeLabel, this, &MainWindow::PrintSchemeLabel);
+    connect(label_, &LabelPanel::printStationery, this, &MainWindow::PrintStationeryLabel);
 }
 
 void MainWindow::Sync(const FormChanges& changes) {
@@ -382,6 +390,23 @@ void MainWindow::PrintSchemeLabel() {
     const int h = painter.device()->height();
     // The label fills the middle 60 % of the page both ways.
     painter.drawImage(QRect(QPoint(w / 5, h / 5), QPoint(w * 4 / 5, h * 4 / 5)), image);
+}
+
+void MainWindow::PrintStationeryLabel() {
+    const PrintedLabel label = PrintedLabelOf(*form_);
+    if (!StationeryLabelAvailable(label)) {
+        errorBox("Print Label", "Not available");
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    if (!choosePrinter(printer))
+        return;
+    QPainter painter(&printer);
+    QtCanvas canvas(painter);
+    const SettingsMarginStore margins(*store_);
+    DrawStationeryLabel(canvas, label, ReadPrinterMargins(margins), canvas.Width(),
+                        canvas.Height());
 }
 
 }  // namespace daz::gui

@@ -64,6 +64,9 @@ class MainWindow : public QMainWindow, public MainHost {
     void ShowAbout();
     void SaveSchemeLabel();
     void PrintSchemeLabel();
+    // "Print Label...": the rating label on pre-printed A5 stationery, with the stored margins.
+    // A product without a rating is refused with "Not available" and nothing is printed.
+    void PrintStationeryLabel();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +80,7 @@ class MainWindow : public QMainWindow, public MainHost {
     void Apply(const FormChanges& changes) { Sync(changes); }
     void ApplyLayoutRules();
 
+    SettingsStore* store_ = nullptr;
     std::unique_ptr<AboutForm> aboutForm_;
     AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<MainForm> form_;

@@ -30,8 +30,11 @@ LabelPanel::LabelPanel(QWidget* parent) : QWidget(parent) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* buttons = new QHBoxLayout();
-    print_ = new QPushButton("&Print Label...", schemePanel_);
+    print_ = new QPushButton("&Print Scheme Label...", schemePanel_);
     save_ = new QPushButton("&Save Label...", schemePanel_);
+    stationery_ = new QPushButton("Print &on Stationery...", schemePanel_);
+    stationery_->setToolTip("The rating label on pre-printed A5 label stationery");
+    buttons->addWidget(stationery_);
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(save_);
@@ -42,6 +45,7 @@ LabelPanel::LabelPanel(QWidget* parent) : QWidget(parent) {
     schemePanel_->hide();
     connect(print_, &QPushButton::clicked, this, &LabelPanel::printSchemeLabel);
     connect(save_, &QPushButton::clicked, this, &LabelPanel::saveSchemeLabel);
+    connect(stationery_, &QPushButton::clicked, this, &LabelPanel::printStationery);
 }
 
 void LabelPanel::Redraw(MainForm& form) {

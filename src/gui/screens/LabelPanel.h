@@ -31,6 +31,7 @@ class LabelPanel : public QWidget {
   signals:
     void printSchemeLabel();
     void saveSchemeLabel();
+    void printStationery();
 
   private:
     PictureView* rating_;
@@ -39,6 +40,7 @@ class LabelPanel : public QWidget {
     QLabel* notAvailable_;
     QPushButton* print_;
     QPushButton* save_;
+    QPushButton* stationery_;
     bool schemeAvailable_ = false;
 };
 
