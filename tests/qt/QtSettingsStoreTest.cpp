@@ -94,6 +94,20 @@ TEST_F(QtSettingsStoreTest, MissingValuesReadAsTheDefaultAndReadingCreatesNoFile
     EXPECT_FALSE(QFile::exists(IniPath()));
 }
 
+// A settings file that is not one (random bytes, a cut-off line, a binary blob) reads as
+// defaults where it has no readable value, and the next write still works.
+TEST_F(QtSettingsStoreTest, CorruptFileReadsAsDefaultsAndStaysWritable) {
+    WriteFile(
+        QByteArray("\x00\xff\xfe[General\nLastType=\x01\x02\nMarginLeft=@Variant(\x00\x00\n"
+                   "[[[\n=\n\xc3\x28garbage",
+                   70));
+    QtSettingsStore store(IniPath());
+    EXPECT_EQ(store.ReadInteger("MarginTop", 30), 30);
+    EXPECT_EQ(store.ReadInteger("MarginLeft", 30), 30);
+    store.WriteText("LastSystem", "Ventra 70");
+    EXPECT_EQ(QtSettingsStore(IniPath()).ReadText("LastSystem", ""), "Ventra 70");
+}
+
 TEST_F(QtSettingsStoreTest, IntegersAreDecodedFromTheStoredText) {
     QtSettingsStore store(IniPath());
     store.WriteText("MarginLeft", "0x1E");
