@@ -10,6 +10,7 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "dataset/Pictures.h"
 #include "dataset/UserFiles.h"
 #include "selection/GlassGrid.h"
 
@@ -136,13 +137,11 @@ void MainForm::Initilise(bool fromUpdateButton) {
     calc.State().memog = "0.74";
     calc.ResetDefaultRecords();
     datasetGlass = dataset.Lines(Section::GlassFull);
-    memoGlass = datasetGlass;
+    glassGrid.memoGlass = datasetGlass;
     userGlass = LoadUserGlass(programFolder_, datasetGlass);
     host_.ProcessPendingEvents();
     product.visibility.userSections = LoadUserSections(programFolder_);
-    comboBoxSupplier.Clear();
-    comboBoxSupplier.items = SupplierList(memoGlass);
-    comboBoxSupplier.SelectIndex(0);
+    glassGrid.FillSuppliers(datasetGlass);
 
     if (!Initialised) {
         Initialised = true;
@@ -182,19 +181,19 @@ void MainForm::RestoreLastSelection() {
     product.LoadSpacers();
 
     host_.ProcessPendingEvents();
-    comboBoxSupplier.SelectIndex(0);
+    glassGrid.comboBoxSupplier.SelectIndex(0);
     checkBox2 = settings_.LastColor();
-    comboBoxSupplier.SelectText(lastSupplier);
+    glassGrid.comboBoxSupplier.SelectText(lastSupplier);
     ApplySupplier();
 
     // The row below each line that holds the stored glass (without its closing comma): with the
     // close-time rule, which stores the line above the selected row, this finds the row again.
     const std::string wanted =
         lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
-    const int rowCount = std::max<int>(static_cast<int>(memoGlass.size()) + 1, 2);
-    for (size_t n = 0; n < memoGlass.size(); ++n) {
-        if (Contains(memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
-            drawGrid3Row = static_cast<int>(n) + 2;
+    const int rowCount = glassGrid.RowCount();
+    for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
+        if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+            glassGrid.row = static_cast<int>(n) + 2;
     }
 
     product.LoadTypes(lastType);
@@ -229,26 +228,22 @@ void MainForm::RestoreLastSelection() {
     edit17 = settings_.LastDate1();
 }
 
+GlassGridContext MainForm::GridContext() {
+    return GlassGridContext{calc.State(), dataset, product.spacers.Text(),
+                            SchemeSystemName(product.systems.Text()), product.types.Text()};
+}
+
 void MainForm::ApplySupplier() {
-    const int rowCount = std::max<int>(static_cast<int>(memoGlass.size()) + 1, 2);
-    if (rowCount > 1)
-        drawGrid3Row = 1;
-    const std::string choice = comboBoxSupplier.Text();
-    memoGlass = FilterBySupplier(datasetGlass, userGlass, choice, comboBoxSupplier.index,
-                                 comboBoxSupplier.Text());
-    GlassGridContext ctx{calc.State(), dataset, product.spacers.Text(),
-                         SchemeSystemName(product.systems.Text()), product.types.Text()};
-    memoGlass = SortGlassLines(memoGlass, glassSortTag, ctx);
+    GlassGridContext ctx = GridContext();
+    glassGrid.ApplySupplier(datasetGlass, userGlass, ctx);
+    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
     ApplyGlassRow();
     ApplySpacerDisplay();
     product.SpacerChange(true);
 }
 
 void MainForm::ApplyGlassRow() {
-    const int line = drawGrid3Row - 1;
-    ApplyGlassLine(line >= 0 && line < static_cast<int>(memoGlass.size())
-                       ? std::string_view(memoGlass[static_cast<size_t>(line)])
-                       : std::string_view());
+    ApplyGlassLine(glassGrid.CurrentLine());
 }
 
 void MainForm::ApplyGlassLine(std::string_view glass) {
@@ -262,7 +257,7 @@ void MainForm::ApplyGlassLine(std::string_view glass) {
 }
 
 void MainForm::ApplySpacerDisplay() {
-    if (comboBoxSupplier.Text() == "Crystal Units") {
+    if (glassGrid.comboBoxSupplier.Text() == "Crystal Units") {
         editSpacerBar = "0.052";
         spacerBoxShown = true;
     } else {
@@ -338,11 +333,11 @@ void MainForm::FormClose() {
 void MainForm::StoreLastSelection() {
     settings_.SetLastSpacerBar(product.spacers.Text());
     settings_.SetLastColor(checkBox2);
-    const int line = drawGrid3Row - 2;
-    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(memoGlass.size())
-                               ? memoGlass[static_cast<size_t>(line)] + ","
+    const int line = glassGrid.row - 2;
+    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.memoGlass.size())
+                               ? glassGrid.memoGlass[static_cast<size_t>(line)] + ","
                                : std::string());
-    settings_.SetLastSupplier(comboBoxSupplier.Text());
+    settings_.SetLastSupplier(glassGrid.comboBoxSupplier.Text());
     settings_.SetLastSystem(product.systems.Text());
     settings_.SetLastOuterFrame(product.sections[0].Text());
     settings_.SetLastVentFrame(product.sections[1].Text());
@@ -380,8 +375,10 @@ std::string MainForm::Caption() const {
 FormChanges MainForm::AfterProductChange() {
     // The grid shows its rows after every recalculation; what that leaves in the state is
     // applied here, once, so painting the rows only reads.
-    if (!memoGlass.empty())
+    if (!glassGrid.memoGlass.empty())
         ApplyGlassRowEffects(calc.State());
+    GlassGridContext ctx = GridContext();
+    glassGrid.RateRows(ctx);
     for (const ListChoice& list : product.sections) {
         for (const std::string& item : list.items)
             thumbnails.For(item);
@@ -463,7 +460,7 @@ FormChanges MainForm::PanelChange(int row) {
 }
 
 FormChanges MainForm::SupplierChange(int supplierIndex) {
-    comboBoxSupplier.SelectIndex(supplierIndex);
+    glassGrid.comboBoxSupplier.SelectIndex(supplierIndex);
     ApplySupplier();
     return AfterProductChange();
 }
@@ -476,7 +473,7 @@ FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
 
 FormChanges MainForm::GlassRowClick(int row) {
     BusyCursor busy(host_);
-    drawGrid3Row = row;
+    glassGrid.row = row;
     ApplyGlassRow();
     return AfterProductChange();
 }

@@ -20,6 +20,7 @@
 #include "dataset/Dataset.h"
 #include "dataset/DatasetFile.h"
 #include "output/RatingLabel.h"
+#include "selection/GlassGridForm.h"
 #include "selection/ListChoice.h"
 #include "selection/ProductModel.h"
 
@@ -137,12 +138,9 @@ class MainForm {
     std::string loadDetail;  // why the last load found no dataset, for logs
 
     // Glass.
-    LineList datasetGlass;  // the dataset's glass section as loaded
-    LineList userGlass;     // "UserGlass1.DAT"
-    LineList memoGlass;     // `MemoGlass`: the working list the grid shows
-    ListChoice comboBoxSupplier;
-    int drawGrid3Row = 1;  // current grid row; row r shows line r - 1
-    int glassSortTag = 0;
+    LineList datasetGlass;      // the dataset's glass section as loaded
+    LineList userGlass;         // "UserGlass1.DAT"
+    GlassGridForm glassGrid;    // the working list, supplier choice, current row and sort
     int drawGrid2Row = 1;       // current door panel grid row; row r shows panel r - 1
     std::string editSpec;       // `EditSpec`
     std::string editSupplier;   // `EditSupplier`
@@ -173,6 +171,7 @@ class MainForm {
   private:
     FormChanges AfterProductChange();
     void RestoreLastSelection();
+    GlassGridContext GridContext();
     void ApplySupplier();
     void ApplyGlassRow();
     void ApplyGlassLine(std::string_view glassLine);

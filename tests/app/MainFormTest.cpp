@@ -217,7 +217,7 @@ TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
     EXPECT_EQ(again->product.types.Text(), "Casement");
     EXPECT_EQ(again->product.systems.Text(), system);
     EXPECT_EQ(again->product.sections[0].Text(), outer);
-    EXPECT_EQ(again->drawGrid3Row, 5);
+    EXPECT_EQ(again->glassGrid.row, 5);
     EXPECT_EQ(again->editSpec, glass);
     EXPECT_EQ(again->memoSim, "Example Windows Ltd");
 }

@@ -290,7 +290,7 @@ void ProductPanel::SyncLists(MainForm& form) {
         combo->addItem(Q(FieldAt(line, 0)),
                        Q(FormatFloat(doublePsi, "0.000") + "/" + FormatFloat(triplePsi, "0.000")));
     });
-    Refill(suppliers_, form.comboBoxSupplier,
+    Refill(suppliers_, form.glassGrid.comboBoxSupplier,
            [](QComboBox* combo, const std::string& item) { combo->addItem(Q(item)); });
     spacers_->setVisible(!form.spacerBoxShown);
     spacerBox_->setVisible(form.spacerBoxShown);

@@ -1,0 +1,82 @@
+// The glass grid as plain state and commands: the working list the grid shows, the supplier
+// choice and its tabs, the current row, the sort order, and each row's cells, group shading,
+// validity and report icon, worked out when the list or the calculation changes so that showing
+// a row only reads. Row r of the grid shows working line r - 1 (row 0 is the header).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Lines.h"
+#include "selection/GlassGrid.h"
+#include "selection/ListChoice.h"
+
+namespace daz {
+
+// The icon before a glass's specification: its test report, a warning that none was found, or
+// the mark of an invalid glass.
+enum class ReportIcon { Pdf, Warning, Invalid };
+
+// What a row shows besides its cell texts.
+struct GlassRowLook {
+    bool evenGroup = false;   // light yellow: an even-numbered group of equal centre-pane values
+    bool groupStart = false;  // a black line along the top edge
+    bool groupEnd = false;    // a black line along the bottom edge
+    bool invalid = false;     // red text
+    ReportIcon icon = ReportIcon::Warning;
+};
+
+class GlassGridForm {
+  public:
+    // `ComboBoxSupplier` and the supplier tabs (`UpdateGlassMenu`) from the dataset glass.
+    void FillSuppliers(const LineList& datasetGlass);
+
+    // The supplier filter (`ComboBoxSupplierChange`): the working list from the user or the
+    // dataset glass, cut to the supplier, sorted; row 1 becomes current.
+    void ApplySupplier(const LineList& datasetGlass, const LineList& userGlass,
+                       GlassGridContext& ctx);
+
+    // Sort-and-refresh (`Button11Click`): the working list in the order of the sort tag, the
+    // glass that was current still current.
+    void Sort(GlassGridContext& ctx);
+
+    // A click on header column `column` (0 "Thk" .. 8 "SEL"): sorts by it unless it is the SEL
+    // column or already the sort column; true when the order changed.
+    bool HeaderClick(int column, GlassGridContext& ctx);
+
+    // After the working list changed: the parsed rows, validity, icons and groups. The report
+    // files are looked up once in `glassFolder`.
+    void RefreshRows(const LineList& userGlass, const std::filesystem::path& glassFolder);
+    // After every recalculation: each row's nine cells against the current product.
+    void RateRows(GlassGridContext& ctx);
+
+    // The working line of the current row, "" when the row shows none.
+    std::string CurrentLine() const;
+    int RowCount() const;  // lines + 1, at least 2
+
+    // `DeleteGlass1Click`: removes the current row's line from the working list and every equal
+    // line from the user glass; false when the row shows no line.
+    bool DeleteCurrent(LineList& userGlass);
+
+    LineList memoGlass;                     // `MemoGlass`: the working list
+    ListChoice comboBoxSupplier;            // "User Glass", the suppliers, "All Glass"
+    std::vector<std::string> supplierTabs;  // the labels of `PanelGlassMenu`
+    int row = 1;                            // `DrawGrid3.Row`
+    int sortTag = 0;                        // 0 initial, 1-7 the columns, 9 "Thk"
+
+    std::array<std::string, 9> header;
+    std::vector<std::array<std::string, 9>> cells;  // per working line
+    std::vector<GlassRowLook> looks;                // per working line
+
+  private:
+    std::vector<GlassRowInput> inputs_;
+};
+
+// The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the
+// text of those collected before it; sorted; "User Glass" first and "All Glass" last.
+std::vector<std::string> SupplierTabs(const LineList& datasetGlass);
+
+}  // namespace daz
