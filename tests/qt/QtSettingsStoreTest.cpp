@@ -97,10 +97,10 @@ TEST_F(QtSettingsStoreTest, MissingValuesReadAsTheDefaultAndReadingCreatesNoFile
 // A settings file that is not one (random bytes, a cut-off line, a binary blob) reads as
 // defaults where it has no readable value, and the next write still works.
 TEST_F(QtSettingsStoreTest, CorruptFileReadsAsDefaultsAndStaysWritable) {
-    WriteFile(
-        QByteArray("\x00\xff\xfe[General\nLastType=\x01\x02\nMarginLeft=@Variant(\x00\x00\n"
-                   "[[[\n=\n\xc3\x28garbage",
-                   70));
+    static const char kGarbage[] =
+        "\x00\xff\xfe[General\nLastType=\x01\x02\nMarginLeft=@Variant(\x00\x00\n[[[\n=\n"
+        "\xc3\x28garbage";
+    WriteFile(QByteArray(kGarbage, sizeof kGarbage - 1));
     QtSettingsStore store(IniPath());
     EXPECT_EQ(store.ReadInteger("MarginTop", 30), 30);
     EXPECT_EQ(store.ReadInteger("MarginLeft", 30), 30);
