@@ -322,11 +322,8 @@ bool MainForm::FormCloseQuery() {
 void MainForm::FormClose() {
     if (!Initialised)
         return;
-    if (UserGlassChanged) {
-        std::string error;
-        if (!WriteUserGlass(programFolder_, userGlass, &error))
-            host_.ShowError("Error", "Your glass list was not saved: " + error);
-    }
+    if (UserGlassChanged)
+        SaveUserGlass();
     StoreLastSelection();
 }
 
@@ -476,6 +473,51 @@ FormChanges MainForm::GlassRowClick(int row) {
     glassGrid.row = row;
     ApplyGlassRow();
     return AfterProductChange();
+}
+
+FormChanges MainForm::GlassClick(const std::string& caption) {
+    if (caption == "Glass:" || !glassGrid.comboBoxSupplier.SelectText(caption))
+        return {};
+    ApplySupplier();
+    FormChanges changes = AfterProductChange();
+    return changes;
+}
+
+FormChanges MainForm::GlassHeaderClick(int column) {
+    GlassGridContext ctx = GridContext();
+    if (!glassGrid.HeaderClick(column, ctx))
+        return {};
+    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
+    glassGrid.RateRows(ctx);
+    return {true, true, false, false, false, false};
+}
+
+FormChanges MainForm::DeleteGlass1Click() {
+    if (!glassGrid.DeleteCurrent(userGlass))
+        return {};
+    UserGlassChanged = true;
+    SaveUserGlass();
+    GlassGridContext ctx = GridContext();
+    glassGrid.Sort(ctx);
+    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
+    ApplyGlassRow();
+    return AfterProductChange();
+}
+
+FormChanges MainForm::ShowHint(int panel) {
+    if (panel == 45)
+        panel45Visible = true;
+    else if (panel == 44)
+        panel44Visible = true;
+    return {false, false, false, false, true, false};
+}
+
+bool MainForm::SaveUserGlass() {
+    std::string error;
+    if (WriteUserGlass(programFolder_, userGlass, &error))
+        return true;
+    host_.ShowError("Error", "Your glass list was not saved: " + error);
+    return false;
 }
 
 // --- Report side panel ---------------------------------------------------------------------------

@@ -95,6 +95,18 @@ class MainForm {
     FormChanges GlassRowClick(int row);             // `DrawGrid3Click`: row r shows line r - 1
     // A glass record that becomes the current glass as a row click makes it, wherever it is.
     FormChanges SelectGlassLine(std::string_view glassLine);
+    // `GlassClick`: a supplier tab; selects the list entry of that caption and filters.
+    FormChanges GlassClick(const std::string& caption);
+    // A click on the grid's header: sorts by that column (0 "Thk" .. 7; "SEL" keeps the order).
+    FormChanges GlassHeaderClick(int column);
+    // `DeleteGlass1Click`: removes the current row's glass (every copy from the user glass).
+    FormChanges DeleteGlass1Click();
+    // `Image8Click`: the information icons show hint panel 45 (spacer bar) or 44 (U value).
+    FormChanges ShowHint(int panel);
+
+    // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
+    // user entered waits for the close to reach the disk; says why when it cannot.
+    bool SaveUserGlass();
 
     // --- Report side panel ------------------------------------------------------------------
 

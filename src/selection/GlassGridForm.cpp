@@ -80,6 +80,7 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
 
 void GlassGridForm::RefreshRows(const LineList& userGlass,
                                 const std::filesystem::path& glassFolder) {
+    ++listRevision;
     inputs_ = ReadGlassRowInputs(memoGlass);
     const std::set<std::string> files = FileNamesIn(glassFolder);
     looks.assign(memoGlass.size(), GlassRowLook{});

@@ -67,6 +67,8 @@ class GlassGridForm {
     int row = 1;                            // `DrawGrid3.Row`
     int sortTag = 0;                        // 0 initial, 1-7 the columns, 9 "Thk"
 
+    int listRevision = 0;  // counts the changes of the working list, for views
+
     std::array<std::string, 9> header;
     std::vector<std::array<std::string, 9>> cells;  // per working line
     std::vector<GlassRowLook> looks;                // per working line

@@ -6,8 +6,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 
@@ -198,6 +201,52 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     EXPECT_FALSE(asked);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Print Label: Not available");
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// Clicking a row makes its glass the current one: the label shows that row's rating. A header
+// click sorts; a supplier tab filters.
+TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    MainForm& form = w->form();
+    w->Sync(form.SystemChange(0));
+    auto* grid = Find<QTableView>(*w, "glassGrid");
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModelTester tester(grid->model());
+    ASSERT_GT(grid->model()->rowCount(), 3);
+
+    // The third row, as a user clicks it.
+    grid->scrollToTop();
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(form.glassGrid.row, 3);
+    EXPECT_EQ(form.editSpec, FieldAt(form.glassGrid.memoGlass[2], 0));
+    const std::string band = grid->model()->index(2, 6).data().toString().toStdString();
+    EXPECT_EQ(band, ProductBand(form));
+    EXPECT_EQ(form.labelState.LabelRating, static_cast<float>(form.calc.State().storedRating));
+
+    // Sorting by thickness keeps the chosen glass chosen.
+    const std::string chosen = form.glassGrid.CurrentLine();
+    grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(form.glassGrid.sortTag, 9);
+    EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
+
+    // "All Glass" shows every dataset line.
+    auto* tabs = Find<QTabBar>(*w, "supplierTabs");
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == "All Glass")
+            emit tabs->tabBarClicked(i);
+    }
+    EXPECT_EQ(form.glassGrid.comboBoxSupplier.Text(), "All Glass");
+    EXPECT_EQ(grid->model()->rowCount(),
+              static_cast<int>(form.dataset.Lines(Section::GlassFull).size()));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "core/AtomicFile.h"
 #include "core/Utf8Path.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/glass/GlassPanel.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
@@ -108,7 +109,7 @@ void MainWindow::BuildWidgets() {
     auto* body = new QHBoxLayout();
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    product_ = new ProductPanel(central);
+    product_ = new ProductPanel(*form_, central);
     body->addWidget(product_->ListsColumn());
 
     panelMain_ = new QWidget(central);
@@ -199,6 +200,16 @@ void MainWindow::Connect() {
             [this](Infill infill) { Apply(form_->InfillChange(infill)); });
     connect(product_, &ProductPanel::hintConfirmed, this,
             [this](int panel) { Apply(form_->HintOk(panel)); });
+    connect(product_, &ProductPanel::hintRequested, this,
+            [this](int panel) { Apply(form_->ShowHint(panel)); });
+    GlassPanel* glass = product_->Glass();
+    connect(glass, &GlassPanel::rowChosen, this,
+            [this](int row) { Apply(form_->GlassRowClick(row)); });
+    connect(glass, &GlassPanel::headerClicked, this,
+            [this](int column) { Apply(form_->GlassHeaderClick(column)); });
+    connect(glass, &GlassPanel::supplierTabClicked, this,
+            [this](const QString& caption) { Apply(form_->GlassClick(caption.toStdString())); });
+    connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabSet1Change(uValue ? Screens::kUValueReport : Screens::kDazReport));
     });

@@ -18,6 +18,7 @@
 #include "calc/UValue.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
+#include "gui/glass/GlassPanel.h"
 #include "gui/screens/PictureView.h"
 #include "gui/selection/ListDelegates.h"
 #include "output/Diagrams.h"
@@ -63,12 +64,12 @@ void Refill(QComboBox* combo, const ListChoice& list,
 
 }  // namespace
 
-ProductPanel::ProductPanel(QWidget* parent) : QWidget(parent) {
+ProductPanel::ProductPanel(const MainForm& form, QWidget* parent) : QWidget(parent) {
     listsColumn_ = BuildLists();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(BuildSections());
-    layout->addWidget(BuildGlass(), 1);
+    layout->addWidget(BuildGlass(form), 1);
     hint45_ = BuildHint(45, "Spacer bar",
                         "Psi Value includes improved Psi Value for triple glaze units.\n"
                         "Check user glass is correctly configured");
@@ -158,6 +159,11 @@ QWidget* ProductPanel::BuildSections() {
     method_->addButton(docL, static_cast<int>(UMethod::DocL));
     for (auto* b : {en14351_, br443, docL})
         methodRow->addWidget(b);
+    auto* methodInfo = new QPushButton("i", box);
+    methodInfo->setFixedWidth(24);
+    methodInfo->setToolTip("About the U value methods");
+    methodRow->addWidget(methodInfo);
+    connect(methodInfo, &QPushButton::clicked, this, [this] { emit hintRequested(44); });
     methodRow->addStretch();
     grid->addLayout(methodRow, 3, 0, 1, 4);
     connect(method_, &QButtonGroup::idClicked, this,
@@ -165,7 +171,7 @@ QWidget* ProductPanel::BuildSections() {
     return box;
 }
 
-QWidget* ProductPanel::BuildGlass() {
+QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     auto* box = new QGroupBox("Glass and spacer bar", this);
     auto* grid = new QGridLayout(box);
     auto* supplierLabel = new QLabel("&Supplier:", box);
@@ -184,6 +190,11 @@ QWidget* ProductPanel::BuildGlass() {
     grid->addWidget(spacerLabel, 1, 0);
     grid->addWidget(spacers_, 1, 1);
     grid->addWidget(spacerBox_, 1, 2);
+    auto* spacerInfo = new QPushButton("i", box);
+    spacerInfo->setFixedWidth(24);
+    spacerInfo->setToolTip("About the spacer bar psi values");
+    grid->addWidget(spacerInfo, 1, 3);
+    connect(spacerInfo, &QPushButton::clicked, this, [this] { emit hintRequested(45); });
     connect(suppliers_, &QComboBox::currentIndexChanged, this, &ProductPanel::supplierChosen);
     connect(spacers_, &QComboBox::currentIndexChanged, this, &ProductPanel::spacerChosen);
 
@@ -213,6 +224,8 @@ QWidget* ProductPanel::BuildGlass() {
     result_->setStyleSheet("font-size: 12pt; font-weight: bold; color: rgb(0, 68, 125);");
     grid->addWidget(diagram_, 4, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(result_, 4, 2, Qt::AlignLeft | Qt::AlignTop);
+    glassPanel_ = new GlassPanel(form, box);
+    grid->addWidget(glassPanel_, 5, 0, 1, 4);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(2, 1);
     return box;
@@ -238,6 +251,8 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         SyncLists(form);
     if (changes.results)
         SyncResults(form);
+    if (changes.lists || changes.results)
+        glassPanel_->Sync();
     if (changes.hints) {
         hint45_->setVisible(form.panel45Visible);
         hint44_->setVisible(form.panel44Visible);

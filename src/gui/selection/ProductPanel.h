@@ -19,15 +19,17 @@ class QRadioButton;
 
 namespace daz::gui {
 
+class GlassPanel;
 class PictureView;
 
 class ProductPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit ProductPanel(QWidget* parent = nullptr);
+    explicit ProductPanel(const MainForm& form, QWidget* parent = nullptr);
 
     // The type and system lists, placed by the main window in their own column.
     QWidget* ListsColumn() const { return listsColumn_; }
+    GlassPanel* Glass() const { return glassPanel_; }
 
     void Sync(MainForm& form, const FormChanges& changes);
 
@@ -42,11 +44,12 @@ class ProductPanel : public QWidget {
     void supplierChosen(int index);
     void infillChosen(Infill infill);
     void hintConfirmed(int panel);
+    void hintRequested(int panel);
 
   private:
     QWidget* BuildLists();
     QWidget* BuildSections();
-    QWidget* BuildGlass();
+    QWidget* BuildGlass(const MainForm& form);
     QFrame* BuildHint(int panel, const QString& title, const QString& text);
     void SyncLists(MainForm& form);
     void SyncResults(MainForm& form);
@@ -65,6 +68,7 @@ class ProductPanel : public QWidget {
     QLabel* spacerBox_;
     QComboBox* suppliers_;
     QLabel* glass_;
+    GlassPanel* glassPanel_;
     QWidget* infillPanel_;
     QButtonGroup* infill_;
     PictureView* diagram_;

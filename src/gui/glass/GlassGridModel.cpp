@@ -1,0 +1,54 @@
+#include "gui/glass/GlassGridModel.h"
+
+namespace daz::gui {
+
+GlassGridModel::GlassGridModel(const MainForm& form, QObject* parent)
+    : QAbstractTableModel(parent), form_(form) {}
+
+int GlassGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int GlassGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_)
+        return {};
+    const auto row = static_cast<size_t>(index.row());
+    const auto& grid = form_.glassGrid;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        if (row >= grid.cells.size())
+            return {};
+        const std::string& text = grid.cells[row][static_cast<size_t>(index.column())];
+        if (role == Qt::ToolTipRole && index.column() != Specification)
+            return {};
+        return QString::fromStdString(text);
+    }
+    if (role == kLookRole)
+        return index.row();
+    return {};
+}
+
+QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kColumnCount)
+        return {};
+    return QString::fromStdString(form_.glassGrid.header[static_cast<size_t>(section)]);
+}
+
+void GlassGridModel::Refresh(bool listChanged) {
+    const int rows = static_cast<int>(form_.glassGrid.memoGlass.size());
+    if (listChanged || rows != rows_) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, kColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+}  // namespace daz::gui

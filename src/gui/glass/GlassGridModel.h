@@ -1,0 +1,37 @@
+// The glass grid as a table model over the main form's glass grid: one row per working glass
+// line, the nine columns of the grid, header texts from the form. Read-only: the form works out
+// every text and look when the list or the calculation changes.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "app/MainForm.h"
+
+namespace daz::gui {
+
+class GlassGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { Thk, Specification, Supplier, CentrePane, GValue, Psi, Rating, UValue, Sel };
+    static constexpr int kColumnCount = 9;
+    // The row's look for the delegate (a GlassRowLook index into the form).
+    static constexpr int kLookRole = Qt::UserRole + 1;
+
+    explicit GlassGridModel(const MainForm& form, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The form's rows changed: a new list (`listChanged`) or new results for the same lines.
+    void Refresh(bool listChanged);
+
+    const MainForm& form() const { return form_; }
+
+  private:
+    const MainForm& form_;
+    int rows_ = 0;
+};
+
+}  // namespace daz::gui

@@ -1,0 +1,141 @@
+#include "gui/glass/GlassPanel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "gui/glass/GlassGridDelegate.h"
+#include "gui/glass/GlassGridModel.h"
+
+namespace daz::gui {
+
+namespace {
+constexpr int kRowHeight = 18;
+}  // namespace
+
+GlassPanel::GlassPanel(const MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout();
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName("supplierTabs");
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setDrawBase(false);
+    top->addWidget(tabs_, 1);
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            emit supplierTabClicked(tabs_->tabText(index));
+    });
+    auto* add = new QPushButton("&Add User Glass", this);
+    top->addWidget(add);
+    column->addLayout(top);
+    connect(add, &QPushButton::clicked, this, &GlassPanel::addGlass);
+
+    model_ = new GlassGridModel(form_, this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("glassGrid");
+    grid_->setAccessibleName("Glass grid");
+    grid_->setModel(model_);
+    grid_->setItemDelegate(new GlassGridDelegate(*model_, grid_));
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setShowGrid(false);
+    grid_->setWordWrap(false);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->horizontalHeader()->setSectionsClickable(true);
+    grid_->horizontalHeader()->setSortIndicatorShown(true);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid_->setMinimumHeight(200);
+    column->addWidget(grid_, 1);
+
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && current.row() + 1 != form_.glassGrid.row)
+                    emit rowChosen(current.row() + 1);
+            });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &GlassPanel::headerClicked);
+    connect(grid_, &QTableView::doubleClicked, this, [this] { emit editGlass(); });
+    connect(grid_, &QTableView::customContextMenuRequested, this, &GlassPanel::ShowMenu);
+}
+
+void GlassPanel::ShowMenu(const QPoint& at) {
+    const bool onRow = !form_.glassGrid.CurrentLine().empty();
+    QMenu menu(this);
+    QAction* edit = menu.addAction("&Edit Glass", this, &GlassPanel::editGlass);
+    menu.addAction("Add &New Glass", this, &GlassPanel::addGlass);
+    QAction* separator = menu.addSeparator();
+    QAction* remove = menu.addAction("&Delete Glass", this, &GlassPanel::deleteGlass);
+    edit->setVisible(onRow);
+    separator->setVisible(onRow);
+    remove->setVisible(onRow);
+    menu.setDefaultAction(onRow ? edit : menu.actions().at(1));
+    menu.exec(grid_->viewport()->mapToGlobal(at));
+}
+
+void GlassPanel::RebuildTabs() {
+    if (tabCaptions_ == form_.glassGrid.supplierTabs)
+        return;
+    tabCaptions_ = form_.glassGrid.supplierTabs;
+    const QSignalBlocker block(tabs_);
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
+    for (const auto& caption : tabCaptions_)
+        tabs_->addTab(QString::fromStdString(caption));
+}
+
+void GlassPanel::Sync() {
+    RebuildTabs();
+    const QString supplier = QString::fromStdString(form_.glassGrid.comboBoxSupplier.Text());
+    {
+        const QSignalBlocker block(tabs_);
+        for (int i = 0; i < tabs_->count(); ++i) {
+            if (tabs_->tabText(i) == supplier)
+                tabs_->setCurrentIndex(i);
+        }
+    }
+    const bool listChanged = form_.glassGrid.listRevision != seenRevision_;
+    seenRevision_ = form_.glassGrid.listRevision;
+    model_->Refresh(listChanged);
+    const int tag = form_.glassGrid.sortTag;
+    grid_->horizontalHeader()->setSortIndicator(tag == 9   ? 0
+                                                : tag == 0 ? 3
+                                                           : tag,
+                                                Qt::DescendingOrder);
+    const QSignalBlocker block(grid_->selectionModel());
+    const QModelIndex current = model_->index(form_.glassGrid.row - 1, 0);
+    if (current.isValid()) {
+        grid_->selectionModel()->setCurrentIndex(
+            current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (listChanged)
+            grid_->scrollTo(current);
+    }
+    grid_->viewport()->update();
+    SetColumnWidths();
+}
+
+void GlassPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    SetColumnWidths();
+}
+
+void GlassPanel::SetColumnWidths() {
+    // Column 0 is 50 px; a = max(70, W / 15) for columns 2-8; column 1 takes the rest of the
+    // grid's width (at least 130 px).
+    const int w = grid_->viewport()->width();
+    const int a = std::max(70, w / 15);
+    grid_->setColumnWidth(0, 50);
+    grid_->setColumnWidth(1, std::max(130, w - 7 * a - 50));
+    for (int c = 2; c < GlassGridModel::kColumnCount; ++c)
+        grid_->setColumnWidth(c, a);
+}
+
+}  // namespace daz::gui

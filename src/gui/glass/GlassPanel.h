@@ -1,0 +1,50 @@
+// The glass grid on screen: the supplier tabs, the grid of every glass rated against the current
+// product (click a row to choose it, a header to sort), its pop-up menu and "Add User Glass".
+// Emits the user's commands; MainWindow passes them to the form and syncs.
+#pragma once
+
+#include <QWidget>
+
+#include "app/MainForm.h"
+
+class QTabBar;
+class QTableView;
+
+namespace daz::gui {
+
+class GlassGridModel;
+
+class GlassPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit GlassPanel(const MainForm& form, QWidget* parent = nullptr);
+
+    void Sync();
+    QTableView* Grid() const { return grid_; }
+    GlassGridModel* Model() const { return model_; }
+
+  signals:
+    void rowChosen(int gridRow);
+    void headerClicked(int column);
+    void supplierTabClicked(const QString& caption);
+    void addGlass();
+    void editGlass();
+    void deleteGlass();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void RebuildTabs();
+    void SetColumnWidths();
+    void ShowMenu(const QPoint& at);
+
+    const MainForm& form_;
+    QTabBar* tabs_;
+    std::vector<std::string> tabCaptions_;
+    QTableView* grid_;
+    GlassGridModel* model_;
+    int seenRevision_ = -1;
+};
+
+}  // namespace daz::gui
