@@ -151,7 +151,8 @@ void MainForm::Initilise(bool fromUpdateButton) {
     ApplyGlassRow();
     // The panel grid's current row applies from the start, so a door with a panel is rated at
     // once rather than shown without data until a row is clicked.
-    product.SelectPanel(drawGrid2Row - 1);
+    product.SelectPanel(panelGrid.row - 1);
+    panelGrid.FindPicture(programFolder_, dataset.Lines(Section::Panel));
     product.SpacerChange(true);
     product.FrameSectionChange(false);
     if (SettingsShown)
@@ -376,6 +377,7 @@ FormChanges MainForm::AfterProductChange() {
         ApplyGlassRowEffects(calc.State());
     GlassGridContext ctx = GridContext();
     glassGrid.RateRows(ctx);
+    panelGrid.RateRows(calc.State(), dataset.Lines(Section::Panel));
     for (const ListChoice& list : product.sections) {
         for (const std::string& item : list.items)
             thumbnails.For(item);
@@ -451,7 +453,9 @@ FormChanges MainForm::InfillChange(Infill infill) {
 }
 
 FormChanges MainForm::PanelChange(int row) {
-    drawGrid2Row = row;
+    BusyCursor busy(host_);
+    panelGrid.row = row;
+    panelGrid.FindPicture(programFolder_, dataset.Lines(Section::Panel));
     product.SelectPanel(row - 1);
     return AfterProductChange();
 }

@@ -22,6 +22,7 @@
 #include "output/RatingLabel.h"
 #include "selection/GlassGridForm.h"
 #include "selection/ListChoice.h"
+#include "selection/PanelGridForm.h"
 #include "selection/ProductModel.h"
 
 namespace daz {
@@ -153,7 +154,7 @@ class MainForm {
     LineList datasetGlass;      // the dataset's glass section as loaded
     LineList userGlass;         // "UserGlass1.DAT"
     GlassGridForm glassGrid;    // the working list, supplier choice, current row and sort
-    int drawGrid2Row = 1;       // current door panel grid row; row r shows panel r - 1
+    PanelGridForm panelGrid;    // the door panels against the current door
     std::string editSpec;       // `EditSpec`
     std::string editSupplier;   // `EditSupplier`
     std::string memoReport;     // `MemoReport`

@@ -251,3 +251,33 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
 
 }  // namespace
 }  // namespace daz
+
+namespace daz {
+namespace {
+
+// A single door with "Full Panel": the panel grid lists every panel; choosing one rates the door
+// with that panel's U value.
+TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    MainForm& form = w->form();
+    auto* types = Find<QListWidget>(*w, "typeList");
+    ASSERT_NE(types, nullptr);
+    types->setCurrentItem(types->findItems("Hinge Door Single", Qt::MatchExactly).at(0));
+    w->Sync(form.InfillChange(Infill::FullPanel));
+    auto* panels = Find<QTableView>(*w, "panelGrid");
+    ASSERT_NE(panels, nullptr);
+    QAbstractItemModelTester tester(panels->model());
+    ASSERT_GT(panels->model()->rowCount(), 3);
+    const double before = form.calc.State().storedRating;
+    panels->setCurrentIndex(panels->model()->index(3, 0));
+    EXPECT_EQ(form.panelGrid.row, 4);
+    const std::string panel = form.dataset.Lines(Section::Panel)[3] + ",";
+    EXPECT_EQ(form.calc.State().geometry.panelU, ReadNumber(FieldAt(panel, 3), 0));
+    EXPECT_NE(form.calc.State().storedRating, before);
+    // The grid's own band for that panel is the door's band now.
+    EXPECT_EQ(panels->model()->index(3, 5).data().toString().toStdString(), ProductBand(form));
+}
+
+}  // namespace
+}  // namespace daz

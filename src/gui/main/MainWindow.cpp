@@ -25,6 +25,7 @@
 #include "core/Utf8Path.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/glass/GlassPanel.h"
+#include "gui/glass/PanelGrid.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
@@ -209,6 +210,8 @@ void MainWindow::Connect() {
             [this](int column) { Apply(form_->GlassHeaderClick(column)); });
     connect(glass, &GlassPanel::supplierTabClicked, this,
             [this](const QString& caption) { Apply(form_->GlassClick(caption.toStdString())); });
+    connect(product_->Panels(), &PanelGrid::rowChosen, this,
+            [this](int row) { Apply(form_->PanelChange(row)); });
     connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabSet1Change(uValue ? Screens::kUValueReport : Screens::kDazReport));

@@ -19,6 +19,7 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "gui/glass/GlassPanel.h"
+#include "gui/glass/PanelGrid.h"
 #include "gui/screens/PictureView.h"
 #include "gui/selection/ListDelegates.h"
 #include "output/Diagrams.h"
@@ -226,7 +227,10 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     grid->addWidget(result_, 4, 2, Qt::AlignLeft | Qt::AlignTop);
     glassPanel_ = new GlassPanel(form, box);
     grid->addWidget(glassPanel_, 5, 0, 1, 4);
+    panelGrid_ = new PanelGrid(form, box);
+    grid->addWidget(panelGrid_, 6, 0, 1, 4);
     grid->setRowStretch(5, 1);
+    grid->setRowStretch(6, 1);
     grid->setColumnStretch(2, 1);
     return box;
 }
@@ -251,8 +255,16 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         SyncLists(form);
     if (changes.results)
         SyncResults(form);
-    if (changes.lists || changes.results)
+    if (changes.lists || changes.results) {
+        // A single door shows the glass unless it is all panel, and the panels unless it is
+        // all glass.
+        const CalcState& s = form.calc.State();
+        const bool singleDoor = s.type == ProductType::HingeDoorSingle;
+        glassPanel_->setVisible(!singleDoor || s.infill != Infill::FullPanel);
+        panelGrid_->setVisible(singleDoor && s.infill != Infill::Glazed);
         glassPanel_->Sync();
+        panelGrid_->Sync();
+    }
     if (changes.hints) {
         hint45_->setVisible(form.panel45Visible);
         hint44_->setVisible(form.panel44Visible);

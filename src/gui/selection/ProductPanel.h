@@ -20,6 +20,7 @@ class QRadioButton;
 namespace daz::gui {
 
 class GlassPanel;
+class PanelGrid;
 class PictureView;
 
 class ProductPanel : public QWidget {
@@ -30,6 +31,7 @@ class ProductPanel : public QWidget {
     // The type and system lists, placed by the main window in their own column.
     QWidget* ListsColumn() const { return listsColumn_; }
     GlassPanel* Glass() const { return glassPanel_; }
+    PanelGrid* Panels() const { return panelGrid_; }
 
     void Sync(MainForm& form, const FormChanges& changes);
 
@@ -69,6 +71,7 @@ class ProductPanel : public QWidget {
     QComboBox* suppliers_;
     QLabel* glass_;
     GlassPanel* glassPanel_;
+    PanelGrid* panelGrid_;
     QWidget* infillPanel_;
     QButtonGroup* infill_;
     PictureView* diagram_;
