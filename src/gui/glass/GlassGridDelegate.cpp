@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "gui/glass/GlassGridModel.h"
+#include "gui/glass/GridCells.h"
 #include "output/Diagrams.h"
 #include "qt/QtCanvas.h"
 
 namespace daz::gui {
 
 namespace {
-constexpr Rgb kSelected{0, 68, 125};
-constexpr Rgb kEvenGroup{255, 255, 198};
 constexpr Rgb kRed{255, 0, 0};
 constexpr int kRowHeight = 18;
 
@@ -43,36 +42,25 @@ void GlassGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         return;  // a window without area leaves the data cells unpainted
     const GlassRowLook& look = form.glassGrid.looks[row];
     const bool selected = index.row() + 1 == form.glassGrid.row;
-    const Rgb fill = selected ? kSelected : look.evenGroup ? kEvenGroup : kWhite;
-    const QRect r = option.rect;
+    const Rgb fill = selected ? kGridSelected : look.evenGroup ? kGridEvenGroup : kWhite;
     const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
-
-    painter->save();
-    painter->translate(r.topLeft());
-    QtCanvas canvas(*painter, r.width(), r.height());
-    const RectI cell{0, 0, r.width(), r.height()};
-    canvas.SetPen({fill, 1});
-    canvas.SetBrush({fill, true});
-    canvas.Rectangle(cell);
-    Font font{"Arial", 14, false, look.invalid ? kRed : selected ? kWhite : kBlack};
-    canvas.SetFont(font);
-    canvas.SetBrush({fill, false});
-
     const int column = index.column();
-    if (column == GlassGridModel::Rating && DrawBandArrow(canvas, cell, text, fill)) {
-        // drawn as a band arrow
-    } else if (column == GlassGridModel::Specification) {
-        canvas.StretchDraw({1, 1, 17, 17}, IconOf(look.icon));
-        canvas.TextOut(23, 2, text);
-    } else if (text != "-") {
-        canvas.TextOut((cell.right - canvas.TextWidth(text)) / 2, 2, text);
-    }
-    canvas.SetPen({kBlack, 1});
-    if (look.groupStart)
-        canvas.Line({0, 0}, {cell.right, 0});
-    if (look.groupEnd)
-        canvas.Line({0, cell.bottom - 1}, {cell.right, cell.bottom - 1});
-    painter->restore();
+    const Rgb textColour = look.invalid ? kRed : selected ? kWhite : kBlack;
+    PaintGridCell(painter, option.rect, fill, textColour, [&](QtCanvas& canvas, RectI cell) {
+        if (column == GlassGridModel::Rating && DrawBandArrow(canvas, cell, text, fill)) {
+            // drawn as a band arrow
+        } else if (column == GlassGridModel::Specification) {
+            canvas.StretchDraw({1, 1, 17, 17}, IconOf(look.icon));
+            canvas.TextOut(23, 2, text);
+        } else if (text != "-") {
+            canvas.TextOut((cell.right - canvas.TextWidth(text)) / 2, 2, text);
+        }
+        canvas.SetPen({kBlack, 1});
+        if (look.groupStart)
+            canvas.Line({0, 0}, {cell.right, 0});
+        if (look.groupEnd)
+            canvas.Line({0, cell.bottom - 1}, {cell.right, cell.bottom - 1});
+    });
 }
 
 }  // namespace daz::gui

@@ -10,12 +10,9 @@
 
 #include "gui/glass/GlassGridDelegate.h"
 #include "gui/glass/GlassGridModel.h"
+#include "gui/glass/GridCells.h"
 
 namespace daz::gui {
-
-namespace {
-constexpr int kRowHeight = 18;
-}  // namespace
 
 GlassPanel::GlassPanel(const MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
     auto* column = new QVBoxLayout(this);
@@ -38,18 +35,9 @@ GlassPanel::GlassPanel(const MainForm& form, QWidget* parent) : QWidget(parent),
 
     model_ = new GlassGridModel(form_, this);
     grid_ = new QTableView(this);
-    grid_->setObjectName("glassGrid");
-    grid_->setAccessibleName("Glass grid");
+    ConfigureGridView(grid_, "glassGrid", "Glass grid");
     grid_->setModel(model_);
     grid_->setItemDelegate(new GlassGridDelegate(*model_, grid_));
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setShowGrid(false);
-    grid_->setWordWrap(false);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setSortIndicatorShown(true);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -90,6 +78,9 @@ void GlassPanel::RebuildTabs() {
         tabs_->removeTab(0);
     for (const auto& caption : tabCaptions_)
         tabs_->addTab(QString::fromStdString(caption));
+    // Tabs added after the panel was first laid out: make the bar take its new height.
+    tabs_->setMinimumHeight(tabs_->sizeHint().height());
+    tabs_->updateGeometry();
 }
 
 void GlassPanel::Sync() {

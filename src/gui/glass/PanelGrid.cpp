@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "gui/glass/GridCells.h"
 #include "output/Diagrams.h"
 #include "qt/QtCanvas.h"
 
@@ -14,10 +15,7 @@ namespace daz::gui {
 
 namespace {
 
-constexpr int kRowHeight = 18;
 constexpr int kBandColumn = 5;
-constexpr Rgb kSelected{0, 68, 125};
-constexpr Rgb kEvenGroup{255, 255, 198};
 
 // Cells as the panel grid draws them: selection and group shading, the band as an arrow.
 class PanelGridDelegate : public QStyledItemDelegate {
@@ -32,26 +30,21 @@ class PanelGridDelegate : public QStyledItemDelegate {
         if (row >= form.panelGrid.rows.size())
             return;
         const bool selected = index.row() + 1 == form.panelGrid.row;
-        const Rgb fill = selected                             ? kSelected
-                         : form.panelGrid.rows[row].evenGroup ? kEvenGroup
+        const Rgb fill = selected                             ? kGridSelected
+                         : form.panelGrid.rows[row].evenGroup ? kGridEvenGroup
                                                               : kWhite;
-        const QRect r = option.rect;
         const std::string text = index.data().toString().toStdString();
-        painter->save();
-        painter->translate(r.topLeft());
-        QtCanvas canvas(*painter, r.width(), r.height());
-        const RectI cell{0, 0, r.width(), r.height()};
-        canvas.SetPen({fill, 1});
-        canvas.SetBrush({fill, true});
-        canvas.Rectangle(cell);
-        canvas.SetFont({"Arial", 14, false, selected ? kWhite : kBlack});
-        canvas.SetBrush({fill, false});
-        if (!(index.column() == kBandColumn && DrawBandArrow(canvas, cell, text, fill)) &&
-            text != "-") {
-            const int x = index.column() == 1 ? 23 : (cell.right - canvas.TextWidth(text)) / 2;
-            canvas.TextOut(x, 1, text);
-        }
-        painter->restore();
+        const int column = index.column();
+        PaintGridCell(painter, option.rect, fill, selected ? kWhite : kBlack,
+                      [&](QtCanvas& canvas, RectI cell) {
+                          if (column == kBandColumn && DrawBandArrow(canvas, cell, text, fill))
+                              return;
+                          if (text == "-")
+                              return;
+                          const int x =
+                              column == 1 ? 23 : (cell.right - canvas.TextWidth(text)) / 2;
+                          canvas.TextOut(x, 1, text);
+                      });
     }
 
   private:
@@ -106,17 +99,9 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
     row->setContentsMargins(0, 0, 0, 0);
     model_ = new PanelGridModel(form_, this);
     grid_ = new QTableView(this);
-    grid_->setObjectName("panelGrid");
-    grid_->setAccessibleName("Door panels");
+    ConfigureGridView(grid_, "panelGrid", "Door panels");
     grid_->setModel(model_);
     grid_->setItemDelegate(new PanelGridDelegate(*model_, grid_));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setShowGrid(false);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid_->horizontalHeader()->setStretchLastSection(true);
     row->addWidget(grid_, 1);
     picture_ = new QLabel(this);

@@ -230,7 +230,7 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     panelGrid_ = new PanelGrid(form, box);
     grid->addWidget(panelGrid_, 6, 0, 1, 4);
     grid->setRowStretch(5, 1);
-    grid->setRowStretch(6, 1);
+    glassLayout_ = grid;
     grid->setColumnStretch(2, 1);
     return box;
 }
@@ -262,6 +262,9 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         const bool singleDoor = s.type == ProductType::HingeDoorSingle;
         glassPanel_->setVisible(!singleDoor || s.infill != Infill::FullPanel);
         panelGrid_->setVisible(singleDoor && s.infill != Infill::Glazed);
+        // The free height goes to whichever grids show.
+        glassLayout_->setRowStretch(5, glassPanel_->isVisibleTo(this) ? 1 : 0);
+        glassLayout_->setRowStretch(6, panelGrid_->isVisibleTo(this) ? 1 : 0);
         glassPanel_->Sync();
         panelGrid_->Sync();
     }

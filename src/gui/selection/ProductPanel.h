@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -72,6 +73,7 @@ class ProductPanel : public QWidget {
     QLabel* glass_;
     GlassPanel* glassPanel_;
     PanelGrid* panelGrid_;
+    QGridLayout* glassLayout_ = nullptr;
     QWidget* infillPanel_;
     QButtonGroup* infill_;
     PictureView* diagram_;

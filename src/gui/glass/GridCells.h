@@ -1,0 +1,37 @@
+// What the glass grid and the door panel grid share: the look of their table views (18 px rows,
+// whole-row selection, no edits) and the start of every cell (filled with its row colour, the
+// grid font in its text colour, a clear brush for the text).
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "output/Canvas.h"
+#include "qt/QtCanvas.h"
+
+class QTableView;
+
+namespace daz::gui {
+
+inline constexpr Rgb kGridSelected{0, 68, 125};
+inline constexpr Rgb kGridEvenGroup{255, 255, 198};
+
+void ConfigureGridView(QTableView* view, const char* objectName, const char* accessibleName);
+
+// Calls draw(canvas, cell) with the canvas at the cell's top-left, the cell filled.
+template <typename Draw>
+void PaintGridCell(QPainter* painter, const QRect& r, Rgb fill, Rgb textColour, Draw draw) {
+    painter->save();
+    painter->translate(r.topLeft());
+    QtCanvas canvas(*painter, r.width(), r.height());
+    const RectI cell{0, 0, r.width(), r.height()};
+    canvas.SetPen({fill, 1});
+    canvas.SetBrush({fill, true});
+    canvas.Rectangle(cell);
+    canvas.SetFont({"Arial", 14, false, textColour});
+    canvas.SetBrush({fill, false});
+    draw(canvas, cell);
+    painter->restore();
+}
+
+}  // namespace daz::gui
