@@ -3,12 +3,16 @@
 // scheme label and report drawn again) beside the bare recalculation of the same product.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <filesystem>
 
 #include "BenchSupport.h"
 #include "app/MemorySettingsStore.h"
+#include "calc/GlassRow.h"
 #include "core/Clock.h"
 #include "gui/main/MainWindow.h"
 
@@ -111,6 +115,108 @@ void BM_EventMethodChange(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_EventMethodChange)->Unit(benchmark::kMillisecond);
+
+// The glass grid with every glass of the x100 dataset ("All Glass"), 40 rows high.
+gui::MainWindow& GridWindow() {
+    gui::MainWindow& w = *TheWindow().window;
+    MainForm& form = w.form();
+    if (form.glassGrid.comboBoxSupplier.Text() != "All Glass") {
+        w.Sync(form.GlassClick("All Glass"));
+        QTableView* grid = w.findChild<QTableView*>("glassGrid");
+        grid->setFixedHeight(40 * 18 + grid->horizontalHeader()->height() + 4);
+        QCoreApplication::processEvents();
+    }
+    return w;
+}
+
+// Floor: rating the same 40 rows bare.
+double FortyRowsFloor() {
+    MainForm& form = GridWindow().form();
+    const LineList rows(form.glassGrid.memoGlass.begin(), form.glassGrid.memoGlass.begin() + 40);
+    const auto inputs = ReadGlassRowInputs(rows);
+    const SpacerPsi spacer = ReadSpacerPsi(form.product.spacers.Text());
+    return NanosPerCall([&] {
+        GlassRowRater rater(form.calc.State(), spacer, false);
+        for (const auto& input : inputs)
+            benchmark::DoNotOptimize(rater.Rate(input));
+    });
+}
+
+void BM_GridScreenRepaint(benchmark::State& state) {
+    gui::MainWindow& w = GridWindow();
+    QTableView* grid = w.findChild<QTableView*>("glassGrid");
+    RunAgainstFloor(state, FortyRowsFloor(), [&] {
+        grid->viewport()->repaint();
+        return 0;
+    });
+    state.counters["rows"] = static_cast<double>(w.form().glassGrid.memoGlass.size());
+}
+BENCHMARK(BM_GridScreenRepaint)->Unit(benchmark::kMillisecond);
+
+// Scrolling the whole list a screen at a time; the worst frame is what a user would notice.
+void BM_GridScrollWholeList(benchmark::State& state) {
+    gui::MainWindow& w = GridWindow();
+    QTableView* grid = w.findChild<QTableView*>("glassGrid");
+    QScrollBar* bar = grid->verticalScrollBar();
+    double worstMs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        for (int value = bar->minimum(); value <= bar->maximum(); value += 40) {
+            const auto start = std::chrono::steady_clock::now();
+            bar->setValue(value);
+            grid->viewport()->repaint();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            worstMs = std::max(worstMs, ms);
+            ++frames;
+        }
+    }
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_GridScrollWholeList)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A header click on the whole list: sort, rows refreshed and rated, grid synced.
+void BM_GridHeaderSort(benchmark::State& state) {
+    gui::MainWindow& w = GridWindow();
+    MainForm& form = w.form();
+    const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    size_t next = 0;
+    for (auto _ : state) {
+        w.Sync(form.GlassHeaderClick(columns[next]));
+        next = (next + 1) % std::size(columns);
+    }
+}
+BENCHMARK(BM_GridHeaderSort)->Unit(benchmark::kMillisecond);
+
+void BM_GridSortParts(benchmark::State& state) {
+    gui::MainWindow& w = GridWindow();
+    MainForm& form = w.form();
+    GlassGridContext ctx{form.calc.State(), form.dataset, form.product.spacers.Text(), "", "Casement"};
+    double sortMs = 0, refreshMs = 0, rateMs = 0, syncMs = 0;
+    int tag = 1;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        form.glassGrid.sortTag = tag;
+        form.glassGrid.Sort(ctx);
+        auto t1 = std::chrono::steady_clock::now();
+        form.glassGrid.RefreshRows(form.userGlass, "/nonexistent");
+        auto t2 = std::chrono::steady_clock::now();
+        form.glassGrid.RateRows(ctx);
+        auto t3 = std::chrono::steady_clock::now();
+        w.Sync({true, true, false, false, false, false});
+        auto t4 = std::chrono::steady_clock::now();
+        using ms = std::chrono::duration<double, std::milli>;
+        sortMs += ms(t1 - t0).count(); refreshMs += ms(t2 - t1).count();
+        rateMs += ms(t3 - t2).count(); syncMs += ms(t4 - t3).count();
+        tag = tag % 7 + 1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["sort"] = sortMs / n; state.counters["refresh"] = refreshMs / n;
+    state.counters["rate"] = rateMs / n; state.counters["sync"] = syncMs / n;
+}
+BENCHMARK(BM_GridSortParts)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 }  // namespace daz::bench

@@ -491,7 +491,6 @@ FormChanges MainForm::GlassHeaderClick(int column) {
     GlassGridContext ctx = GridContext();
     if (!glassGrid.HeaderClick(column, ctx))
         return {};
-    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
     glassGrid.RateRows(ctx);
     return {true, true, false, false, false, false};
 }

@@ -30,6 +30,37 @@ bool MarkedInvalid(std::string_view reportField) {
 
 }  // namespace
 
+std::array<std::string, 5> GlassLineCells(std::string_view line) {
+    // Each cell starts from the record field of the column's place in the header order
+    // Specification 0 .. g Value 3, Thk 8.
+    std::array<std::string, 5> cells{StrictFieldAt(line, 8), StrictFieldAt(line, 0),
+                                     StrictFieldAt(line, 1), StrictFieldAt(line, 2),
+                                     StrictFieldAt(line, 3)};
+    cells[3] = FormatIfNumber(cells[3], "0.0");
+    cells[4] = FormatIfNumber(cells[4], "0.00");
+    const auto thickness = GlassThicknessMm(cells[1]);
+    cells[0] = thickness ? FormatFloat(*thickness, "0.#") + "mm" : std::string();
+    return cells;
+}
+
+std::array<std::string, 4> GlassResultCells(
+    GlassGridContext& ctx, const GlassRowResult& row,
+    std::vector<std::pair<std::string, std::string>>& selByBand) {
+    std::array<std::string, 4> cells{row.shownPsi, row.shownBand, row.shownU, std::string()};
+    if (ctx.state.performanceDetermined) {
+        auto it = std::find_if(selByBand.begin(), selByBand.end(),
+                               [&](const auto& entry) { return entry.first == row.band; });
+        if (it == selByBand.end()) {
+            selByBand.emplace_back(
+                std::string(row.band),
+                SchemeLabelNumber(ctx.dataset, ctx.schemeSystemName, ctx.typeCaption, row.band));
+            it = selByBand.end() - 1;
+        }
+        cells[3] = it->second;
+    }
+    return cells;
+}
+
 std::array<std::string, 9> GlassGridHeader(const CalcState& state) {
     std::array<std::string, 9> h;
     for (size_t i = 0; i < h.size(); ++i)
@@ -43,24 +74,15 @@ namespace {
 
 // A row's cells from its line and its results (nullopt while the window has no area).
 std::array<std::string, 9> CellsOf(GlassGridContext& ctx, std::string_view line,
-                                   const std::optional<GlassRowResult>& row) {
+                                   const std::optional<GlassRowResult>& row,
+                                   std::vector<std::pair<std::string, std::string>>& sel) {
     std::array<std::string, 9> cells;
     if (!row)
         return cells;
-    // Each cell starts from the record field of the column's place in the header order
-    // Specification 0 .. SEL 7, Thk 8.
-    constexpr std::array<int, 9> kFieldOfColumn{8, 0, 1, 2, 3, 4, 5, 6, 7};
-    for (size_t c = 0; c < cells.size(); ++c)
-        cells[c] = StrictFieldAt(line, kFieldOfColumn[c]);
-    cells[3] = FormatIfNumber(cells[3], "0.0");
-    cells[4] = FormatIfNumber(cells[4], "0.00");
-    cells[5] = row->shownPsi;
-    cells[6] = row->shownBand;
-    cells[7] = row->shownU;
-    if (ctx.state.performanceDetermined)
-        cells[8] = SchemeLabelNumber(ctx.dataset, ctx.schemeSystemName, ctx.typeCaption, row->band);
-    const auto thickness = GlassThicknessMm(cells[1]);
-    cells[0] = thickness ? FormatFloat(*thickness, "0.#") + "mm" : std::string();
+    const auto fixed = GlassLineCells(line);
+    const auto results = GlassResultCells(ctx, *row, sel);
+    std::move(fixed.begin(), fixed.end(), cells.begin());
+    std::move(results.begin(), results.end(), cells.begin() + 5);
     return cells;
 }
 
@@ -69,7 +91,8 @@ std::array<std::string, 9> CellsOf(GlassGridContext& ctx, std::string_view line,
 std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view line) {
     if (ctx.state.windowAreaMm2 == 0)
         return {};
-    return CellsOf(ctx, line, RateGlassRow(ctx.state, line, ctx.spacerLine));
+    std::vector<std::pair<std::string, std::string>> sel;
+    return CellsOf(ctx, line, RateGlassRow(ctx.state, line, ctx.spacerLine), sel);
 }
 
 std::vector<GlassRowInput> ReadGlassRowInputs(const LineList& lines) {
@@ -85,8 +108,9 @@ std::vector<std::array<std::string, 9>> GlassGridCells(GlassGridContext& ctx, co
     std::vector<std::array<std::string, 9>> rows;
     rows.reserve(lines.size());
     GlassRowRater rater(ctx.state, ReadSpacerPsi(ctx.spacerLine));
+    std::vector<std::pair<std::string, std::string>> sel;
     for (size_t i = 0; i < lines.size() && i < inputs.size(); ++i)
-        rows.push_back(CellsOf(ctx, lines[i], rater.Rate(inputs[i])));
+        rows.push_back(CellsOf(ctx, lines[i], rater.Rate(inputs[i]), sel));
     return rows;
 }
 

@@ -28,6 +28,16 @@ struct GlassGridContext {
 // The header texts (the rating column reads "DSER" for doorsets).
 std::array<std::string, 9> GlassGridHeader(const CalcState& state);
 
+// The cells that depend on the glass line alone: Thk, Specification, Supplier, Centre Pane,
+// g Value (columns 0 to 4).
+std::array<std::string, 5> GlassLineCells(std::string_view glassLine);
+
+// The cells of a row's results: Psi, band, U Value*, SEL (columns 5 to 8). `selByBand` keeps the
+// scheme label number of each band text met, so a list looks each one up once.
+std::array<std::string, 4> GlassResultCells(
+    GlassGridContext& ctx, const GlassRowResult& result,
+    std::vector<std::pair<std::string, std::string>>& selByBand);
+
 // Thk, Specification, Supplier, Centre Pane, g Value, Psi, band, U Value*, SEL. All empty while
 // the window area is 0 (the grid paints no data cells then).
 std::array<std::string, 9> GlassRowCells(GlassGridContext& ctx, std::string_view glassLine);

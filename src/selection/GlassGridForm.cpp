@@ -1,7 +1,9 @@
 #include "selection/GlassGridForm.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "calc/GlassRow.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
@@ -74,32 +76,63 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
     if (tag == sortTag)
         return false;
     sortTag = tag;
+    // The same lines in a new order: what was worked out for each line moves with it.
+    const LineList before = memoGlass;
     Sort(ctx);
+    if (inputs_.size() == before.size() && looks.size() == before.size()) {
+        std::unordered_map<std::string_view, size_t> at;
+        at.reserve(before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            at.emplace(before[i], i);
+        std::vector<GlassRowInput> inputs(memoGlass.size());
+        std::vector<std::array<std::string, 5>> lineCells(memoGlass.size());
+        std::vector<GlassRowLook> newLooks(memoGlass.size());
+        for (size_t i = 0; i < memoGlass.size(); ++i) {
+            const size_t from = at.at(memoGlass[i]);
+            inputs[i] = inputs_[from];
+            lineCells[i] = std::move(lineCells_[from]);
+            newLooks[i].invalid = looks[from].invalid;
+            newLooks[i].icon = looks[from].icon;
+        }
+        inputs_ = std::move(inputs);
+        lineCells_ = std::move(lineCells);
+        looks = std::move(newLooks);
+        ++listRevision;
+        Group();
+    }
     return true;
 }
 
 void GlassGridForm::RefreshRows(const LineList& userGlass,
                                 const std::filesystem::path& glassFolder) {
-    ++listRevision;
-    inputs_ = ReadGlassRowInputs(memoGlass);
+    ReadLines();
     const std::set<std::string> files = FileNamesIn(glassFolder);
     looks.assign(memoGlass.size(), GlassRowLook{});
-    const bool grouped = sortTag == 0 || sortTag == 3;
-    std::string previous;
-    int group = 0;
     for (size_t i = 0; i < memoGlass.size(); ++i) {
         const std::string& line = memoGlass[i];
         GlassRowLook& look = looks[i];
         look.invalid = GlassInvalid(line, userGlass);
         const std::string report = FieldAt(line, 5);
-        const std::string file = ToUpperAscii(report.substr(0, report.find('['))) + ".pdf";
+        const std::string file = ToUpperAscii(report.substr(0, report.find('['))) + ".PDF";
         look.icon = look.invalid        ? ReportIcon::Invalid
                     : files.count(file) ? ReportIcon::Pdf
                                         : ReportIcon::Warning;
+    }
+    Group();
+}
+
+void GlassGridForm::Group() {
+    // Groups of equal centre-pane values (one decimal; unreadable reads as -99.0), shown only
+    // while the list is in centre-pane order.
+    const bool grouped = sortTag == 0 || sortTag == 3;
+    std::string previous;
+    int group = 0;
+    for (size_t i = 0; i < looks.size() && i < memoGlass.size(); ++i) {
+        GlassRowLook& look = looks[i];
+        look.evenGroup = look.groupStart = look.groupEnd = false;
         if (!grouped)
             continue;
-        // Groups of equal centre-pane values (one decimal; unreadable reads as -99.0).
-        const std::string value = FormatFloat(ReadNumber(FieldAt(line, 2), -99), "0.0");
+        const std::string value = FormatFloat(ReadNumber(FieldAt(memoGlass[i], 2), -99), "0.0");
         if (i == 0 || value != previous) {
             ++group;
             look.groupStart = true;
@@ -113,11 +146,42 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         looks.back().groupEnd = true;
 }
 
+void GlassGridForm::ReadLines() {
+    ++listRevision;
+    inputs_ = ReadGlassRowInputs(memoGlass);
+    lineCells_.clear();
+    lineCells_.reserve(memoGlass.size());
+    for (const auto& line : memoGlass)
+        lineCells_.push_back(GlassLineCells(line));
+}
+
 void GlassGridForm::RateRows(GlassGridContext& ctx) {
     header = GlassGridHeader(ctx.state);
-    if (inputs_.size() != memoGlass.size())
-        inputs_ = ReadGlassRowInputs(memoGlass);
-    cells = GlassGridCells(ctx, memoGlass, inputs_);
+    if (inputs_.size() != memoGlass.size()) {
+        ReadLines();
+        looks.resize(memoGlass.size());
+    }
+    resultCells_.resize(memoGlass.size());
+    rated_ = ctx.state.windowAreaMm2 != 0;
+    if (!rated_)
+        return;
+    // One rater and one scheme label look-up per band for the whole list.
+    GlassRowRater rater(ctx.state, ReadSpacerPsi(ctx.spacerLine));
+    std::vector<std::pair<std::string, std::string>> sel;
+    GlassRowResult result;
+    for (size_t i = 0; i < memoGlass.size(); ++i) {
+        if (rater.RateInto(inputs_[i], result))
+            resultCells_[i] = GlassResultCells(ctx, result, sel);
+    }
+}
+
+const std::string& GlassGridForm::Cell(size_t line, int column) const {
+    static const std::string none;
+    if (!rated_ || line >= lineCells_.size() || line >= resultCells_.size() || column < 0 ||
+        column > 8)
+        return none;
+    return column < 5 ? lineCells_[line][static_cast<size_t>(column)]
+                      : resultCells_[line][static_cast<size_t>(column - 5)];
 }
 
 std::string GlassGridForm::CurrentLine() const {

@@ -70,11 +70,20 @@ class GlassGridForm {
     int listRevision = 0;  // counts the changes of the working list, for views
 
     std::array<std::string, 9> header;
-    std::vector<std::array<std::string, 9>> cells;  // per working line
-    std::vector<GlassRowLook> looks;                // per working line
+    std::vector<GlassRowLook> looks;  // per working line
+
+    // The text of data row `line` (working line index) in `column` (0 "Thk" .. 8 "SEL"); ""
+    // while the product has no window area.
+    const std::string& Cell(size_t line, int column) const;
 
   private:
+    void ReadLines();  // the parsed rows and the cells of the lines alone
+    void Group();      // the group shading and lines of the current order
+
     std::vector<GlassRowInput> inputs_;
+    std::vector<std::array<std::string, 5>> lineCells_;    // columns 0-4, per line
+    std::vector<std::array<std::string, 4>> resultCells_;  // columns 5-8, per line
+    bool rated_ = false;
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -19,9 +19,7 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<size_t>(index.row());
     const auto& grid = form_.glassGrid;
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        if (row >= grid.cells.size())
-            return {};
-        const std::string& text = grid.cells[row][static_cast<size_t>(index.column())];
+        const std::string& text = grid.Cell(row, index.column());
         if (role == Qt::ToolTipRole && index.column() != Specification)
             return {};
         return QString::fromStdString(text);

@@ -1,0 +1,99 @@
+#include "selection/GlassGridForm.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/Calculation.h"
+#include "dataset/DatasetFile.h"
+#include "selection/ProductModel.h"
+#include "support/TempFolder.h"
+
+namespace daz {
+namespace {
+
+// A casement with data and five glass lines: two centre-pane groups, a report on disk, an
+// invalid mark, a user copy.
+class GlassGridFormTest : public ::testing::Test {
+  protected:
+    GlassGridFormTest()
+        : dataset(SplitSections(SplitLines(
+              "<MemoSystem>\nAlpha,1.5,,Casement\nA10\nV20\nT30\nB40\n</MemoSystem>\n"
+              "<Memo1>\nA10+B40,1.3,0.06\nA10+V20+B40,1.4,0.1\nB40+T30+V20+B40,1.5,0.12\n"
+              "B40+V20+T30+V20+B40,1.5,0.1\n</Memo1>\n<MemoSpacer>\nS,X,0.04\n</MemoSpacer>\n"))),
+          model(dataset, calc) {
+        model.LoadSpacers();
+        model.LoadTypes("Casement");
+        datasetGlass = {"4/16/4 Wide,Acme,1.2,0.6,,R1", "4/20/4 Clear,Acme,1.1,0.7,,R2",
+                        "6/16/4 Thick,Acme,1.1,0.5,,R3[-01/01/2024]", "4/12/4 Slim,Other,1.1,0.6,",
+                        "4/16/4 Odd,Other,1.24,0.6,"};
+        dir.Write("Glass/r2.PDF", "%PDF");
+        form.FillSuppliers(datasetGlass);
+    }
+    GlassGridContext Context() {
+        return GlassGridContext{calc.State(), dataset, model.spacers.Text(), "ALPHA", "Casement"};
+    }
+
+    testing::TempFolder dir;
+    Dataset dataset;
+    Calculation calc;
+    ProductModel model;
+    LineList datasetGlass;
+    LineList userGlass{"4/16/4 Mine,Me,1.0,0.5,"};
+    GlassGridForm form;
+};
+
+TEST_F(GlassGridFormTest, SupplierListAndTabs) {
+    EXPECT_EQ(form.comboBoxSupplier.items,
+              (std::vector<std::string>{"User Glass", "Acme", "Other", "All Glass"}));
+    // "Acme" was collected before "Acme Glass" would be: a name inside another gets no tab.
+    EXPECT_EQ(SupplierTabs({"a,Acme Glass,1,1", "b,Acme,1,1", "c,Zed,1,1"}),
+              (std::vector<std::string>{"User Glass", "Acme Glass", "Zed", "All Glass"}));
+}
+
+TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
+    form.comboBoxSupplier.SelectText("All Glass");
+    auto ctx = Context();
+    form.ApplySupplier(datasetGlass, userGlass, ctx);
+    form.RefreshRows(userGlass, dir.path() / "Glass");
+    form.RateRows(ctx);
+    ASSERT_EQ(form.memoGlass.size(), 5u);
+    // Centre-pane order: 1.1 (g 0.7, 0.6, 0.5), then 1.2 and 1.24 (both "1.2").
+    EXPECT_EQ(form.Cell(0, 1), "4/20/4 Clear");
+    EXPECT_EQ(form.Cell(2, 1), "6/16/4 Thick");
+    EXPECT_EQ(form.Cell(0, 0), "28mm");
+    EXPECT_FALSE(form.looks[0].evenGroup);
+    EXPECT_TRUE(form.looks[2].groupEnd);
+    EXPECT_TRUE(form.looks[3].groupStart);
+    EXPECT_TRUE(form.looks[3].evenGroup);
+    EXPECT_TRUE(form.looks[4].evenGroup);
+    EXPECT_EQ(form.looks[0].icon, ReportIcon::Pdf);  // R2.pdf, found whatever its case
+    EXPECT_EQ(form.looks[1].icon, ReportIcon::Warning);
+    EXPECT_EQ(form.looks[2].icon, ReportIcon::Invalid);
+    EXPECT_TRUE(form.looks[2].invalid);
+    EXPECT_FALSE(form.Cell(0, 6).empty());  // rated
+
+    // Sorting by specification keeps the current glass current, and each line its own look.
+    form.row = 3;  // "6/16/4 Thick"
+    EXPECT_TRUE(form.HeaderClick(1, ctx));
+    EXPECT_FALSE(form.HeaderClick(1, ctx));  // the sort column again: nothing
+    EXPECT_FALSE(form.HeaderClick(8, ctx));  // SEL: nothing
+    form.RateRows(ctx);
+    EXPECT_EQ(form.CurrentLine(), "6/16/4 Thick,Acme,1.1,0.5,,R3[-01/01/2024]");
+    EXPECT_EQ(form.Cell(static_cast<size_t>(form.row - 1), 1), "6/16/4 Thick");
+    EXPECT_TRUE(form.looks[static_cast<size_t>(form.row - 1)].invalid);
+    EXPECT_FALSE(form.looks[0].groupStart);  // no groups out of centre-pane order
+}
+
+TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
+    userGlass.push_back(userGlass.front());
+    form.comboBoxSupplier.SelectText("User Glass");
+    auto ctx = Context();
+    form.ApplySupplier(datasetGlass, userGlass, ctx);
+    ASSERT_EQ(form.memoGlass.size(), 2u);
+    EXPECT_TRUE(form.DeleteCurrent(userGlass));
+    EXPECT_TRUE(userGlass.empty());
+    form.row = 5;
+    EXPECT_FALSE(form.DeleteCurrent(userGlass));
+}
+
+}  // namespace
+}  // namespace daz
