@@ -1,0 +1,386 @@
+#include "gui/dialogs/GlassDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Utf8Path.h"
+#include "qt/Artwork.h"
+
+namespace daz::gui {
+
+namespace {
+
+// The make-up row keeps the form's pixel places (box i at 24 (i - 1) + 16, 22 wide; the
+// description where the form puts it), scaled up where the font is wider than the one they were
+// laid out for, so that a laminated pane such as "10.8" fits its box.
+constexpr int kMakeUpOrigin = 16;
+constexpr int kMakeUpStep = 24;
+constexpr int kMakeUpBoxWidth = 22;
+constexpr int kRowHeight = 22;
+constexpr int kPictureSize = 32;
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Message texts end their lines with CR LF or a lone CR, as the platform's message boxes take
+// them; a Qt box wants LF.
+QString MessageText(const std::string& text) {
+    QString shown = Text(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QLineEdit* Box(QWidget* parent, const char* name, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+void SetText(QLineEdit* edit, const std::string& text) {
+    // Only a real change is written, so that the cursor stays where the user types.
+    const QString wanted = Text(text);
+    if (edit->text() != wanted) {
+        const QSignalBlocker block(edit);
+        edit->setText(wanted);
+    }
+}
+
+void SetColour(QLineEdit* edit, BoxColour colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour == BoxColour::Red ? QColor(255, 0, 0) : Qt::white);
+    edit->setPalette(palette);
+}
+
+QLabel* Picture(QWidget* parent, daz::Picture picture) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(RenderPicture(picture, QSize(kPictureSize, kPictureSize))));
+    label->setFixedSize(kPictureSize, kPictureSize);
+    return label;
+}
+
+QLabel* Note(QWidget* parent, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+GlassDialog::GlassDialog(std::filesystem::path programFolder, const Clock& clock,
+                         GlassSpecHost& host, QWidget* parent)
+    : QDialog(parent), form_(std::move(programFolder), clock, host, *this) {
+    setObjectName("glassDialog");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* glazing = new QHBoxLayout();
+    doubleGlaze_ = new QRadioButton(Text(form_.RadioButton1.caption), this);
+    doubleGlaze_->setObjectName("RadioButton1");
+    tripleGlaze_ = new QRadioButton(Text(form_.RadioButton2.caption), this);
+    tripleGlaze_->setObjectName("RadioButton2");
+    glazing->addWidget(doubleGlaze_);
+    glazing->addWidget(tripleGlaze_);
+    glazing->addStretch();
+    layout->addLayout(glazing);
+
+    layout->addWidget(new QLabel("Make-up (mm) and description", this));
+    auto* makeUpRow = new QWidget(this);
+    const int widest = fontMetrics().horizontalAdvance("10.8") + 6;
+    makeUpScale_ = std::max(1.0, static_cast<double>(widest) / kMakeUpBoxWidth);
+    makeUpRow->setFixedSize(
+        MakeUpPixels(form_.EditSpecCleanLeft + form_.EditSpecCleanWidth - kMakeUpOrigin),
+        kRowHeight);
+    for (size_t i = 0; i < makeUp_.size(); ++i) {
+        const std::string name = "Memo" + std::to_string(i + 1);
+        QLineEdit* box = Box(makeUpRow, name.c_str(), 10);
+        box->setGeometry(MakeUpPixels(static_cast<int>(i) * kMakeUpStep), 0,
+                         MakeUpPixels(kMakeUpBoxWidth), kRowHeight);
+        box->setAlignment(Qt::AlignCenter);
+        box->setTextMargins(0, 0, 0, 0);
+        makeUp_[i] = box;
+        const int number = static_cast<int>(i) + 1;
+        connect(box, &QLineEdit::textEdited, this, [this, number](const QString& text) {
+            Apply(form_.MemoChange(number, text.toStdString()));
+        });
+    }
+    description_ = Box(makeUpRow, "EditSpecClean", 500);
+    layout->addWidget(makeUpRow);
+
+    auto* boxes = new QGridLayout();
+    supplier_ = Box(this, "EditSupplier", 200);
+    centrePane_ = Box(this, "EditCP", 20);
+    gValue_ = Box(this, "Memog", 20);
+    centrePane_->setFixedWidth(80);
+    gValue_->setFixedWidth(80);
+    boxes->addWidget(new QLabel("Supplier", this), 0, 0);
+    boxes->addWidget(supplier_, 0, 1, 1, 2);
+    boxes->addWidget(Note(this, "Performance of glazing must be certified by glazing supplier: "),
+                     1, 0, 1, 3);
+    boxes->addWidget(Note(this, "Centre Pane thermal perfromance of glazing W/m²K "), 2, 0, 1, 2);
+    boxes->addWidget(centrePane_, 2, 2, Qt::AlignRight);
+    boxes->addWidget(new QLabel("g Value", this), 3, 0, 1, 2);
+    boxes->addWidget(gValue_, 3, 2, Qt::AlignRight);
+    boxes->setColumnStretch(1, 1);
+    layout->addLayout(boxes);
+    layout->addWidget(Note(this,
+                           "The determination of the energy transmittance g-value shall be "
+                           "carried out in accordance with EN 410"));
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+
+    auto* report = new QHBoxLayout();
+    reportPicture_ = Picture(this, daz::Picture::IconPdf);
+    warnPicture_ = Picture(this, daz::Picture::IconWarning);
+    report->addWidget(reportPicture_);
+    report->addWidget(warnPicture_);
+    auto* reportTexts = new QVBoxLayout();
+    reportAdded_ = new QLabel(this);
+    reportAdded_->setObjectName("LabelAdded");
+    reportValid_ = new QLabel(this);
+    reportValid_->setObjectName("LabelValid");
+    reportTexts->addWidget(reportAdded_);
+    reportTexts->addWidget(reportValid_);
+    report->addLayout(reportTexts, 1);
+    addReport_ = new QPushButton(Text(form_.ButtonAdd.caption), this);
+    addReport_->setObjectName("ButtonAdd");
+    openReport_ = new QPushButton(Text(form_.ButtonOpen.caption), this);
+    openReport_->setObjectName("ButtonOpen");
+    validate_ = new QPushButton(Text(form_.ButtonValidate.caption), this);
+    validate_->setObjectName("ButtonValidate");
+    invalidate_ = new QPushButton(Text(form_.ButtonInvalid.caption), this);
+    invalidate_->setObjectName("ButtonInvalid");
+    for (QPushButton* button : {addReport_, openReport_, validate_, invalidate_}) {
+        button->setAutoDefault(false);
+        report->addWidget(button);
+    }
+    layout->addLayout(report);
+
+    layout->addWidget(Note(this,
+                           "For glazing suppliers databases and latest default values, click the "
+                           "following link:"));
+    auto* download = new QHBoxLayout();
+    download->addWidget(new QLabel("Download", this));
+    link_ = new QLabel(this);
+    link_->setObjectName("Label34");
+    link_->setTextFormat(Qt::RichText);
+    link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    download->addWidget(link_, 1);
+    layout->addLayout(download);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    save_ = new QPushButton(Text(form_.BtnSave.caption), this);
+    save_->setObjectName("BtnSave");
+    save_->setDefault(true);
+    cancel_ = new QPushButton(Text(form_.Button13.caption), this);
+    cancel_->setObjectName("Button13");
+    cancel_->setAutoDefault(false);
+    buttons->addWidget(save_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons);
+
+    // The make-up boxes sit in their own row widget; the keyboard goes through the dialog in
+    // reading order all the same.
+    QWidget* order[] = {doubleGlaze_, tripleGlaze_, makeUp_[0],   makeUp_[1], makeUp_[2],
+                        makeUp_[3],   makeUp_[4],   description_, supplier_,  centrePane_,
+                        gValue_,      addReport_,   openReport_,  validate_,  invalidate_,
+                        link_,        save_,        cancel_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(tripleGlaze_, &QRadioButton::toggled, this,
+            [this](bool triple) { Apply(form_.RadioButton2Click(triple)); });
+    connect(description_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Apply(form_.EditSpecCleanChange(text.toStdString())); });
+    connect(supplier_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Apply(form_.EditSupplierChange(text.toStdString())); });
+    connect(centrePane_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Apply(form_.EditCPChange(text.toStdString())); });
+    connect(gValue_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Apply(form_.MemogChange(text.toStdString())); });
+    connect(save_, &QPushButton::clicked, this, [this] { Apply(form_.BtnSaveClick()); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Apply(form_.Button13Click()); });
+    connect(addReport_, &QPushButton::clicked, this, [this] { Apply(form_.ButtonAddClick()); });
+    connect(openReport_, &QPushButton::clicked, this, [this] { Apply(form_.ButtonOpenClick()); });
+    connect(validate_, &QPushButton::clicked, this,
+            [this] { Apply(form_.ButtonValidateClick(true)); });
+    connect(invalidate_, &QPushButton::clicked, this,
+            [this] { Apply(form_.ButtonValidateClick(false)); });
+    connect(link_, &QLabel::linkHovered, this,
+            [this](const QString& link) { Apply(form_.Label34MouseMove(!link.isEmpty())); });
+    connect(link_, &QLabel::linkActivated, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const GlassSpecChanges changes = form_.Label34Click();
+        QApplication::restoreOverrideCursor();
+        Apply(changes);
+    });
+
+    choosePdf = [this] {
+        QFileDialog picker(this, "Add Report");
+        picker.setFileMode(QFileDialog::ExistingFile);
+        picker.setNameFilter("PDF files (*.pdf *.PDF)");
+        picker.setDefaultSuffix("pdf");
+        return picker.exec() == QDialog::Accepted && !picker.selectedFiles().isEmpty()
+                   ? picker.selectedFiles().front()
+                   : QString();
+    };
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    messageBox = [this](const QString& caption, const QString& text,
+                        QMessageBox::StandardButtons standardButtons) {
+        QMessageBox box(QMessageBox::Critical, caption, text, standardButtons, this);
+        box.exec();
+    };
+
+    Sync(GlassSpecChanges::All());
+}
+
+bool GlassDialog::ExecAdd() {
+    Sync(form_.OpenForAdd());
+    return exec() == QDialog::Accepted;
+}
+
+bool GlassDialog::ExecEdit(const CurrentGlass& current, bool userGlassShown) {
+    Sync(form_.OpenForEdit(current, userGlassShown));
+    return exec() == QDialog::Accepted;
+}
+
+void GlassDialog::Apply(const GlassSpecChanges& changes) {
+    Sync(changes);
+    switch (changes.close) {
+        case GlassSpecClose::Saved:
+            QDialog::accept();
+            break;
+        case GlassSpecClose::Cancelled:
+            QDialog::reject();
+            break;
+        case GlassSpecClose::Stay:
+            break;
+    }
+}
+
+void GlassDialog::reject() {
+    Apply(form_.Close1Click());
+}
+
+void GlassDialog::showEvent(QShowEvent* event) {
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+int GlassDialog::MakeUpPixels(int designed) const {
+    return static_cast<int>(designed * makeUpScale_);
+}
+
+void GlassDialog::Sync(const GlassSpecChanges& changes) {
+    if (changes.boxes)
+        SyncBoxes();
+    if (changes.colours)
+        SyncColours();
+    if (changes.report)
+        SyncReport();
+    if (changes.link)
+        SyncLink();
+}
+
+void GlassDialog::SyncBoxes() {
+    setWindowTitle(Text(form_.Caption));
+    {
+        const QSignalBlocker blockDouble(doubleGlaze_);
+        const QSignalBlocker blockTriple(tripleGlaze_);
+        doubleGlaze_->setChecked(form_.RadioButton1.checked);
+        tripleGlaze_->setChecked(form_.RadioButton2.checked);
+    }
+    const EditBox* boxes[] = {&form_.Memo1, &form_.Memo2, &form_.Memo3, &form_.Memo4, &form_.Memo5};
+    for (size_t i = 0; i < makeUp_.size(); ++i) {
+        SetText(makeUp_[i], boxes[i]->text);
+        makeUp_[i]->setVisible(boxes[i]->visible);
+    }
+    SetText(description_, form_.EditSpecClean.text);
+    description_->setGeometry(MakeUpPixels(form_.EditSpecCleanLeft - kMakeUpOrigin), 0,
+                              MakeUpPixels(form_.EditSpecCleanWidth), kRowHeight);
+    SetText(supplier_, form_.EditSupplier.text);
+    SetText(centrePane_, form_.EditCP.text);
+    SetText(gValue_, form_.Memog.text);
+    save_->setVisible(form_.BtnSave.visible);
+    cancel_->setText(Text(form_.Button13.caption));
+}
+
+void GlassDialog::SyncColours() {
+    SetColour(description_, form_.EditSpecClean.colour);
+    SetColour(supplier_, form_.EditSupplier.colour);
+    SetColour(centrePane_, form_.EditCP.colour);
+    SetColour(gValue_, form_.Memog.colour);
+}
+
+void GlassDialog::SyncReport() {
+    reportAdded_->setText(Text(form_.LabelAdded.caption));
+    reportAdded_->setVisible(form_.LabelAdded.visible);
+    reportValid_->setText(Text(form_.LabelValid.caption));
+    reportValid_->setVisible(form_.LabelValid.visible);
+    reportPicture_->setVisible(form_.Image1Visible);
+    warnPicture_->setVisible(form_.ImageWarnVisible);
+    addReport_->setVisible(form_.ButtonAdd.visible);
+    openReport_->setVisible(form_.ButtonOpen.visible);
+    validate_->setVisible(form_.ButtonValidate.visible);
+    invalidate_->setVisible(form_.ButtonInvalid.visible);
+}
+
+void GlassDialog::SyncLink() {
+    const QString address = Text(form_.Label34.caption).toHtmlEscaped();
+    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: #0000ff; text-decoration: %2\">"
+                                  "%1</a>")
+                       .arg(address, form_.Label34.underlined ? "underline" : "none"));
+}
+
+void GlassDialog::ShowMessage(const std::string& caption, const std::string& text,
+                              Buttons buttons) {
+    messageBox(Text(caption), MessageText(text),
+               buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                            : QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+std::optional<std::filesystem::path> GlassDialog::ChoosePdf() {
+    const QString chosen = choosePdf();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return Utf8ToPath(chosen.toStdString());
+}
+
+bool GlassDialog::OpenDocument(const std::filesystem::path& file) {
+    return openUrl(QUrl::fromLocalFile(Text(PathToUtf8(file))));
+}
+
+bool GlassDialog::OpenAddress(const std::string& address) {
+    return openUrl(QUrl(Text(address)));
+}
+
+void GlassDialog::ShowNow() {
+    Sync(GlassSpecChanges::All());
+    repaint();
+}
+
+}  // namespace daz::gui
