@@ -515,6 +515,33 @@ FormChanges MainForm::ShowHint(int panel) {
     return {false, false, false, false, true, false};
 }
 
+FormChanges MainForm::LiveGlassEdit(const std::string& centrePane, const std::string& gValue) {
+    calc.State().editCP = centrePane;
+    calc.State().memog = gValue;
+    product.SpacerChange(true);
+    return AfterProductChange();
+}
+
+FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replaceSelected) {
+    if (replaceSelected)
+        glassGrid.DeleteCurrent(userGlass);
+    userGlass.push_back(record);
+    UserGlassChanged = true;
+    glassGrid.comboBoxSupplier.SelectIndex(0);  // "User Glass"
+    ApplySupplier();
+    const auto it = std::find(glassGrid.memoGlass.begin(), glassGrid.memoGlass.end(), record);
+    if (it != glassGrid.memoGlass.end()) {
+        glassGrid.row = static_cast<int>(it - glassGrid.memoGlass.begin()) + 1;
+        ApplyGlassRow();
+        product.SpacerChange(true);
+    }
+    return AfterProductChange();
+}
+
+bool MainForm::WriteUserGlassFile(std::string* error) {
+    return WriteUserGlass(programFolder_, userGlass, error);
+}
+
 bool MainForm::SaveUserGlass() {
     std::string error;
     if (WriteUserGlass(programFolder_, userGlass, &error))

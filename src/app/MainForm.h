@@ -105,9 +105,21 @@ class MainForm {
     // `Image8Click`: the information icons show hint panel 45 (spacer bar) or 44 (U value).
     FormChanges ShowHint(int panel);
 
+    // The glass dialog at work: what it types is rated at once (`LiveGlassEdit`); a save puts
+    // the record into the user glass, replacing the selected glass when asked, shows "User Glass"
+    // and makes the record the current glass.
+    FormChanges LiveGlassEdit(const std::string& centrePane, const std::string& gValue);
+    FormChanges SaveUserGlassRecord(const std::string& record, bool replaceSelected);
+    // "Add User Glass" and "Edit Glass" set `UserGlassChanged` as they open the dialog; edit
+    // mode starts from the current glass, and replaces it only while "User Glass" is shown.
+    void OpenGlassDialog() { UserGlassChanged = true; }
+    bool UserGlassShown() const { return glassGrid.comboBoxSupplier.index == 0; }
+
     // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
     // user entered waits for the close to reach the disk; says why when it cannot.
     bool SaveUserGlass();
+    // The same without a message: false with the reason in *error.
+    bool WriteUserGlassFile(std::string* error);
 
     // --- Report side panel ------------------------------------------------------------------
 

@@ -7,17 +7,21 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/MemorySettingsStore.h"
 #include "app/ProductOutputs.h"
 #include "core/Clock.h"
 #include "core/Fields.h"
+#include "gui/dialogs/GlassDialog.h"
 #include "support/TempFolder.h"
 
 namespace daz {
@@ -277,6 +281,44 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
     EXPECT_NE(form.calc.State().storedRating, before);
     // The grid's own band for that panel is the door's band now.
     EXPECT_EQ(panels->model()->index(3, 5).data().toString().toStdString(), ProductBand(form));
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// A unit added through the real dialog is written at once, shown under "User Glass" as the
+// current glass, and is there again after a restart of the window.
+TEST_F(MainWindowTest, UserGlassAddedThroughTheDialogSurvivesARestart) {
+    const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // cavity not given
+    {
+        auto w = Start();
+        ASSERT_TRUE(w->form().datasetLoaded);
+        w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
+                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"), "Example Glass");
+                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
+                QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
+                QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
+                if (dialog.isVisible())
+                    dialog.done(QDialog::Rejected);
+            });
+        };
+        w->AddGlass();
+        EXPECT_TRUE(errors.empty());
+        MainForm& form = w->form();
+        EXPECT_EQ(form.glassGrid.comboBoxSupplier.Text(), "User Glass");
+        EXPECT_EQ(form.glassGrid.CurrentLine(), record);
+        EXPECT_EQ(form.editSupplier, "Example Glass");
+        EXPECT_NE(dir.Read("UserGlass1.DAT").find(record), std::string::npos);  // before close
+    }
+    auto again = Start();
+    ASSERT_TRUE(again->form().datasetLoaded);
+    again->Sync(again->form().SupplierChange(0));
+    EXPECT_EQ(again->form().glassGrid.memoGlass, LineList{record});
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "core/AtomicFile.h"
 #include "core/Utf8Path.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/dialogs/GlassDialog.h"
 #include "gui/glass/GlassPanel.h"
 #include "gui/glass/PanelGrid.h"
+#include "gui/main/GlassDialogHost.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
@@ -45,6 +47,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     setWindowTitle("DAZ");
     // The About window exists before the form: the form's constructor may already use it.
     store_ = &store;
+    clock_ = &clock;
     aboutForm_ = std::make_unique<AboutForm>(store, programFolder);
     aboutWindow_ = new AboutWindow(*aboutForm_, this);
     form_ = std::make_unique<MainForm>(programFolder, store, clock, *this);
@@ -212,6 +215,8 @@ void MainWindow::Connect() {
             [this](const QString& caption) { Apply(form_->GlassClick(caption.toStdString())); });
     connect(product_->Panels(), &PanelGrid::rowChosen, this,
             [this](int row) { Apply(form_->PanelChange(row)); });
+    connect(glass, &GlassPanel::addGlass, this, &MainWindow::AddGlass);
+    connect(glass, &GlassPanel::editGlass, this, &MainWindow::EditGlass);
     connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabSet1Change(uValue ? Screens::kUValueReport : Screens::kDazReport));
@@ -421,6 +426,34 @@ void MainWindow::PrintStationeryLabel() {
     const SettingsMarginStore margins(*store_);
     DrawStationeryLabel(canvas, label, ReadPrinterMargins(margins), canvas.Width(),
                         canvas.Height());
+}
+
+void MainWindow::AddGlass() {
+    RunGlassDialog(false);
+}
+
+void MainWindow::EditGlass() {
+    RunGlassDialog(true);
+}
+
+void MainWindow::RunGlassDialog(bool edit) {
+    MainForm& f = *form_;
+    f.OpenGlassDialog();
+    GlassDialogHost host(f, [this](const FormChanges& changes) { Sync(changes); });
+    GlassDialog dialog(f.ProgramFolder(), *clock_, host, this);
+    if (prepareGlassDialog)
+        prepareGlassDialog(dialog);
+    // The grids are greyed, and take no clicks, while the dialog is open.
+    product_->setEnabled(false);
+    if (edit) {
+        dialog.ExecEdit(CurrentGlass{f.editSpec, f.editSupplier, f.calc.State().editCP,
+                                     f.calc.State().memog, f.memoReport},
+                        f.UserGlassShown());
+    } else {
+        dialog.ExecAdd();
+    }
+    product_->setEnabled(true);
+    Sync(FormChanges::All());
 }
 
 }  // namespace daz::gui

@@ -67,6 +67,11 @@ class MainWindow : public QMainWindow, public MainHost {
     // "Print Label...": the rating label on pre-printed A5 stationery, with the stored margins.
     // A product without a rating is refused with "Not available" and nothing is printed.
     void PrintStationeryLabel();
+    // "Add User Glass" and "Edit Glass" (double-click, pop-up menu): the glass dialog, modal,
+    // with the grids greyed meanwhile. `prepareGlassDialog` lets tests drive the dialog.
+    void AddGlass();
+    void EditGlass();
+    std::function<void(class GlassDialog& dialog)> prepareGlassDialog;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -79,8 +84,10 @@ class MainWindow : public QMainWindow, public MainHost {
     void Connect();
     void Apply(const FormChanges& changes) { Sync(changes); }
     void ApplyLayoutRules();
+    void RunGlassDialog(bool edit);
 
     SettingsStore* store_ = nullptr;
+    const Clock* clock_ = nullptr;
     std::unique_ptr<AboutForm> aboutForm_;
     AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<MainForm> form_;
