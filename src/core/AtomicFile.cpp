@@ -1,23 +1,14 @@
 #include "core/AtomicFile.h"
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
 
-#if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-#include <chrono>
-#include <thread>
-#endif
-
+#include "core/PlatformFiles.h"
 #include "core/Utf8Path.h"
 
 namespace daz {
@@ -26,69 +17,142 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SetError(std::string* error, const std::string& text) {
+bool Fail(std::string* error, const std::string& text) {
     if (error)
         *error = text;
-}
-
-// A name beside the target; built on the path, not on its narrow text, so that a target named
-// outside ASCII keeps its name on Windows.
-fs::path TempPath(const fs::path& dir, const fs::path& target) {
-    static std::mt19937_64 rng{std::random_device{}()};
-    fs::path name = target.filename();
-    name += ".tmp" + std::to_string(rng() % 1000000000ULL);
-    return dir / name;
-}
-
-// Moves `from` over `to` in one step, so that `to` is the old or the new file and never neither.
-// False with the system's reason in *why when it cannot.
-bool MoveIntoPlace(const fs::path& from, const fs::path& to, std::string* why) {
-#if defined(_WIN32)
-    // Windows will not replace a file that another program holds open (a viewer, a virus scanner,
-    // the search indexer). Such handles are mostly let go within moments, so sharing errors are
-    // retried for about a second before the write gives up.
-    constexpr int kAttempts = 20;
-    constexpr auto kPause = std::chrono::milliseconds(50);
-    DWORD code = ERROR_SUCCESS;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (MoveFileExW(from.c_str(), to.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return true;
-        }
-        code = GetLastError();
-        const bool sharing = code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION ||
-                             code == ERROR_ACCESS_DENIED;
-        if (!sharing || attempt == kAttempts)
-            break;
-        std::this_thread::sleep_for(kPause);
-    }
-    *why = std::system_category().message(static_cast<int>(code));
     return false;
-#else
+}
+
+std::uint64_t RandomToken() {
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    return rng();
+}
+
+std::atomic<TokenSource> tokenSource{&RandomToken};
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTokenDigits = 16;
+
+bool AllOf(std::string_view text, int (*test)(int)) {
+    for (const char c : text) {
+        if (!test(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+// A temporary file of `target` that a write killed before its rename left behind: "<name>.tmp-"
+// and 16 hex digits, or "<name>.tmp" and up to nine digits as earlier versions named them.
+bool IsLeftoverOf(std::string_view entry, std::string_view target) {
+    if (entry.substr(0, target.size()) != target)
+        return false;
+    entry.remove_prefix(target.size());
+    if (entry.substr(0, kTemporaryMark.size()) == kTemporaryMark) {
+        entry.remove_prefix(kTemporaryMark.size());
+        return entry.size() == kTokenDigits && AllOf(entry, isxdigit);
+    }
+    if (entry.substr(0, 4) != ".tmp")
+        return false;
+    entry.remove_prefix(4);
+    return !entry.empty() && entry.size() <= 9 && AllOf(entry, isdigit);
+}
+
+// Runs under the target's lock, so no write of the target that is still running has a
+// temporary file there: every one found was left by a write that was killed.
+void RemoveLeftovers(const fs::path& target) {
+    const std::string name = PathToUtf8(target.filename());
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec)
-        *why = ec.message();
-    return !ec;
-#endif
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        const auto type = it->symlink_status(entryError).type();
+        if ((type == fs::file_type::regular || type == fs::file_type::symlink) &&
+            IsLeftoverOf(PathToUtf8(it->path().filename()), name)) {
+            fs::remove(it->path(), entryError);
+        }
+    }
+}
+
+// A name that is taken (by a leftover, or by something planted there) is never opened; the next
+// random name is tried instead.
+std::optional<platform::NewFile> CreateTemporary(const fs::path& target, bool replacing,
+                                                 fs::path* temp, std::string* why) {
+    constexpr int kAttempts = 16;
+    for (int attempt = 1;; ++attempt) {
+        *temp = TemporaryFileFor(target, tokenSource.load()());
+        bool taken = false;
+        auto file = platform::NewFile::Create(*temp, replacing ? &target : nullptr, &taken, why);
+        if (file || !taken || attempt == kAttempts)
+            return file;
+    }
+}
+
+bool Write(const fs::path& path, const std::string& bytes, const FileStamp* expected,
+           FileStamp* written, std::string* error) {
+    std::string why;
+    const auto target = platform::FinalTarget(path, &why);
+    if (!target)
+        return Fail(error, PathToUtf8(path) + ": " + why);
+    const std::string name = PathToUtf8(*target);
+
+    bool busy = false;
+    const fs::path lockFile = LockFileFor(*target);
+    const auto lock = platform::WriteLock::Take(lockFile, &busy, &why);
+    if (!lock) {
+        return Fail(error, busy ? name + ": another program is saving it just now (it holds " +
+                                      PathToUtf8(lockFile.filename()) +
+                                      "), so nothing was written; save again once it has finished"
+                                : PathToUtf8(lockFile) + ": cannot create the lock file: " + why);
+    }
+    if (platform::IsReadOnly(*target)) {
+        return Fail(error, name +
+                               ": is read-only, so it was not replaced; clear its read-only mark "
+                               "to save it");
+    }
+    if (expected && !StillAsStamped(*target, *expected, &why)) {
+        return Fail(error, name + ": " + why +
+                               " by another program since it was loaded, so nothing was "
+                               "written; load it again, then save");
+    }
+
+    std::error_code ec;
+    const bool replacing = fs::exists(*target, ec);
+    fs::path temp;
+    auto file = CreateTemporary(*target, replacing, &temp, &why);
+    if (!file)
+        return Fail(error, PathToUtf8(temp) + ": cannot create: " + why);
+    if (!file->Write(bytes, &why) || !file->SyncAndClose(&why)) {
+        file.reset();
+        fs::remove(temp, ec);
+        return Fail(error, PathToUtf8(temp) + ": write failed: " + why);
+    }
+    if (!platform::MoveIntoPlace(temp, *target, &why)) {
+        fs::remove(temp, ec);
+        return Fail(error, name + ": cannot replace: " + why);
+    }
+    RemoveLeftovers(*target);
+    if (written)
+        *written = StampOf(*target, bytes);
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* error) {
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* error,
+                                         FileStamp* stamp) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::is_regular_file(status)) {
-        SetError(error,
-                 PathToUtf8(path) + (fs::is_directory(status) ? ": is a folder, not a file"
-                                     : fs::exists(status)
-                                         ? ": is not a regular file (a pipe, a device or a socket)"
-                                         : ": no such file"));
+        Fail(error,
+             PathToUtf8(path) + (fs::is_directory(status) ? ": is a folder, not a file"
+                                 : fs::exists(status)
+                                     ? ": is not a regular file (a pipe, a device or a socket)"
+                                     : ": no such file"));
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        SetError(error, PathToUtf8(path) + ": cannot open for reading: " + std::strerror(errno));
+        Fail(error, PathToUtf8(path) + ": cannot open for reading: " + std::strerror(errno));
         return std::nullopt;
     }
     // One read of the size the file has now; the size is only a hint (the file may change under
@@ -103,38 +167,43 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* erro
         bytes.append(block, static_cast<size_t>(in.gcount()));
     }
     if (in.bad()) {
-        SetError(error, PathToUtf8(path) + ": read error");
+        Fail(error, PathToUtf8(path) + ": read error");
         return std::nullopt;
     }
+    if (stamp)
+        *stamp = StampOf(path, bytes);
     return bytes;
 }
 
 bool WriteFileAtomically(const fs::path& path, const std::string& bytes, std::string* error) {
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const fs::path temp = TempPath(dir, path);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            SetError(error, PathToUtf8(temp) + ": cannot create: " + std::strerror(errno));
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            SetError(error, PathToUtf8(temp) + ": write failed (disk full?)");
-            return false;
-        }
-    }
-    if (std::string why; !MoveIntoPlace(temp, path, &why)) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        SetError(error, PathToUtf8(path) + ": cannot replace: " + why);
-        return false;
-    }
-    return true;
+    return Write(path, bytes, nullptr, nullptr, error);
+}
+
+bool WriteFileIfUnchanged(const fs::path& path, const std::string& bytes, const FileStamp& expected,
+                          FileStamp* written, std::string* error) {
+    return Write(path, bytes, &expected, written, error);
+}
+
+fs::path LockFileFor(const fs::path& target) {
+    fs::path name = target.filename();
+    name += ".lock";
+    return target.parent_path() / name;
+}
+
+fs::path TemporaryFileFor(const fs::path& target, std::uint64_t token) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string digits(kTokenDigits, '0');
+    for (size_t i = kTokenDigits; i-- > 0; token >>= 4)
+        digits[i] = kHex[token & 0xf];
+    // Built on the path, not on its narrow text, so that a target named outside ASCII keeps its
+    // name on Windows.
+    fs::path name = target.filename();
+    name += std::string(kTemporaryMark) + digits;
+    return target.parent_path() / name;
+}
+
+TokenSource SetTemporaryTokenSource(TokenSource source) {
+    return tokenSource.exchange(source ? source : &RandomToken);
 }
 
 }  // namespace daz

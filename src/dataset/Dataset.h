@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/FileStamp.h"
 #include "core/Lines.h"
 #include "dataset/Records.h"
 #include "dataset/Section.h"
@@ -29,6 +32,12 @@ struct SplitLeftovers {
     std::vector<DroppedLine> dropped;
 };
 
+// The file a dataset was loaded from (or last saved to) and what that file was then.
+struct DatasetSource {
+    std::filesystem::path file;
+    FileStamp stamp;
+};
+
 class Dataset {
   public:
     Dataset() = default;
@@ -42,6 +51,11 @@ class Dataset {
 
     const SplitLeftovers& Leftovers() const { return leftovers_; }
     void SetLeftovers(SplitLeftovers leftovers) { leftovers_ = std::move(leftovers); }
+
+    // Where the dataset came from, so that a save can confirm that no other program has changed
+    // the file since; none for a dataset that was not loaded from a file.
+    const std::optional<DatasetSource>& Source() const { return source_; }
+    void SetSource(DatasetSource source) { source_ = std::move(source); }
 
     // Bumped on every change of the section; views compare it to know they are stale.
     uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
@@ -63,6 +77,7 @@ class Dataset {
     std::array<LineList, kSectionCount> sections_;
     std::array<uint64_t, kSectionCount> revisions_{};
     SplitLeftovers leftovers_;
+    std::optional<DatasetSource> source_;
     mutable std::array<std::unordered_map<std::type_index, std::shared_ptr<const void>>,
                        kSectionCount>
         views_;

@@ -139,21 +139,27 @@ namespace {
 
 LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& hooks) {
     LoadResult result;
-    LineList whole = ReadDatasetLines(programFolder / std::string(kDatasetFileName), &result.detail)
-                         .value_or(LineList{});
+    const fs::path file = programFolder / std::string(kDatasetFileName);
+    FileStamp stamp;
+    LineList whole;
+    {
+        const auto bytes = ReadFileBytes(file, &result.detail, &stamp);
+        if (bytes)
+            whole = SplitCp1252Lines(*bytes);
+    }
     if (hooks.beforeSplit)
         hooks.beforeSplit(whole, ReadVersionBlockEarly(whole));
     if (whole.empty()) {
         result.error = MissingDatasetMessage();
         if (result.detail.empty())
-            result.detail =
-                PathToUtf8(programFolder / std::string(kDatasetFileName)) + ": is empty";
+            result.detail = PathToUtf8(file) + ": is empty";
         return result;
     }
     SplitLeftovers leftovers;
     result.dataset.emplace(
         SplitSections(std::move(whole), &result.origins, hooks.progress, &leftovers));
     result.dataset->SetLeftovers(std::move(leftovers));
+    result.dataset->SetSource({file, stamp});
     return result;
 }
 
@@ -321,9 +327,20 @@ bool SaveDataset(Dataset& dataset, const fs::path& programFolder, const Clock& c
     }
     const SavePlan plan = PlanSave(dataset, clock.Now());
     const std::string bytes = SaveFileBytes(dataset, plan);
-    if (!WriteFileAtomically(programFolder / std::string(kDatasetFileName), bytes, error)) {
-        return false;
+    const fs::path file = programFolder / std::string(kDatasetFileName);
+    // Saved over the file it was loaded from: only if that is still as it was loaded. Saved
+    // elsewhere (a dataset made in memory, a copy into another folder): the file is replaced.
+    const auto& source = dataset.Source();
+    FileStamp written;
+    if (source && source->file == file) {
+        if (!WriteFileIfUnchanged(file, bytes, source->stamp, &written, error))
+            return false;
+    } else {
+        if (!WriteFileAtomically(file, bytes, error))
+            return false;
+        written = StampOf(file, bytes);
     }
+    dataset.SetSource({file, written});
     ApplySave(dataset, plan);
     return true;
 }

@@ -61,7 +61,8 @@ struct LoadResult {
     SectionOrigins origins;
 };
 
-// Reads "DAZ.DAT" in the program folder, runs the hooks, and splits the text into sections.
+// Reads "DAZ.DAT" in the program folder, runs the hooks, and splits the text into sections. The
+// dataset remembers the file and what it was (its Source), for the save.
 // An empty or missing file (with no replacement from the hooks) gives the missing-data message;
 // running out of memory gives "not enough memory to load DAZ.DAT (N MB)".
 LoadResult LoadDataset(const std::filesystem::path& programFolder, const LoadHooks& hooks = {});
@@ -85,8 +86,11 @@ std::string SaveFileBytes(const Dataset& dataset, const SavePlan& plan);
 void ApplySave(Dataset& dataset, const SavePlan& plan);
 
 // Refuses (false, *error naming the file, the lines and why) when the load dropped lines a save
-// would lose. Otherwise writes the planned file (Windows-1252, CR LF) atomically. On success the
-// dataset becomes the planned one; on failure nothing in memory changes and *error says why.
+// would lose, and, saving over the file it was loaded from, when another program has changed that
+// file since or is saving it just now (it holds the file's lock). Otherwise writes the planned
+// file (Windows-1252, CR LF) atomically. On success the dataset becomes the planned one and its
+// Source the file written; on failure nothing in memory or on the disk changes and *error says
+// why.
 bool SaveDataset(Dataset& dataset, const std::filesystem::path& programFolder, const Clock& clock,
                  std::string* error = nullptr);
 

@@ -36,6 +36,11 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
 
 }  // namespace
 
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
 PictureFolders DefaultPictureFolders(const fs::path& programFolder) {
 #if defined(_WIN32)
     (void)programFolder;
@@ -52,6 +57,8 @@ fs::path GlassFolder(const fs::path& programFolder) {
 }
 
 std::optional<fs::path> FindFile(const fs::path& folder, std::string_view pattern) {
+    if (!IsPlainFileName(pattern))
+        return std::nullopt;
     // Always a directory entry, never `folder / pattern`: the result must carry the name as it is
     // on disk, and a file system that ignores case (Windows) would accept the name as asked.
     // Where case matters (Linux) and several names differ only in case, the exact one wins.

@@ -26,8 +26,14 @@ PictureFolders DefaultPictureFolders(const std::filesystem::path& programFolder)
 // The program folder's "Glass" subfolder (test report PDFs).
 std::filesystem::path GlassFolder(const std::filesystem::path& programFolder);
 
+// True for a name that can only mean an entry of the folder it is looked up in: not empty, not
+// "." or "..", and without "/", "\", ":" (a drive, or a stream on Windows) or a NUL. Names from
+// the dataset that fail this never resolve, so they cannot reach a file elsewhere.
+bool IsPlainFileName(std::string_view name);
+
 // The first file in `folder` that matches `pattern` ("*" and "?" wildcards; letter case is
-// ignored, as it is on the platform the dataset comes from), named as it is on disk.
+// ignored, as it is on the platform the dataset comes from), named as it is on disk; nothing for
+// a pattern that is not a plain file name.
 std::optional<std::filesystem::path> FindFile(const std::filesystem::path& folder,
                                               std::string_view pattern);
 inline bool FileTest(const std::filesystem::path& folder, std::string_view pattern) {
@@ -38,7 +44,7 @@ inline bool FileTest(const std::filesystem::path& folder, std::string_view patte
 std::string NormalisePictureName(std::string_view name);
 
 // The file named by the trimmed normalised name, as UTF-8 text with its name as on disk, when
-// it exists; else "Not Found".
+// it exists in `folder`; else "Not Found" (also for a name that is not a plain file name).
 std::string ThumbnailLookup(const std::filesystem::path& folder, std::string_view name);
 
 // The subfolders of `root` whose names hold no ".", from the last in name order to the first:

@@ -55,5 +55,34 @@ TEST(Pictures, NamesOutsideAsciiAreFound) {
     EXPECT_TRUE(FileTest(dir.path() / update / tail, "fen*.bmp"));
 }
 
+// Picture names come from the dataset, which anyone may edit: a name that points anywhere but
+// into the picture folder finds nothing, even where that place holds the file.
+TEST(Pictures, NamesThatLeaveThePictureFolderAreNotFound) {
+    TempFolder dir;
+    const auto tail = fs::path("Pics") / "Bitmap STD";
+    const fs::path folder = dir.path() / "2024" / tail;
+    dir.Write(fs::path("2024") / tail / "AB12.bmp", "BM");
+    dir.Write(fs::path("2024") / tail / "sub" / "CD.bmp", "BM");
+    dir.Write("secret.bmp", "BM");
+    const std::string names[] = {
+        "../../../secret.bmp",
+        "..\\..\\..\\secret.bmp",
+        "sub/CD.bmp",
+        "sub\\CD.bmp",
+        PathToUtf8(dir.path() / "secret.bmp"),
+        PathToUtf8(folder / "AB12.bmp"),  // absolute, though inside the folder
+        "C:AB12.bmp",
+        "..",
+        ".",
+        "/",
+    };
+    for (const auto& name : names) {
+        EXPECT_EQ(ThumbnailLookup(folder, name), "Not Found") << name;
+        EXPECT_EQ(ThumbnailSearch(dir.path(), tail, name), "Not Found") << name;
+        EXPECT_FALSE(FileTest(folder, name)) << name;
+    }
+    EXPECT_EQ(ThumbnailLookup(folder, "AB12.bmp"), PathToUtf8(folder / "AB12.bmp"));
+}
+
 }  // namespace
 }  // namespace daz
