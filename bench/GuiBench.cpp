@@ -193,7 +193,8 @@ BENCHMARK(BM_GridHeaderSort)->Unit(benchmark::kMillisecond);
 void BM_GridSortParts(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    GlassGridContext ctx{form.calc.State(), form.dataset, form.product.spacers.Text(), "", "Casement"};
+    GlassGridContext ctx{form.calc.State(), form.dataset, form.product.spacers.Text(), "",
+                         "Casement"};
     double sortMs = 0, refreshMs = 0, rateMs = 0, syncMs = 0;
     int tag = 1;
     for (auto _ : state) {
@@ -208,13 +209,17 @@ void BM_GridSortParts(benchmark::State& state) {
         w.Sync({true, true, false, false, false, false});
         auto t4 = std::chrono::steady_clock::now();
         using ms = std::chrono::duration<double, std::milli>;
-        sortMs += ms(t1 - t0).count(); refreshMs += ms(t2 - t1).count();
-        rateMs += ms(t3 - t2).count(); syncMs += ms(t4 - t3).count();
+        sortMs += ms(t1 - t0).count();
+        refreshMs += ms(t2 - t1).count();
+        rateMs += ms(t3 - t2).count();
+        syncMs += ms(t4 - t3).count();
         tag = tag % 7 + 1;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["sort"] = sortMs / n; state.counters["refresh"] = refreshMs / n;
-    state.counters["rate"] = rateMs / n; state.counters["sync"] = syncMs / n;
+    state.counters["sort"] = sortMs / n;
+    state.counters["refresh"] = refreshMs / n;
+    state.counters["rate"] = rateMs / n;
+    state.counters["sync"] = syncMs / n;
 }
 BENCHMARK(BM_GridSortParts)->Unit(benchmark::kMillisecond)->Iterations(7);
 
