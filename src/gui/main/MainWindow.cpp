@@ -95,7 +95,15 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
         timer2_.start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The widgets read the forms (models, delegates, the About box), and the forms are members
+    // destroyed before QWidget deletes its children: take the children down first.
+    timer1_.stop();
+    timer2_.stop();
+    delete takeCentralWidget();
+    delete aboutWindow_;
+    aboutWindow_ = nullptr;
+}
 
 void MainWindow::BuildWidgets() {
     auto* central = new QWidget(this);
