@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and runs the whole test suite: the plain C++ layers on their own, natively and
-# cross-compiled for Windows with their tests under wine; a Release build with warnings as errors
+# Sets up and runs the whole test suite: the plain C++ layers on their own, cross-compiled for
+# Windows with their tests under wine; a Release build with warnings as errors
 # (g++); then a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, which also runs
 # each fuzz target for a short while.
 set -euo pipefail
@@ -37,11 +37,9 @@ fi
 echo "== Layers (an include of a higher layer fails here)"
 scripts/check-layers.sh
 
-echo "== Plain C++ layers without Qt (a Qt include below qt/, gui/ or cli/ fails here)"
-cmake --preset headless >/dev/null
-cmake --build --preset headless -j "$jobs"
-
-echo "== The same layers for Windows (mingw-w64), tests under wine"
+# The Windows build has no Qt, so it also holds the plain layers to building without it: a Qt
+# include below qt/, gui/ or cli/ fails there.
+echo "== The plain C++ layers for Windows (mingw-w64, without Qt), tests under wine"
 windows_start=$SECONDS
 (
   # A fresh prefix for this run, made before the build because test discovery runs the test
