@@ -2,7 +2,9 @@
 
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
+#include "core/Fields.h"
 #include "core/FormatFloat.h"
+#include "core/Text.h"
 
 namespace daz {
 
@@ -19,6 +21,12 @@ std::string ProductSelNumber(const MainForm& form) {
         return {};
     return SchemeLabelNumber(form.dataset, SchemeSystemName(form.product.systems.Text()),
                              form.product.types.Text(), band);
+}
+
+std::string ProductSummary(const MainForm& form) {
+    const std::string band = ProductBand(form);
+    return form.product.types.Text() + ", " + Trim(FieldAt(form.product.systems.Text(), 0)) + ": " +
+           (band.empty() ? "no rating" : "band " + band);
 }
 
 LabelInputs RatingLabelInputs(const MainForm& form) {

@@ -18,6 +18,10 @@ std::string ProductBand(const MainForm& form);
 // The scheme label number of the current system and band ("" when none).
 std::string ProductSelNumber(const MainForm& form);
 
+// The product and its band in a few words, as a file describes what it shows: "Casement,
+// Ventra 70: band B", or "...: no rating".
+std::string ProductSummary(const MainForm& form);
+
 // The rating label's inputs and context (manufacturer from the settings).
 LabelInputs RatingLabelInputs(const MainForm& form);
 RatingLabelContext RatingLabelContextOf(MainForm& form);

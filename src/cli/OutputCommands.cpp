@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <functional>
 
 #include <cmath>
 
@@ -26,6 +26,7 @@
 #include "output/RatingLabel.h"
 #include "output/Report.h"
 #include "output/SchemeLabel.h"
+#include "qt/DocumentFiles.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtSettingsStore.h"
 
@@ -55,8 +56,39 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     return d;
 }
 
+DocumentInfo InfoOf(const Drawing& d, std::string title) {
+    return {std::move(title), ProductSummary(*d.product->form),
+            Settings(*d.userStore).Manufacturer()};
+}
+
+bool WriteData(const QByteArray& data, const std::string& path, CliContext& ctx) {
+    return WriteBytes(std::string(data.constData(), static_cast<size_t>(data.size())), path, ctx);
+}
+
+// A picture of width x height pixels written as `out` says: a vector PDF or SVG of its designed
+// size, or a PNG or BMP at `scale` tagged to print at that size.
+bool WritePicture(const std::string& out, int width, int height, double scale,
+                  const DocumentInfo& info, const std::function<void(QtCanvas&)>& draw,
+                  CliContext& ctx) {
+    if (EndsWithIgnoringCase(out, ".pdf"))
+        return WriteData(PictureAsPdf(width, height, info, draw), out, ctx);
+    if (EndsWithIgnoringCase(out, ".svg"))
+        return WriteData(PictureAsSvg(width, height, info, draw), out, ctx);
+    QImage image(static_cast<int>(width * scale), static_cast<int>(height * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        QtCanvas canvas(painter, width, height);
+        draw(canvas);
+    }
+    TagPrintResolution(image, scale);
+    return WriteImage(image, out, ctx);
+}
+
 int Label(const Args& args, CliContext& ctx) {
-    const std::string out = RequiredOut(args, {".png", ".bmp"});
+    const std::string out = RequiredOut(args, {".png", ".bmp", ".pdf", ".svg"});
     double scale = 1;
     if (const auto s = args.Value("--scale")) {
         const auto v = ParseNumber(*s);
@@ -68,20 +100,18 @@ int Label(const Args& args, CliContext& ctx) {
     if (!drawing)
         return kExitFindings;
     MainForm& form = *drawing->product->form;
-    QImage image(static_cast<int>(kRatingLabelPictureWidth * scale),
-                 static_cast<int>(kRatingLabelPictureHeight * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        QtCanvas canvas(painter, kRatingLabelPictureWidth, kRatingLabelPictureHeight);
-        DrawRatingLabel(canvas, RatingLabelInputs(form), RatingLabelContextOf(form));
-    }
-    return WriteImage(image, out, ctx) ? kExitOk : kExitFindings;
+    const LabelInputs inputs = RatingLabelInputs(form);
+    const RatingLabelContext context = RatingLabelContextOf(form);
+    return WritePicture(
+               out, kRatingLabelPictureWidth, kRatingLabelPictureHeight, scale,
+               InfoOf(*drawing, "Energy Rating Label"),
+               [&](QtCanvas& canvas) { DrawRatingLabel(canvas, inputs, context); }, ctx)
+               ? kExitOk
+               : kExitFindings;
 }
 
 int SchemeLabelCommand(const Args& args, CliContext& ctx) {
-    const std::string out = RequiredOut(args, {".png", ".bmp"});
+    const std::string out = RequiredOut(args, {".png", ".bmp", ".pdf", ".svg"});
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
@@ -91,9 +121,15 @@ int SchemeLabelCommand(const Args& args, CliContext& ctx) {
         ctx.out << "Scheme Label: Not available\n";
         return kExitNotAvailable;
     }
-    ImageCanvas canvas(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(canvas, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
-    return WriteImage(canvas.TakeImage(), out, ctx) ? kExitOk : kExitFindings;
+    const SchemeLabelTexts texts = SchemeLabelTextsOf(form);
+    return WritePicture(
+               out, kSchemeLabelWidth, kSchemeLabelHeight, 1, InfoOf(*drawing, "Scheme Label"),
+               [&](QtCanvas& canvas) {
+                   DrawSchemeLabel(canvas, s.storedRating, s.solarGain, texts);
+               },
+               ctx)
+               ? kExitOk
+               : kExitFindings;
 }
 
 // A notes option's text with "\n" (backslash n) for each line break, as memo text.
@@ -126,41 +162,23 @@ int ReportCommand(const Args& args, CliContext& ctx) {
     if (EndsWithIgnoringCase(out, ".png")) {
         ImageCanvas canvas(kReportScreenWidth, kReportScreenHeight);
         DrawReportPage(canvas, request, kReportScreenWidth, kReportScreenHeight);
-        return WriteImage(canvas.TakeImage(), out, ctx) ? kExitOk : kExitFindings;
+        QImage image = canvas.TakeImage();
+        TagPrintResolution(image, 1);
+        return WriteImage(image, out, ctx) ? kExitOk : kExitFindings;
     }
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(request.uValueReport ? "U Value Report" : "Energy Rating Report");
-        QPainter painter(&writer);
-        QtCanvas canvas(painter);
-        DrawReportPage(canvas, request, canvas.Width(), canvas.Height());
-    }
-    return WriteBytes(std::string(pdf.constData(), static_cast<size_t>(pdf.size())), out, ctx)
-               ? kExitOk
-               : kExitFindings;
+    const DocumentInfo info =
+        InfoOf(*drawing, request.uValueReport ? "U Value Report" : "Energy Rating Report");
+    const QByteArray pdf =
+        PdfPage(QPageSize(QPageSize::A4), OfficePrinterMargins(), info, [&](QtCanvas& canvas) {
+            DrawReportPage(canvas, request, canvas.Width(), canvas.Height());
+        });
+    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
 }
 
-// Draws on an A5 PDF page as a printer would get it (1200 dpi, no unprintable border).
-template <typename Draw>
-bool WriteA5Pdf(const std::string& out, const char* title, CliContext& ctx, Draw draw) {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A5));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(title);
-        QPainter painter(&writer);
-        QtCanvas canvas(painter);
-        draw(canvas);
-    }
-    return WriteBytes(std::string(pdf.constData(), static_cast<size_t>(pdf.size())), out, ctx);
+// An A5 PDF page as a printer gets it: no unprintable border, so the stored margins place the
+// drawing exactly as on the stationery.
+QByteArray A5Page(const DocumentInfo& info, const std::function<void(QtCanvas&)>& draw) {
+    return PdfPage(QPageSize(QPageSize::A5), QMarginsF(0, 0, 0, 0), info, draw);
 }
 
 int PrintLabel(const Args& args, CliContext& ctx) {
@@ -175,26 +193,22 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     }
     const SettingsMarginStore margins(*drawing->userStore);
     const PrinterMargins m = ReadPrinterMargins(margins);
-    return WriteA5Pdf(out, "Energy Label", ctx,
-                      [&](QtCanvas& canvas) {
-                          DrawStationeryLabel(canvas, label, m, canvas.Width(), canvas.Height());
-                      })
-               ? kExitOk
-               : kExitFindings;
+    const QByteArray pdf = A5Page(InfoOf(*drawing, "Energy Label"), [&](QtCanvas& canvas) {
+        DrawStationeryLabel(canvas, label, m, canvas.Width(), canvas.Height());
+    });
+    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
 }
 
 int CalibrationSheet(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".pdf"});
     EnsureGuiApplication();
-    return WriteA5Pdf(out, "Printer Calibration", ctx,
-                      [](QtCanvas& canvas) {
-                          Font font;
-                          font.height = canvas.Height() / 60;
-                          canvas.SetFont(font);
-                          DrawCalibrationSheet(canvas, canvas.Width(), canvas.Height());
-                      })
-               ? kExitOk
-               : kExitFindings;
+    const QByteArray pdf = A5Page({"Printer Calibration", "", ""}, [](QtCanvas& canvas) {
+        Font font;
+        font.height = canvas.Height() / 60;
+        canvas.SetFont(font);
+        DrawCalibrationSheet(canvas, canvas.Width(), canvas.Height());
+    });
+    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
 }
 
 OptionSpec WithProduct(std::initializer_list<const char*> flags,
@@ -209,14 +223,16 @@ OptionSpec WithProduct(std::initializer_list<const char*> flags,
 std::vector<Command> OutputCommands() {
     return {
         {{"label"},
-         std::string(kProductSynopsis) + " [--scale S] --out FILE.png|.bmp",
-         "the rating label as drawn on the 381 x 566 picture (S times larger with --scale)",
+         std::string(kProductSynopsis) + " [--scale S] --out FILE.png|.bmp|.pdf|.svg",
+         "the rating label as drawn on the 381 x 566 picture (S times larger with --scale), or "
+         "as a vector PDF or SVG of its printed size",
          WithProduct({}, {"--scale"}),
          Label,
          kProductDefaults},
         {{"scheme-label"},
-         std::string(kProductSynopsis) + " --out FILE.png|.bmp",
-         "the 676 x 949 scheme label; bands other than A, B, C: \"Not available\", exit 3",
+         std::string(kProductSynopsis) + " --out FILE.png|.bmp|.pdf|.svg",
+         "the 676 x 949 scheme label (or a PDF or SVG of it); bands other than A, B, C: "
+         "\"Not available\", exit 3",
          WithProduct({}, {}),
          SchemeLabelCommand,
          kProductDefaults},
@@ -224,7 +240,8 @@ std::vector<Command> OutputCommands() {
          std::string(kProductSynopsis) +
              " [--u-value] [--colour] [--company-notes TEXT] [--project-notes TEXT] "
              "[--date-notes TEXT] --out FILE.pdf|.png",
-         "the rating report (or the U value report) as an A4 PDF or a 630 x 891 picture",
+         "the rating report (or the U value report) as an A4 PDF (inside a 5 mm printable "
+         "border) or a 630 x 891 picture",
          WithProduct({"--u-value", "--colour"},
                      {"--company-notes", "--project-notes", "--date-notes"}),
          ReportCommand,

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -63,10 +64,24 @@ void QtCanvas::SetFont(const Font& font) {
     font_ = font;
 }
 
+int QtCanvas::PenWidth() const {
+    // The thinnest line is a quarter of a point on the device: one device unit of a 1200 dpi
+    // page (0.02 mm) would vanish on paper, while on a screen or picture it is one pixel.
+    constexpr double kThinnestPoints = 0.25;
+    int thinnest = 1;
+    if (const QPaintDevice* device = painter_.device()) {
+        const QTransform& t = painter_.worldTransform();
+        const double scale = std::sqrt(std::abs(t.determinant()));
+        if (scale > 0) {
+            const double units = device->logicalDpiX() * kThinnestPoints / 72.0 / scale;
+            thinnest = std::max(1, static_cast<int>(std::ceil(units - 1e-9)));
+        }
+    }
+    return std::max(thinnest, pen_.width);
+}
+
 void QtCanvas::ApplyPen() {
-    // A width of 0 draws one device unit, as the thinnest visible line.
-    QPen pen(ToQColor(pen_.colour), std::max(1, pen_.width), Qt::SolidLine, Qt::SquareCap,
-             Qt::MiterJoin);
+    QPen pen(ToQColor(pen_.colour), PenWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter_.setPen(pen);
 }
 
@@ -89,7 +104,7 @@ void QtCanvas::Rectangle(const RectI& r) {
     // The outline is drawn as four filled strips inside the rectangle, so it lands on exactly
     // the border pixels whatever the pen width.
     const QColor colour = ToQColor(pen_.colour);
-    const int w = std::min({std::max(1, pen_.width), area.width(), area.height()});
+    const int w = std::min({PenWidth(), area.width(), area.height()});
     painter_.fillRect(QRect(area.left(), area.top(), area.width(), w), colour);
     painter_.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), colour);
     painter_.fillRect(QRect(area.left(), area.top(), w, area.height()), colour);

@@ -51,6 +51,8 @@ class QtCanvas : public Canvas {
     int Height() const override { return height_; }
 
   private:
+    // The pen's width in canvas units, at least the thinnest line that shows on the device.
+    int PenWidth() const;
     void ApplyPen();
     void ApplyBrush();
     void DrawText(int x, int y, const QString& text);

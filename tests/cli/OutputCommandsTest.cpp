@@ -104,15 +104,106 @@ TEST_F(OutputCommands, ReportAsPictureAndPdf) {
 namespace daz {
 namespace {
 
-// The text of a PDF as pdftotext reads it; nullopt when pdftotext is not installed.
-std::optional<std::string> PdfText(const fs::path& pdf) {
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
+// What a poppler tool prints for `args`; nullopt when the tool is not installed.
+std::optional<std::string> ToolOutput(const char* name, const QStringList& args) {
+    const QString tool = QStandardPaths::findExecutable(name);
     if (tool.isEmpty())
         return std::nullopt;
     QProcess process;
-    process.start(tool, {QString::fromStdString(pdf.string()), "-"});
+    process.start(tool, args);
     process.waitForFinished(30000);
     return process.readAllStandardOutput().toStdString();
+}
+
+// The text of a PDF as pdftotext reads it; nullopt when pdftotext is not installed.
+std::optional<std::string> PdfText(const fs::path& pdf) {
+    return ToolOutput("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The labels as vector files of their printed size, saying what they show and who made them;
+// pictures tagged to print at their designed size.
+TEST_F(OutputCommands, LabelsAsPdfAndSvgWithDocumentInformation) {
+    struct Case {
+        const char* command;
+        const char* title;
+        const char* pageSize;  // points: 96 pixels to the inch
+        const char* viewBox;
+    };
+    const Case cases[] = {
+        {"label", "Energy Rating Label", "286 x 424 pts", "viewBox=\"0 0 381 566\""},
+        {"scheme-label", "Scheme Label", "507 x 712 pts", "viewBox=\"0 0 676 949\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(RunCommand(Product(c.command, "Casement", "Ventra 70", "v.pdf")).status, 0);
+        ASSERT_EQ(RunCommand(Product(c.command, "Casement", "Ventra 70", "v.svg")).status, 0);
+        const std::string svg = FileText(dir_ / "v.svg");
+        EXPECT_NE(svg.find(c.viewBox), std::string::npos) << svg.substr(0, 400);
+        EXPECT_NE(svg.find(std::string("<title>") + c.title + "</title>"), std::string::npos);
+        EXPECT_NE(svg.find("Casement, Ventra 70: band B"), std::string::npos);
+        const auto info =
+            ToolOutput("pdfinfo", {QString::fromStdString((dir_ / "v.pdf").string())});
+        if (!info)
+            continue;
+        for (const std::string& line : {std::string("Title:           ") + c.title,
+                                        std::string("Page size:       ") + c.pageSize,
+                                        std::string("Subject:         Casement, Ventra 70: band B"),
+                                        std::string("Author:          Example Windows Ltd"),
+                                        std::string("Creator:         DAZ ")})
+            EXPECT_NE(info->find(line), std::string::npos) << line << "\n" << *info;
+    }
+    const auto text = PdfText(dir_ / "v.pdf");
+    if (text) {
+        EXPECT_NE(text->find("VENTRA 70"), std::string::npos) << *text;
+    }
+
+    auto big = Product("label", "Casement", "Ventra 70", "big.png");
+    big.insert(big.end(), {"--scale", "3"});
+    ASSERT_EQ(RunCommand(big).status, 0);
+    const QImage picture((dir_ / "big.png").c_str());
+    EXPECT_EQ(picture.size(), QSize(1143, 1698));
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 288, 0.5);
+}
+
+// The report PDF keeps the 5 mm border that an office printer cannot print, and its lines are
+// wide enough to show on paper.
+TEST_F(OutputCommands, ReportPdfInsideThePrintableAreaWithVisibleLines) {
+    ASSERT_EQ(RunCommand(Product("report", "Casement", "Ventra 70", "r.pdf")).status, 0);
+    const fs::path stem = dir_ / "page";
+    if (!ToolOutput("pdftoppm", {"-r", "144", "-png", "-singlefile",
+                                 QString::fromStdString((dir_ / "r.pdf").string()),
+                                 QString::fromStdString(stem.string())}))
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QImage page(QString::fromStdString(stem.string() + ".png"));
+    ASSERT_NEAR(page.width(), 1190, 1);  // A4 at 144 dpi
+    // 5 mm at 144 dpi is 28 pixels: nothing drawn there, something just inside it.
+    auto inkIn = [&](int x0, int x1) {
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkIn(0, 26), 0);
+    EXPECT_GT(inkIn(28, 34), 0);
+    // The page's outline, one unit wide, prints at least a quarter point wide: at 600 dpi at
+    // least two dark pixels across (one device unit of 1200 dpi would be a hairline).
+    const fs::path strip = dir_ / "strip";
+    ASSERT_TRUE(
+        ToolOutput("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-x", "80", "-y", "3500", "-W",
+                                "120", "-H", "1", QString::fromStdString((dir_ / "r.pdf").string()),
+                                QString::fromStdString(strip.string())}));
+    const QImage row(QString::fromStdString(strip.string() + ".pgm"));
+    ASSERT_EQ(row.width(), 120);
+    int dark = 0;
+    for (int x = 0; x < row.width(); ++x)
+        dark += qGray(row.pixel(x, 0)) < 128 ? 1 : 0;
+    EXPECT_GE(dark, 2);
 }
 
 // A glass without a readable centre-pane U gives a product without a rating: its certificate

@@ -123,6 +123,40 @@ TEST(QtCanvasTest, RectangleCoversExactlyItsPixels) {
     }
 }
 
+// On a 1200 dpi device a one-unit pen draws a quarter point (five device units), so outlines
+// and lines show on paper; scaled up to 96 units per inch it stays one unit.
+TEST(QtCanvasTest, ThinnestLineIsAQuarterPointOnTheDevice) {
+    struct Case {
+        const char* name;
+        double dpi;
+        double scale;
+        int thickness;  // device pixels
+    };
+    const Case cases[] = {{"picture at 96 dpi", 96, 1, 1},
+                          {"page at 1200 dpi", 1200, 1, 5},
+                          {"96 dpi units drawn on 1200 dpi", 1200, 12.5, 13}};
+    for (const Case& c : cases) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dpm = static_cast<int>(c.dpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        {
+            QPainter painter(&image);
+            painter.scale(c.scale, c.scale);
+            QtCanvas canvas(painter, 30, 30);
+            canvas.SetPen(Pen{kBlue, 1});
+            canvas.SetBrush(Brush{kRed, false});
+            canvas.Rectangle(RectI{2, 2, 28, 28});
+        }
+        int thickness = 0;
+        const int x = static_cast<int>(2 * c.scale), y = static_cast<int>(15 * c.scale);
+        while (thickness < 60 && PixelAt(image, x + thickness, y) == kBlue)
+            ++thickness;
+        EXPECT_EQ(thickness, c.thickness) << c.name;
+    }
+}
+
 TEST(QtCanvasTest, EmptyRectangleDrawsNothing) {
     ImageCanvas canvas(20, 20);
     canvas.Rectangle(RectI{10, 10, 10, 15});
