@@ -1,32 +1,19 @@
 // "daz-cli label", "scheme-label" and "report": the rating label, the scheme label and the
 // report of one product, written as picture or PDF files.
-#include <QBuffer>
 #include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <functional>
-
-#include <cmath>
 
 #include "app/ProductOutputs.h"
 #include "app/Settings.h"
 #include "app/SettingsMarginStore.h"
-#include "calc/Rating.h"
-#include "calc/SchemeLabel.h"
 #include "cli/Cli.h"
 #include "cli/GuiApp.h"
 #include "cli/OutputFiles.h"
 #include "cli/ProductOptions.h"
-#include "core/AtomicFile.h"
-#include "core/DateFormat.h"
 #include "core/Fields.h"
-#include "core/FormatFloat.h"
-#include "core/Text.h"
 #include "output/PrintLayouts.h"
-#include "output/RatingLabel.h"
 #include "output/Report.h"
-#include "output/SchemeLabel.h"
 #include "qt/DocumentFiles.h"
+#include "qt/ProductFiles.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtSettingsStore.h"
 
@@ -56,35 +43,8 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     return d;
 }
 
-DocumentInfo InfoOf(const Drawing& d, std::string title) {
-    return {std::move(title), ProductSummary(*d.product->form),
-            Settings(*d.userStore).Manufacturer()};
-}
-
 bool WriteData(const QByteArray& data, const std::string& path, CliContext& ctx) {
     return WriteBytes(std::string(data.constData(), static_cast<size_t>(data.size())), path, ctx);
-}
-
-// A picture of width x height pixels written as `out` says: a vector PDF or SVG of its designed
-// size, or a PNG or BMP at `scale` tagged to print at that size.
-bool WritePicture(const std::string& out, int width, int height, double scale,
-                  const DocumentInfo& info, const std::function<void(QtCanvas&)>& draw,
-                  CliContext& ctx) {
-    if (EndsWithIgnoringCase(out, ".pdf"))
-        return WriteData(PictureAsPdf(width, height, info, draw), out, ctx);
-    if (EndsWithIgnoringCase(out, ".svg"))
-        return WriteData(PictureAsSvg(width, height, info, draw), out, ctx);
-    QImage image(static_cast<int>(width * scale), static_cast<int>(height * scale),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        QtCanvas canvas(painter, width, height);
-        draw(canvas);
-    }
-    TagPrintResolution(image, scale);
-    return WriteImage(image, out, ctx);
 }
 
 int Label(const Args& args, CliContext& ctx) {
@@ -99,13 +59,7 @@ int Label(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    MainForm& form = *drawing->product->form;
-    const LabelInputs inputs = RatingLabelInputs(form);
-    const RatingLabelContext context = RatingLabelContextOf(form);
-    return WritePicture(
-               out, kRatingLabelPictureWidth, kRatingLabelPictureHeight, scale,
-               InfoOf(*drawing, "Energy Rating Label"),
-               [&](QtCanvas& canvas) { DrawRatingLabel(canvas, inputs, context); }, ctx)
+    return WriteData(RatingLabelFile(*drawing->product->form, *FileKindOf(out), scale), out, ctx)
                ? kExitOk
                : kExitFindings;
 }
@@ -115,21 +69,12 @@ int SchemeLabelCommand(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    MainForm& form = *drawing->product->form;
-    const CalcState& s = form.calc.State();
-    if (SchemeLabelArrow(s.storedRating, s.solarGain) < 0) {
+    const auto file = SchemeLabelFile(*drawing->product->form, *FileKindOf(out));
+    if (!file) {
         ctx.out << "Scheme Label: Not available\n";
         return kExitNotAvailable;
     }
-    const SchemeLabelTexts texts = SchemeLabelTextsOf(form);
-    return WritePicture(
-               out, kSchemeLabelWidth, kSchemeLabelHeight, 1, InfoOf(*drawing, "Scheme Label"),
-               [&](QtCanvas& canvas) {
-                   DrawSchemeLabel(canvas, s.storedRating, s.solarGain, texts);
-               },
-               ctx)
-               ? kExitOk
-               : kExitFindings;
+    return WriteData(*file, out, ctx) ? kExitOk : kExitFindings;
 }
 
 // A notes option's text with "\n" (backslash n) for each line break, as memo text.
@@ -166,19 +111,7 @@ int ReportCommand(const Args& args, CliContext& ctx) {
         TagPrintResolution(image, 1);
         return WriteImage(image, out, ctx) ? kExitOk : kExitFindings;
     }
-    const DocumentInfo info =
-        InfoOf(*drawing, request.uValueReport ? "U Value Report" : "Energy Rating Report");
-    const QByteArray pdf =
-        PdfPage(QPageSize(QPageSize::A4), OfficePrinterMargins(), info, [&](QtCanvas& canvas) {
-            DrawReportPage(canvas, request, canvas.Width(), canvas.Height());
-        });
-    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
-}
-
-// An A5 PDF page as a printer gets it: no unprintable border, so the stored margins place the
-// drawing exactly as on the stationery.
-QByteArray A5Page(const DocumentInfo& info, const std::function<void(QtCanvas&)>& draw) {
-    return PdfPage(QPageSize(QPageSize::A5), QMarginsF(0, 0, 0, 0), info, draw);
+    return WriteData(ReportPdf(form, request), out, ctx) ? kExitOk : kExitFindings;
 }
 
 int PrintLabel(const Args& args, CliContext& ctx) {
@@ -186,29 +119,22 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
-    const PrintedLabel label = PrintedLabelOf(*drawing->product->form);
+    MainForm& form = *drawing->product->form;
+    const PrintedLabel label = PrintedLabelOf(form);
     if (!StationeryLabelAvailable(label)) {
         ctx.out << "Print Label: Not available\n";
         return kExitNotAvailable;
     }
     const SettingsMarginStore margins(*drawing->userStore);
-    const PrinterMargins m = ReadPrinterMargins(margins);
-    const QByteArray pdf = A5Page(InfoOf(*drawing, "Energy Label"), [&](QtCanvas& canvas) {
-        DrawStationeryLabel(canvas, label, m, canvas.Width(), canvas.Height());
-    });
-    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
+    return WriteData(StationeryLabelPdf(form, label, ReadPrinterMargins(margins)), out, ctx)
+               ? kExitOk
+               : kExitFindings;
 }
 
 int CalibrationSheet(const Args& args, CliContext& ctx) {
     const std::string out = RequiredOut(args, {".pdf"});
     EnsureGuiApplication();
-    const QByteArray pdf = A5Page({"Printer Calibration", "", ""}, [](QtCanvas& canvas) {
-        Font font;
-        font.height = canvas.Height() / 60;
-        canvas.SetFont(font);
-        DrawCalibrationSheet(canvas, canvas.Width(), canvas.Height());
-    });
-    return WriteData(pdf, out, ctx) ? kExitOk : kExitFindings;
+    return WriteData(CalibrationSheetPdf(), out, ctx) ? kExitOk : kExitFindings;
 }
 
 OptionSpec WithProduct(std::initializer_list<const char*> flags,

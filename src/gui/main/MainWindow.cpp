@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -29,6 +31,7 @@
 #include "gui/glass/PanelGrid.h"
 #include "gui/main/GlassDialogHost.h"
 #include "gui/main/TopMenu.h"
+#include "gui/print/PrintCommands.h"
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
 #include "gui/selection/ProductPanel.h"
@@ -63,6 +66,13 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     errorBox = [this](const QString& title, const QString& text) {
         QMessageBox::critical(isVisible() ? this : nullptr, title, text);
     };
+    printing_ = std::make_unique<PrintCommands>(this, *form_, store, [this] {
+        return label_ != nullptr ? label_->SchemeLabelImage() : QImage();
+    });
+    printing_->choosePrinter = [this](QPrinter& printer) { return choosePrinter(printer); };
+    printing_->errorBox = [this](const QString& title, const QString& text) {
+        errorBox(title, text);
+    };
     questionBox = [this](const QString& title, const QString& text) {
         const auto answer = QMessageBox::question(
             this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -73,6 +83,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     };
 
     BuildWidgets();
+    BuildMenuBar();
     BuildShortcuts();
     Connect();
     Sync(FormChanges::All());
@@ -173,16 +184,12 @@ void MainWindow::BuildShortcuts() {
     add(Qt::Key_Escape, [this] { close(); });
     add(Qt::CTRL | Qt::Key_F8, [this] { Apply(form_->AAAClick()); });
     add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAll1Click()); });
-    add(Qt::Key_F1, [this] { ShowAbout(); });
     for (int i = 0; i < 4; ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), [this, i] {
             bool about = false;
             Apply(form_->LabelMouseClick(i, &about));
         });
     }
-    add(QKeySequence::Save, [this] { SaveSchemeLabel(); });
-    add(QKeySequence::Print, [this] { PrintSchemeLabel(); });
-    add(Qt::CTRL | Qt::SHIFT | Qt::Key_P, [this] { PrintStationeryLabel(); });
 }
 
 void MainWindow::Connect() {
@@ -240,6 +247,8 @@ void MainWindow::Connect() {
     });
     connect(label_, &LabelPanel::saveSchemeLabel, this, &MainWindow::SaveSchemeLabel);
     connect(label_, &LabelPanel::printSchemeLabel, this, &MainWindow::PrintSchemeLabel);
+    connect(reports_, &ReportScreen::printReport, this,
+            [this] { printing_->Print(PrintedPage::Report); });
     connect(label_, &LabelPanel::printStationery, this, &MainWindow::PrintStationeryLabel);
 }
 
@@ -404,36 +413,58 @@ void MainWindow::SaveSchemeLabel() {
 }
 
 void MainWindow::PrintSchemeLabel() {
-    const QImage& image = label_->SchemeLabelImage();
-    if (image.isNull()) {
-        errorBox("Print Label", "Scheme Label: Not available");
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer))
-        return;
-    QPainter painter(&printer);
-    const int w = painter.device()->width();
-    const int h = painter.device()->height();
-    // The label fills the middle 60 % of the page both ways.
-    painter.drawImage(QRect(QPoint(w / 5, h / 5), QPoint(w * 4 / 5, h * 4 / 5)), image);
+    printing_->Print(PrintedPage::SchemeLabel);
 }
 
 void MainWindow::PrintStationeryLabel() {
-    const PrintedLabel label = PrintedLabelOf(*form_);
-    if (!StationeryLabelAvailable(label)) {
-        errorBox("Print Label", "Not available");
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A5));
-    if (!choosePrinter(printer))
-        return;
-    QPainter painter(&printer);
-    QtCanvas canvas(painter);
-    const SettingsMarginStore margins(*store_);
-    DrawStationeryLabel(canvas, label, ReadPrinterMargins(margins), canvas.Width(),
-                        canvas.Height());
+    printing_->Print(PrintedPage::StationeryLabel);
+}
+
+void MainWindow::BuildMenuBar() {
+    QMenu* file = menuBar()->addMenu("&File");
+    const auto add = [this](QMenu* menu, const QString& text, auto run,
+                            QKeySequence keys = QKeySequence()) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    add(
+        file, "Print &Report...", [this] { printing_->Print(PrintedPage::Report); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    add(
+        file, "Print &Label...", [this] { PrintStationeryLabel(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    add(
+        file, "Print &Scheme Label...", [this] { PrintSchemeLabel(); }, QKeySequence::Print);
+    add(file, "Printer &Calibration...", [this] { printing_->PrinterCalibration(); });
+    QMenu* preview = file->addMenu("Print Pre&view");
+    add(preview, "&Report", [this] { printing_->Preview(PrintedPage::Report); });
+    add(preview, "&Label on Stationery",
+        [this] { printing_->Preview(PrintedPage::StationeryLabel); });
+    add(preview, "&Scheme Label", [this] { printing_->Preview(PrintedPage::SchemeLabel); });
+    add(preview, "&Calibration Sheet",
+        [this] { printing_->Preview(PrintedPage::CalibrationSheet); });
+    file->addSeparator();
+    QMenu* pdf = file->addMenu("Export &PDF");
+    add(pdf, "&Report...", [this] { printing_->Export(ExportedFile::Report, FileKind::Pdf); });
+    add(pdf, "Rating &Label...",
+        [this] { printing_->Export(ExportedFile::RatingLabel, FileKind::Pdf); });
+    add(pdf, "&Scheme Label...",
+        [this] { printing_->Export(ExportedFile::SchemeLabel, FileKind::Pdf); });
+    QMenu* svg = file->addMenu("Export S&VG");
+    add(svg, "Rating &Label...",
+        [this] { printing_->Export(ExportedFile::RatingLabel, FileKind::Svg); });
+    add(svg, "&Scheme Label...",
+        [this] { printing_->Export(ExportedFile::SchemeLabel, FileKind::Svg); });
+    add(
+        file, "Save Scheme Label as &Bitmap...", [this] { SaveSchemeLabel(); }, QKeySequence::Save);
+    file->addSeparator();
+    add(file, "E&xit", [this] { close(); });
+    QMenu* help = menuBar()->addMenu("&Help");
+    add(
+        help, "&About DAZ", [this] { ShowAbout(); }, QKeySequence(Qt::Key_F1));
 }
 
 void MainWindow::AddGlass() {

@@ -19,6 +19,7 @@ namespace daz::gui {
 
 class AboutWindow;
 class LabelPanel;
+class PrintCommands;
 class ProductPanel;
 class ReportScreen;
 class TopMenu;
@@ -31,6 +32,8 @@ class MainWindow : public QMainWindow, public MainHost {
     ~MainWindow() override;
 
     MainForm& form() { return *form_; }
+    // Printing, print preview and export; its dialogs can be answered by tests.
+    PrintCommands& printing() { return *printing_; }
 
     // Brings the widgets in line with the form.
     void Sync(const FormChanges& changes);
@@ -81,6 +84,7 @@ class MainWindow : public QMainWindow, public MainHost {
   private:
     void BuildWidgets();
     void BuildShortcuts();
+    void BuildMenuBar();
     void Connect();
     void Apply(const FormChanges& changes) { Sync(changes); }
     void ApplyLayoutRules();
@@ -91,6 +95,7 @@ class MainWindow : public QMainWindow, public MainHost {
     std::unique_ptr<AboutForm> aboutForm_;
     AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<MainForm> form_;
+    std::unique_ptr<PrintCommands> printing_;  // reads the form: declared after it
 
     TopMenu* topMenu_ = nullptr;
     QWidget* panelMain_ = nullptr;

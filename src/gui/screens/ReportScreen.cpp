@@ -55,6 +55,12 @@ ReportScreen::ReportScreen(QWidget* parent) : QWidget(parent) {
     }
     colour_ = new QCheckBox("Print in &colour", side);
     panel->addWidget(colour_);
+    auto* print = new QPushButton("PRINT", side);
+    print->setObjectName("printReport");
+    print->setToolTip("Print the report shown (Ctrl+Alt+P)");
+    print->setStyleSheet("QPushButton { font-size: 12pt; font-weight: bold; padding: 8px; }");
+    panel->addWidget(print);
+    connect(print, &QPushButton::clicked, this, &ReportScreen::printReport);
     panel->addStretch();
     connect(colour_, &QCheckBox::toggled, this, &ReportScreen::colourChanged);
     row->addWidget(side);

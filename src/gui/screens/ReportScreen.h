@@ -32,6 +32,7 @@ class ReportScreen : public QWidget {
     void reportChosen(bool uValueReport);
     void notesChanged(int group, const std::string& heading, const std::string& text, bool ticked);
     void colourChanged(bool colour);
+    void printReport();
 
   private:
     void EmitNotes(int group);

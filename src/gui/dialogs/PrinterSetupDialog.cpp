@@ -1,0 +1,150 @@
+#include "gui/dialogs/PrinterSetupDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace daz::gui {
+
+namespace {
+
+// The drawn sheet: its outline and the light-grey area inside the calibration markers.
+class SheetPicture : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(0, 0, 168, 212);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(221, 221, 221));
+        painter.drawRect((169 - 77) / 2, (213 - 121) / 2, 77, 121);
+    }
+};
+
+}  // namespace
+
+PrinterSetupDialog::PrinterSetupDialog(PrinterSetupForm& form, QWidget* parent)
+    : QDialog(parent), form_(form) {
+    setWindowTitle("Printer Margins Calibration");
+    setFixedSize(392, 415);
+    setModal(true);
+
+    auto* step1 = new QLabel("1) Click to print a margin calibration sheet:", this);
+    step1->setGeometry(16, 12, 360, 20);
+    print_ = new QPushButton("Print Calibration Sheet", this);
+    QFont bold = print_->font();
+    bold.setBold(true);
+    print_->setFont(bold);
+    print_->setGeometry(16, 36, 200, 30);
+    auto* step2 = new QLabel(
+        "2) Set the margins measured from the sheet to configure your printer margins:", this);
+    step2->setWordWrap(true);
+    step2->setGeometry(16, 74, 360, 36);
+
+    const int sheetLeft = 112, sheetTop = 118;
+    auto* sheet = new SheetPicture(this);
+    sheet->setGeometry(sheetLeft, sheetTop, 169, 213);
+
+    struct Place {
+        PrinterSetupForm::Edit edit;
+        const char* caption;
+        int x, y;
+    };
+    // Each edit at the middle of its side of the sheet, its caption beside it.
+    const Place places[] = {
+        {PrinterSetupForm::Edit::Top, "Top", sheetLeft + 62, sheetTop + 8},
+        {PrinterSetupForm::Edit::Bottom, "Bottom", sheetLeft + 62, sheetTop + 213 - 30},
+        {PrinterSetupForm::Edit::Right, "Right", sheetLeft + 169 - 52, sheetTop + 96},
+        {PrinterSetupForm::Edit::Left, "Left", sheetLeft + 8, sheetTop + 96},
+    };
+    for (const Place& p : places) {
+        auto* edit = new QLineEdit(this);
+        edit->setGeometry(p.x, p.y, 44, 22);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setAccessibleName(QString(p.caption) + " margin (mm)");
+        auto* caption = new QLabel(p.caption, this);
+        caption->setBuddy(edit);
+        const bool side =
+            p.edit == PrinterSetupForm::Edit::Left || p.edit == PrinterSetupForm::Edit::Right;
+        if (side)
+            caption->setGeometry(p.x, p.y - 18, 44, 16);
+        else
+            caption->setGeometry(p.x + 48, p.y + 3, 50, 16);
+        edits_[static_cast<size_t>(p.edit)] = edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, e = p.edit](const QString& text) {
+            if (syncing_)
+                return;
+            form_.SetEdit(e, text.toStdString());
+            SyncFromForm();
+        });
+    }
+
+    autoA5_ = new QCheckBox("Automatically set paper size to A5", this);
+    autoA5_->setGeometry(16, 342, 360, 22);
+    connect(autoA5_, &QCheckBox::toggled, this, [this](bool on) { form_.checkBox1 = on; });
+
+    reset_ = new QPushButton("Reset", this);
+    reset_->setGeometry(200, 374, 84, 28);
+    connect(reset_, &QPushButton::clicked, this, [this] {
+        form_.Button3Click();
+        SyncFromForm();
+    });
+    close_ = new QPushButton("Cancel", this);
+    close_->setGeometry(292, 374, 84, 28);
+    close_->setDefault(true);
+    connect(close_, &QPushButton::clicked, this, [this] { CloseStoring(); });
+    connect(print_, &QPushButton::clicked, this, [this] { form_.Button2Click(); });
+
+    setTabOrder(print_, edits_[static_cast<size_t>(PrinterSetupForm::Edit::Top)]);
+    setTabOrder(edits_[static_cast<size_t>(PrinterSetupForm::Edit::Top)],
+                edits_[static_cast<size_t>(PrinterSetupForm::Edit::Left)]);
+    setTabOrder(edits_[static_cast<size_t>(PrinterSetupForm::Edit::Left)],
+                edits_[static_cast<size_t>(PrinterSetupForm::Edit::Right)]);
+    setTabOrder(edits_[static_cast<size_t>(PrinterSetupForm::Edit::Right)],
+                edits_[static_cast<size_t>(PrinterSetupForm::Edit::Bottom)]);
+    setTabOrder(edits_[static_cast<size_t>(PrinterSetupForm::Edit::Bottom)], autoA5_);
+    setTabOrder(autoA5_, reset_);
+    setTabOrder(reset_, close_);
+}
+
+void PrinterSetupDialog::showEvent(QShowEvent* event) {
+    form_.FormShow();
+    SyncFromForm();
+    QDialog::showEvent(event);
+}
+
+void PrinterSetupDialog::SyncFromForm() {
+    syncing_ = true;
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        const QString text =
+            QString::fromStdString(form_.EditText(static_cast<PrinterSetupForm::Edit>(i)));
+        if (edits_[i]->text() != text)
+            edits_[i]->setText(text);
+    }
+    {
+        const QSignalBlocker block(autoA5_);
+        autoA5_->setChecked(form_.checkBox1);
+    }
+    reset_->setVisible(form_.button3Visible);
+    close_->setText(QString::fromStdString(form_.button1Caption));
+    syncing_ = false;
+}
+
+void PrinterSetupDialog::CloseStoring() {
+    form_.Button1Click();
+    if (form_.closeRequested)
+        QDialog::accept();
+}
+
+void PrinterSetupDialog::reject() {
+    CloseStoring();
+}
+
+}  // namespace daz::gui

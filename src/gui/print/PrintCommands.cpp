@@ -1,0 +1,208 @@
+#include "gui/print/PrintCommands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "app/ProductOutputs.h"
+#include "app/SettingsMarginStore.h"
+#include "core/AtomicFile.h"
+#include "core/Utf8Path.h"
+#include "gui/dialogs/PrinterSetupDialog.h"
+
+namespace daz::gui {
+
+namespace {
+
+QString TitleOf(PrintedPage page) {
+    switch (page) {
+        case PrintedPage::Report:
+            return "Print Report";
+        case PrintedPage::CalibrationSheet:
+            return "Print Calibration Sheet";
+        case PrintedPage::StationeryLabel:
+        case PrintedPage::SchemeLabel:
+            break;
+    }
+    return "Print Label";
+}
+
+bool OnA5(PrintedPage page) {
+    return page == PrintedPage::StationeryLabel || page == PrintedPage::CalibrationSheet;
+}
+
+struct ExportName {
+    const char* title;
+    const char* file;
+};
+
+ExportName NameOf(ExportedFile file) {
+    switch (file) {
+        case ExportedFile::Report:
+            return {"Export Report", "Energy Rating Report"};
+        case ExportedFile::RatingLabel:
+            return {"Export Label", "Energy Rating Label"};
+        case ExportedFile::SchemeLabel:
+            break;
+    }
+    return {"Export Scheme Label", "Scheme Label"};
+}
+
+}  // namespace
+
+PrintCommands::PrintCommands(QWidget* window, MainForm& form, SettingsStore& store,
+                             std::function<QImage()> schemeLabel)
+    : window_(window), form_(form), store_(store), schemeLabel_(std::move(schemeLabel)) {
+    choosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, window_);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    showPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+        QPrintPreviewDialog dialog(&printer, window_);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&paint](QPrinter* p) { paint(*p); });
+        dialog.exec();
+    };
+    chooseFile = [this](const QString& title, const QString& path, const QString& filter) {
+        return QFileDialog::getSaveFileName(window_, title, path, filter);
+    };
+    runPrinterSetup = [this](PrinterSetupForm& setup) {
+        PrinterSetupDialog dialog(setup, window_);
+        dialog.exec();
+    };
+    errorBox = [this](const QString& title, const QString& text) {
+        QMessageBox::critical(window_, title, text);
+    };
+}
+
+ReportRequest PrintCommands::CurrentReport() const {
+    return ReportRequestOf(form_, form_.screens.uValueReport);
+}
+
+bool PrintCommands::Available(PrintedPage page, QString* why) const {
+    switch (page) {
+        case PrintedPage::StationeryLabel:
+            if (!StationeryLabelAvailable(PrintedLabelOf(form_))) {
+                *why = "Not available";
+                return false;
+            }
+            break;
+        case PrintedPage::SchemeLabel:
+            if (schemeLabel_().isNull()) {
+                *why = "Scheme Label: Not available";
+                return false;
+            }
+            break;
+        case PrintedPage::Report:
+        case PrintedPage::CalibrationSheet:
+            break;
+    }
+    return true;
+}
+
+void PrintCommands::PreparePaper(PrintedPage page, QPrinter& printer) const {
+    // A printer without A5 paper keeps its own: setPageSize refuses what it cannot print.
+    if (OnA5(page) && ReadAutoA5(SettingsMarginStore(store_)))
+        printer.setPageSize(QPageSize(QPageSize::A5));
+}
+
+void PrintCommands::Paint(PrintedPage page, QPrinter& printer) const {
+    QPainter painter(&printer);
+    switch (page) {
+        case PrintedPage::Report:
+            PaintReportPage(painter, CurrentReport());
+            break;
+        case PrintedPage::StationeryLabel:
+            PaintStationeryLabel(painter, PrintedLabelOf(form_),
+                                 ReadPrinterMargins(SettingsMarginStore(store_)));
+            break;
+        case PrintedPage::SchemeLabel:
+            PaintSchemeLabelPage(painter, schemeLabel_());
+            break;
+        case PrintedPage::CalibrationSheet:
+            PaintCalibrationSheet(painter);
+            break;
+    }
+}
+
+void PrintCommands::Print(PrintedPage page) {
+    QString why;
+    if (!Available(page, &why)) {
+        errorBox(TitleOf(page), why);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (page == PrintedPage::Report)
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!choosePrinter(printer))
+        return;
+    PreparePaper(page, printer);
+    Paint(page, printer);
+}
+
+void PrintCommands::Preview(PrintedPage page) {
+    QString why;
+    if (!Available(page, &why)) {
+        errorBox("Print Preview", why);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(page == PrintedPage::Report ? QPageSize::A4 : QPageSize::A5));
+    PreparePaper(page, printer);
+    showPreview(printer, [this, page](QPrinter& p) { Paint(page, p); });
+}
+
+void PrintCommands::Export(ExportedFile file, FileKind kind) {
+    const ExportName name = NameOf(file);
+    const bool pdf = kind == FileKind::Pdf;
+    std::optional<QByteArray> bytes;
+    switch (file) {
+        case ExportedFile::Report:
+            bytes = ReportPdf(form_, CurrentReport());
+            break;
+        case ExportedFile::RatingLabel:
+            bytes = RatingLabelFile(form_, kind);
+            break;
+        case ExportedFile::SchemeLabel:
+            bytes = SchemeLabelFile(form_, kind);
+            break;
+    }
+    if (!bytes) {
+        errorBox(name.title, "Scheme Label: Not available");
+        return;
+    }
+    QString folder = QString::fromStdString(form_.settings().LastLabelFolder());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString extension = pdf ? ".pdf" : ".svg";
+    QString path = chooseFile(name.title, QDir(folder).filePath(name.file + extension),
+                              pdf ? "PDF document (*.pdf)" : "SVG picture (*.svg)");
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    std::string error;
+    if (!WriteFileAtomically(Utf8ToPath(path.toStdString()),
+                             std::string(bytes->constData(), static_cast<size_t>(bytes->size())),
+                             &error)) {
+        errorBox(name.title, "The file was not written:\n" + QString::fromStdString(error));
+        return;
+    }
+    form_.settings().SetLastLabelFolder(QFileInfo(path).absolutePath().toStdString());
+}
+
+void PrintCommands::PrinterCalibration() {
+    SettingsMarginStore margins(store_);
+    PrinterSetupForm setup(margins);
+    setup.printCalibrationSheet = [this] { Print(PrintedPage::CalibrationSheet); };
+    runPrinterSetup(setup);
+}
+
+}  // namespace daz::gui

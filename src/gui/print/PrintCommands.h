@@ -1,0 +1,67 @@
+// Printing, print preview and file export of the window: the report, the rating label on A5
+// stationery, the scheme label and the calibration sheet through the real print dialog; each
+// printed page previewed; the report and both labels exported as PDF (and the labels as SVG).
+// The platform dialogs sit behind std::function members so tests can answer them.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "app/MainForm.h"
+#include "app/SettingsStore.h"
+#include "output/PrinterSetup.h"
+#include "qt/ProductFiles.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace daz::gui {
+
+enum class PrintedPage { Report, StationeryLabel, SchemeLabel, CalibrationSheet };
+enum class ExportedFile { Report, RatingLabel, SchemeLabel };
+
+class PrintCommands {
+  public:
+    // `schemeLabel` gives the scheme label picture as shown (null when it is not available).
+    PrintCommands(QWidget* window, MainForm& form, SettingsStore& store,
+                  std::function<QImage()> schemeLabel);
+
+    // The print dialog; true when the user chose to print.
+    std::function<bool(QPrinter&)> choosePrinter;
+    // The preview dialog, which calls `paint` for its pages.
+    std::function<void(QPrinter&, const std::function<void(QPrinter&)>& paint)> showPreview;
+    // The save dialog: a file name, or empty when cancelled.
+    std::function<QString(const QString& title, const QString& path, const QString& filter)>
+        chooseFile;
+    // The printer margin calibration dialog, modal.
+    std::function<void(PrinterSetupForm&)> runPrinterSetup;
+    std::function<void(const QString& title, const QString& text)> errorBox;
+
+    // Prints `page` after the print dialog; the stationery label and the calibration sheet
+    // switch the paper to A5 first when the setting says so and the printer has it.
+    void Print(PrintedPage page);
+    void Preview(PrintedPage page);
+    // Asks for a file name (in the last folder used) and writes the file whole or not at all.
+    void Export(ExportedFile file, FileKind kind);
+    // "Printer Calibration...".
+    void PrinterCalibration();
+
+    // The report printed: the one on screen (the U value report when it is shown).
+    ReportRequest CurrentReport() const;
+
+  private:
+    // Draws `page` on a printer's page; false (with the reason said) when there is nothing to
+    // print for the current product.
+    bool Available(PrintedPage page, QString* why) const;
+    void Paint(PrintedPage page, QPrinter& printer) const;
+    void PreparePaper(PrintedPage page, QPrinter& printer) const;
+
+    QWidget* window_;
+    MainForm& form_;
+    SettingsStore& store_;
+    std::function<QImage()> schemeLabel_;
+};
+
+}  // namespace daz::gui

@@ -1,0 +1,143 @@
+#include "qt/ProductFiles.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+
+#include "app/ProductOutputs.h"
+#include "calc/SchemeLabel.h"
+#include "core/Text.h"
+#include "output/RatingLabel.h"
+#include "output/SchemeLabel.h"
+#include "qt/QtCanvas.h"
+
+namespace daz {
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() &&
+           ToUpperAscii(text.substr(text.size() - tail.size())) == ToUpperAscii(tail);
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
+// A picture of width x height pixels as a file of `kind`.
+QByteArray PictureFile(FileKind kind, int width, int height, double scale, const DocumentInfo& info,
+                       const std::function<void(QtCanvas&)>& draw) {
+    switch (kind) {
+        case FileKind::Pdf:
+            return PictureAsPdf(width, height, info, draw);
+        case FileKind::Svg:
+            return PictureAsSvg(width, height, info, draw);
+        case FileKind::Png:
+        case FileKind::Bmp:
+            break;
+    }
+    QImage image(static_cast<int>(width * scale), static_cast<int>(height * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        QtCanvas canvas(painter, width, height);
+        draw(canvas);
+    }
+    TagPrintResolution(image, scale);
+    return Encoded(image, kind == FileKind::Bmp ? "BMP" : "PNG");
+}
+
+QByteArray A5Pdf(const DocumentInfo& info, const std::function<void(QtCanvas&)>& draw) {
+    return PdfPage(QPageSize(QPageSize::A5), QMarginsF(0, 0, 0, 0), info, draw);
+}
+
+void DrawCalibration(QtCanvas& canvas) {
+    // The printer's default text size: a sixtieth of the page height.
+    Font font;
+    font.height = canvas.Height() / 60;
+    canvas.SetFont(font);
+    DrawCalibrationSheet(canvas, canvas.Width(), canvas.Height());
+}
+
+}  // namespace
+
+std::optional<FileKind> FileKindOf(std::string_view name) {
+    for (const auto& [extension, kind] :
+         {std::pair{".png", FileKind::Png}, std::pair{".bmp", FileKind::Bmp},
+          std::pair{".pdf", FileKind::Pdf}, std::pair{".svg", FileKind::Svg}}) {
+        if (EndsWithIgnoringCase(name, extension))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+DocumentInfo ProductDocumentInfo(MainForm& form, std::string title) {
+    return {std::move(title), ProductSummary(form), form.settings().Manufacturer()};
+}
+
+QByteArray RatingLabelFile(MainForm& form, FileKind kind, double scale) {
+    const LabelInputs inputs = RatingLabelInputs(form);
+    const RatingLabelContext context = RatingLabelContextOf(form);
+    return PictureFile(kind, kRatingLabelPictureWidth, kRatingLabelPictureHeight, scale,
+                       ProductDocumentInfo(form, "Energy Rating Label"),
+                       [&](QtCanvas& canvas) { DrawRatingLabel(canvas, inputs, context); });
+}
+
+std::optional<QByteArray> SchemeLabelFile(MainForm& form, FileKind kind) {
+    const CalcState& s = form.calc.State();
+    if (SchemeLabelArrow(s.storedRating, s.solarGain) < 0)
+        return std::nullopt;
+    const SchemeLabelTexts texts = SchemeLabelTextsOf(form);
+    return PictureFile(
+        kind, kSchemeLabelWidth, kSchemeLabelHeight, 1, ProductDocumentInfo(form, "Scheme Label"),
+        [&](QtCanvas& canvas) { DrawSchemeLabel(canvas, s.storedRating, s.solarGain, texts); });
+}
+
+QByteArray ReportPdf(MainForm& form, const ReportRequest& request) {
+    const DocumentInfo info =
+        ProductDocumentInfo(form, request.uValueReport ? "U Value Report" : "Energy Rating Report");
+    return PdfPage(QPageSize(QPageSize::A4), OfficePrinterMargins(), info, [&](QtCanvas& canvas) {
+        DrawReportPage(canvas, request, canvas.Width(), canvas.Height());
+    });
+}
+
+void PaintReportPage(QPainter& painter, const ReportRequest& request) {
+    QtCanvas canvas(painter);
+    DrawReportPage(canvas, request, canvas.Width(), canvas.Height());
+}
+
+void PaintStationeryLabel(QPainter& painter, const PrintedLabel& label,
+                          const PrinterMargins& margins) {
+    QtCanvas canvas(painter);
+    DrawStationeryLabel(canvas, label, margins, canvas.Width(), canvas.Height());
+}
+
+void PaintCalibrationSheet(QPainter& painter) {
+    QtCanvas canvas(painter);
+    DrawCalibration(canvas);
+}
+
+void PaintSchemeLabelPage(QPainter& painter, const QImage& schemeLabel) {
+    const int w = painter.device()->width();
+    const int h = painter.device()->height();
+    painter.drawImage(QRect(QPoint(w / 5, h / 5), QPoint(w * 4 / 5, h * 4 / 5)), schemeLabel);
+}
+
+QByteArray CalibrationSheetPdf() {
+    return A5Pdf({"Printer Calibration", "", ""}, DrawCalibration);
+}
+
+QByteArray StationeryLabelPdf(MainForm& form, const PrintedLabel& label,
+                              const PrinterMargins& margins) {
+    return A5Pdf(ProductDocumentInfo(form, "Energy Label"), [&](QtCanvas& canvas) {
+        DrawStationeryLabel(canvas, label, margins, canvas.Width(), canvas.Height());
+    });
+}
+
+}  // namespace daz
