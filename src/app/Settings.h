@@ -111,6 +111,11 @@ class Settings {
     std::string LastLabelFolder() const { return Text(Setting::LastLabelFolder); }
     void SetLastLabelFolder(std::string_view folder) { SetText(Setting::LastLabelFolder, folder); }
 
+    // The manufacturer's logo on the report and the scheme label: a file name in the program
+    // folder, "" for the neutral artwork.
+    std::string LogoFile() const { return Text(Setting::LogoFile); }
+    void SetLogoFile(std::string_view name) { SetText(Setting::LogoFile, name); }
+
   private:
     SettingsStore& store_;
 };

@@ -57,6 +57,7 @@ constexpr std::array<SettingSpec, kSettingCount> kTable{{
     TextValue(S::SIM, "SIM", ""),
     TextValue(S::BFRC, "BFRC", ""),
     TextValue(S::LastLabelFolder, "LastLabelFolder", ""),
+    TextValue(S::LogoFile, "LogoFile", ""),
 }};
 
 // SpecOf indexes the table by enumerator, so each row must sit at its enumerator's position.

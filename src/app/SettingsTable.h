@@ -44,10 +44,11 @@ enum class Setting {
     COMPANY,          // manufacturer's company name
     SIM,              // manufacturer details line of the printed label
     BFRC,             // manufacturer's scheme number
-    LastLabelFolder,  // folder of the last saved label picture
+    LastLabelFolder,  // folder of the last saved label picture or exported file
+    LogoFile,         // the manufacturer's logo, a file name in the program folder ("": none)
 };
-// Counts through the last enumerator; a value added after LastLabelFolder must move this.
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::LastLabelFolder) + 1;
+// Counts through the last enumerator; a value added after LogoFile must move this.
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::LogoFile) + 1;
 
 enum class SettingKind {
     Text,     // stored as it is

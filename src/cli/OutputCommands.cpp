@@ -10,8 +10,10 @@
 #include "cli/OutputFiles.h"
 #include "cli/ProductOptions.h"
 #include "core/Fields.h"
+#include "core/Utf8Path.h"
 #include "output/PrintLayouts.h"
 #include "output/Report.h"
+#include "qt/Artwork.h"
 #include "qt/DocumentFiles.h"
 #include "qt/ProductFiles.h"
 #include "qt/QtCanvas.h"
@@ -40,6 +42,9 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     form.SetCompany(user.Company());
     form.SetManufacturerDetails(user.ManufacturerDetails());
     form.SetSchemeNumber(user.SchemeNumber());
+    // The manufacturer's logo, as the window shows it.
+    if (const std::string logo = user.LogoFile(); !logo.empty())
+        UseManufacturerLogo(d.product->form->ProgramFolder() / Utf8ToPath(logo));
     return d;
 }
 

@@ -60,6 +60,8 @@ enum class Picture {
     IconPdf,      // 16 x 16
     IconWarning,  // 16 x 16
     IconInvalid,  // 16 x 16
+    // The manufacturer's own logo where the user chose one; nothing is drawn without one.
+    ManufacturerLogo,
 };
 
 class Canvas {

@@ -55,6 +55,8 @@ bool DrawSchemeLabel(Canvas& canvas, double storedRating, int solarGain,
         if (i != arrow)
             canvas.Rectangle(kArrows[i]);
     }
+    // The manufacturer's logo, where there is one, covers the template's neutral maker mark.
+    canvas.StretchDraw({504, 700, 644, 812}, Picture::ManufacturerLogo);
 
     const auto centred = [&canvas](int y, std::string_view text) {
         const int x = TruncateToInt(338 - canvas.TextWidth(text) / 2.0);

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -29,11 +30,13 @@ ArtworkFile FileOf(Picture picture) {
             return {":/artwork/icon-warning.svg", {16, 16}};
         case Picture::IconInvalid:
             return {":/artwork/icon-invalid.svg", {16, 16}};
+        case Picture::ManufacturerLogo:
+            return {"", {140, 112}};
     }
     return {":/artwork/icon-invalid.svg", {16, 16}};
 }
 
-constexpr std::size_t kPictureCount = 5;
+constexpr std::size_t kPictureCount = 6;
 
 // One parsed renderer per picture, loaded on first use. QSvgRenderer::render is not
 // re-entrant, so drawing holds the lock too.
@@ -52,7 +55,68 @@ QSvgRenderer& RendererOf(Picture picture) {
     return *slot;
 }
 
+// The manufacturer's logo: a picture, or an SVG drawing; neither when none is in use.
+struct Logo {
+    QImage image;
+    std::unique_ptr<QSvgRenderer> svg;
+    bool InUse() const { return !image.isNull() || svg; }
+};
+
+Logo& TheLogo() {
+    static Logo logo;
+    return logo;
+}
+
+// `target` shrunk to the logo's proportions, centred: a logo is never distorted.
+QRectF Fitted(const QRectF& target, QSizeF size) {
+    if (size.isEmpty())
+        return target;
+    size.scale(target.size(), Qt::KeepAspectRatio);
+    return QRectF(target.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+void DrawLogo(QPainter& painter, const QRectF& target, bool coverBackground) {
+    const Logo& logo = TheLogo();
+    if (coverBackground)
+        painter.fillRect(target, Qt::white);
+    if (logo.svg) {
+        logo.svg->render(&painter, Fitted(target, logo.svg->defaultSize()));
+    } else {
+        painter.drawImage(Fitted(target, logo.image.size()), logo.image);
+    }
+}
+
 }  // namespace
+
+bool UseManufacturerLogo(const std::filesystem::path& file, std::string* error) {
+    std::lock_guard lock(RendererMutex());
+    Logo& logo = TheLogo();
+    if (file.empty()) {
+        logo = Logo{};
+        return true;
+    }
+    const QString name = QString::fromStdU16String(file.u16string());
+    Logo loaded;
+    if (name.endsWith(".svg", Qt::CaseInsensitive)) {
+        loaded.svg = std::make_unique<QSvgRenderer>(name);
+        if (!loaded.svg->isValid())
+            loaded.svg.reset();
+    } else {
+        loaded.image.load(name);
+    }
+    if (!loaded.InUse()) {
+        if (error)
+            *error = name.toStdString() + ": not a picture that can be read (PNG, JPEG or SVG)";
+        return false;
+    }
+    logo = std::move(loaded);
+    return true;
+}
+
+bool ManufacturerLogoInUse() {
+    std::lock_guard lock(RendererMutex());
+    return TheLogo().InUse();
+}
 
 QSize PictureSize(Picture picture) {
     return FileOf(picture).size;
@@ -69,7 +133,15 @@ void DrawPicture(QPainter& painter, const QRectF& target, Picture picture) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     {
         std::lock_guard lock(RendererMutex());
-        RendererOf(picture).render(&painter, target);
+        const bool logo = TheLogo().InUse();
+        if (picture == Picture::ManufacturerLogo) {
+            if (logo)
+                DrawLogo(painter, target, true);
+        } else if (picture == Picture::ReportLogo && logo) {
+            DrawLogo(painter, target, false);
+        } else {
+            RendererOf(picture).render(&painter, target);
+        }
     }
     painter.restore();
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <filesystem>
+#include <string>
 
 #include "output/Canvas.h"
 
@@ -18,6 +20,12 @@ QSize PictureSize(Picture picture);
 
 // Draws `picture` stretched into `target` (its aspect ratio is not kept), clipped to `target`.
 void DrawPicture(QPainter& painter, const QRectF& target, Picture picture);
+
+// Draws the manufacturer's logo from `file` (PNG, JPEG or SVG) in the report's logo place and on
+// the scheme label's maker mark from now on; an empty path goes back to the neutral artwork.
+// False, with the reason, when the file is not a readable picture (the logo in use stays).
+bool UseManufacturerLogo(const std::filesystem::path& file, std::string* error = nullptr);
+bool ManufacturerLogoInUse();
 
 // The picture rendered on a transparent ARGB image of `size` (its design size when empty).
 QImage RenderPicture(Picture picture, QSize size = {});

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/MemorySettingsStore.h"
@@ -213,6 +214,53 @@ TEST_F(PrintingTest, CalibrationDialogStoresWhatWasTypedEvenOnEsc) {
     EXPECT_TRUE(printed);
     EXPECT_EQ(store.ReadInteger("MarginLeft", 0), 33);
     EXPECT_EQ(store.ReadInteger("AutoA5", 1), 0);
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// The manufacturer's logo: copied into the program folder, drawn on the scheme label's maker
+// mark (and the report) until the neutral artwork is chosen again; a file that is not a picture
+// changes nothing.
+TEST_F(PrintingTest, ManufacturerLogoOnTheSchemeLabel) {
+    const fs::path png = dir.path() / "mine.png";
+    QImage red(50, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(png.string())));
+    std::ofstream(dir.path() / "junk.png") << "not a picture";
+
+    const auto redPixels = [&] {
+        const auto file = SchemeLabelFile(window->form(), FileKind::Png);
+        EXPECT_TRUE(file.has_value());
+        const QImage label = QImage::fromData(*file);
+        int count = 0;
+        for (int y = 700; y < 812; ++y)
+            for (int x = 504; x < 644; ++x)
+                count += label.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(redPixels(), 0);
+
+    QString chosen = QString::fromStdString((dir.path() / "junk.png").string());
+    window->printing().chooseLogo = [&](const QString&) { return chosen; };
+    window->printing().ChooseLogo();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("The logo was not changed"), std::string::npos) << errors[0];
+    EXPECT_EQ(store.ReadText("LogoFile", ""), "");
+
+    chosen = QString::fromStdString(png.string());
+    window->printing().ChooseLogo();
+    EXPECT_EQ(store.ReadText("LogoFile", ""), "ManufacturerLogo.png");
+    EXPECT_TRUE(fs::exists(dir.path() / "ManufacturerLogo.png"));
+    // 50 x 40 fitted into the 140 x 112 mark: all of it red.
+    EXPECT_EQ(redPixels(), 140 * 112);
+
+    window->printing().RemoveLogo();
+    EXPECT_EQ(redPixels(), 0);
+    EXPECT_EQ(store.ReadText("LogoFile", ""), "");
 }
 
 }  // namespace

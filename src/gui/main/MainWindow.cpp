@@ -73,6 +73,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     printing_->errorBox = [this](const QString& title, const QString& text) {
         errorBox(title, text);
     };
+    printing_->redraw = [this] { Sync(FormChanges::All()); };
     questionBox = [this](const QString& title, const QString& text) {
         const auto answer = QMessageBox::question(
             this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -439,6 +440,8 @@ void MainWindow::BuildMenuBar() {
     add(
         file, "Print &Scheme Label...", [this] { PrintSchemeLabel(); }, QKeySequence::Print);
     add(file, "Printer &Calibration...", [this] { printing_->PrinterCalibration(); });
+    add(file, "Manufacturer &Logo...", [this] { printing_->ChooseLogo(); });
+    add(file, "&Neutral Logo", [this] { printing_->RemoveLogo(); });
     QMenu* preview = file->addMenu("Print Pre&view");
     add(preview, "&Report", [this] { printing_->Preview(PrintedPage::Report); });
     add(preview, "&Label on Stationery",

@@ -10,14 +10,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <cctype>
 
 #include "app/ProductOutputs.h"
 #include "app/SettingsMarginStore.h"
 #include "core/AtomicFile.h"
 #include "core/Utf8Path.h"
 #include "gui/dialogs/PrinterSetupDialog.h"
+#include "qt/Artwork.h"
 
 namespace daz::gui {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -80,6 +84,14 @@ PrintCommands::PrintCommands(QWidget* window, MainForm& form, SettingsStore& sto
     errorBox = [this](const QString& title, const QString& text) {
         QMessageBox::critical(window_, title, text);
     };
+    chooseLogo = [this](const QString& folder) {
+        return QFileDialog::getOpenFileName(window_, "Manufacturer Logo", folder,
+                                            "Pictures (*.png *.jpg *.jpeg *.svg)");
+    };
+    // The logo chosen in an earlier run; a file gone since falls back to the neutral artwork.
+    const std::string logo = form_.settings().LogoFile();
+    if (!logo.empty())
+        UseManufacturerLogo(form_.ProgramFolder() / Utf8ToPath(logo));
 }
 
 ReportRequest PrintCommands::CurrentReport() const {
@@ -196,6 +208,46 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
         return;
     }
     form_.settings().SetLastLabelFolder(QFileInfo(path).absolutePath().toStdString());
+}
+
+void PrintCommands::ChooseLogo() {
+    const QString chosen =
+        chooseLogo(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (chosen.isEmpty())
+        return;
+    const fs::path source = Utf8ToPath(chosen.toStdString());
+    std::string error;
+    // Read and tried first: a file that is not a picture changes nothing.
+    const auto bytes = ReadFileBytes(source, &error);
+    if (!bytes || !UseManufacturerLogo(source, &error)) {
+        errorBox("Manufacturer Logo",
+                 "The logo was not changed:\n" + QString::fromStdString(error));
+        return;
+    }
+    std::string extension = PathToUtf8(source.extension());
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = "ManufacturerLogo" + extension;
+    const fs::path copy = form_.ProgramFolder() / name;
+    if (!WriteFileAtomically(copy, *bytes, &error) || !UseManufacturerLogo(copy, &error)) {
+        // Back to what was in use before.
+        const std::string previous = form_.settings().LogoFile();
+        UseManufacturerLogo(previous.empty() ? fs::path()
+                                             : form_.ProgramFolder() / Utf8ToPath(previous));
+        errorBox("Manufacturer Logo",
+                 "The logo was not changed:\n" + QString::fromStdString(error));
+        return;
+    }
+    form_.settings().SetLogoFile(name);
+    if (redraw)
+        redraw();
+}
+
+void PrintCommands::RemoveLogo() {
+    UseManufacturerLogo({});
+    form_.settings().SetLogoFile("");
+    if (redraw)
+        redraw();
 }
 
 void PrintCommands::PrinterCalibration() {

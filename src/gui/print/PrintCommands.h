@@ -38,6 +38,10 @@ class PrintCommands {
     // The printer margin calibration dialog, modal.
     std::function<void(PrinterSetupForm&)> runPrinterSetup;
     std::function<void(const QString& title, const QString& text)> errorBox;
+    // The open dialog for the logo: a file name, or empty when cancelled.
+    std::function<QString(const QString& folder)> chooseLogo;
+    // Draws the labels and the report again (after the logo changed).
+    std::function<void()> redraw;
 
     // Prints `page` after the print dialog; the stationery label and the calibration sheet
     // switch the paper to A5 first when the setting says so and the printer has it.
@@ -47,6 +51,11 @@ class PrintCommands {
     void Export(ExportedFile file, FileKind kind);
     // "Printer Calibration...".
     void PrinterCalibration();
+    // "Manufacturer Logo...": the chosen picture is copied into the program folder and shown
+    // on the report and the scheme label from then on; "Neutral Logo" goes back to the
+    // program's own artwork.
+    void ChooseLogo();
+    void RemoveLogo();
 
     // The report printed: the one on screen (the U value report when it is shown).
     ReportRequest CurrentReport() const;
