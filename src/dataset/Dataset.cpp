@@ -1,11 +1,25 @@
 #include "dataset/Dataset.h"
 
+#include <atomic>
+
 namespace daz {
 
-Dataset::Dataset(std::array<LineList, kSectionCount> sections) : sections_(std::move(sections)) {}
+namespace {
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+}  // namespace
+
+Dataset::Dataset() : Dataset(std::array<LineList, kSectionCount>{}) {}
+
+Dataset::Dataset(std::array<LineList, kSectionCount> sections) : sections_(std::move(sections)) {
+    for (auto& r : revisions_)
+        r = NextRevision();
+}
 
 void Dataset::Changed(Section s) {
-    ++revisions_[Slot(s)];
+    revisions_[Slot(s)] = NextRevision();
     views_[Slot(s)].clear();
 }
 

@@ -40,7 +40,7 @@ struct DatasetSource {
 
 class Dataset {
   public:
-    Dataset() = default;
+    Dataset();
     explicit Dataset(std::array<LineList, kSectionCount> sections);
 
     const LineList& Lines(Section s) const { return sections_[Slot(s)]; }
@@ -57,7 +57,9 @@ class Dataset {
     const std::optional<DatasetSource>& Source() const { return source_; }
     void SetSource(DatasetSource source) { source_ = std::move(source); }
 
-    // Bumped on every change of the section; views compare it to know they are stale.
+    // Changes with every change of the section. Numbers are unique in the process, also across
+    // dataset objects, so a screen showing a section can tell a reloaded dataset from the one it
+    // showed by the number alone.
     uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
 
     // A parsed view: any type with `static constexpr Section kSection` and a constructor from

@@ -32,6 +32,7 @@
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
 #include "gui/selection/ProductPanel.h"
+#include "gui/settings/SettingsPanel.h"
 #include "output/PrintLayouts.h"
 #include "qt/QtCanvas.h"
 
@@ -127,10 +128,11 @@ void MainWindow::BuildWidgets() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     middleColumn->addWidget(scroll, 1);
-    settingsPlaceholder_ =
-        new QLabel("Developer settings: the dataset editors open here.", middle_);
-    settingsPlaceholder_->hide();
-    middleColumn->addWidget(settingsPlaceholder_);
+    productScroll_ = scroll;
+    settings_ = new SettingsPanel(
+        *form_, [this](const FormChanges& changes) { Sync(changes); }, middle_);
+    settings_->hide();
+    middleColumn->addWidget(settings_, 3);
     mainRow->addWidget(middle_, 1);
     label_ = new LabelPanel(panelMain_);
     mainRow->addWidget(label_);
@@ -244,13 +246,19 @@ void MainWindow::Sync(const FormChanges& changes) {
         label_->Redraw(f);
     if (changes.screen || changes.results || changes.report)
         reports_->Sync(f);
+    if (changes.settings || changes.sections || changes.screen || changes.results)
+        settings_->Sync(changes);
     if (changes.screen || changes.caption) {
         const Screens& s = f.screens;
         panelMain_->setVisible(s.panelMainVisible);
         reports_->setVisible(s.panelReportsVisible);
         product_->ListsColumn()->setVisible(s.systemListVisible);
         middle_->setVisible(s.panel6Visible);
-        settingsPlaceholder_->setVisible(s.settingsOpen);
+        settings_->setVisible(s.settingsOpen);
+        product_->ShowGlass(!s.settingsOpen);
+        // The section lists stay above the panel; the panel takes the rest of the height.
+        productScroll_->setMaximumHeight(s.settingsOpen ? product_->sizeHint().height() + 4
+                                                        : QWIDGETSIZE_MAX);
         reportsButton_->setVisible(s.panel15Visible);
         backButton_->setVisible(s.panel16Visible);
         label_->ShowSchemeLabel(s.labelFillsClient);
@@ -288,6 +296,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    settings_->FlushEdits();
     if (!form_->FormCloseQuery()) {
         event->ignore();
         return;

@@ -21,6 +21,7 @@ class AboutWindow;
 class LabelPanel;
 class ProductPanel;
 class ReportScreen;
+class SettingsPanel;
 class TopMenu;
 
 class MainWindow : public QMainWindow, public MainHost {
@@ -31,6 +32,7 @@ class MainWindow : public QMainWindow, public MainHost {
     ~MainWindow() override;
 
     MainForm& form() { return *form_; }
+    SettingsPanel* settingsPanel() const { return settings_; }
 
     // Brings the widgets in line with the form.
     void Sync(const FormChanges& changes);
@@ -95,7 +97,8 @@ class MainWindow : public QMainWindow, public MainHost {
     TopMenu* topMenu_ = nullptr;
     QWidget* panelMain_ = nullptr;
     QWidget* middle_ = nullptr;
-    QWidget* settingsPlaceholder_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
+    QWidget* productScroll_ = nullptr;
     ProductPanel* product_ = nullptr;
     LabelPanel* label_ = nullptr;
     ReportScreen* reports_ = nullptr;

@@ -1,0 +1,113 @@
+// The developer settings panel on the x100 dataset: the Uf matrices of the largest window system
+// rebuilt after a write into the window data (the lookup index is rebuilt with them), on their
+// own and as "Refresh" to the synced widgets; and a calculation grid edit to the redrawn label.
+// Floors: one pass over the window data lines (what any rebuild after a write must read), and
+// the bare recalculation of the product.
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "BenchSupport.h"
+#include "app/MemorySettingsStore.h"
+#include "app/ProductChoice.h"
+#include "calc/UfMatrix.h"
+#include "core/Clock.h"
+#include "gui/main/MainWindow.h"
+
+namespace daz::bench {
+namespace {
+
+// The window with the settings panel open on the window system with the most combinations.
+struct PanelWindow {
+    PanelWindow() : clock(DateTime{2026, 12, 12, 9, 0, 0}) {
+        store.WriteText("HintsAddedPanel", "DoneIt");
+        window = std::make_unique<gui::MainWindow>(DataDir(), store, clock);
+        window->interactive = false;
+        window->resize(1600, 1000);
+        window->show();
+        while (window->form().loading && !window->form().quitRequested)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        MainForm& form = window->form();
+        window->Sync(form.AAAClick());
+        size_t most = 0;
+        for (const SystemBlock& b : form.dataset.Get<SystemTable>().blocks) {
+            if (b.type != "Casement")
+                continue;
+            const size_t outer = SectionCodes(b.listLines[0]).size();
+            const size_t vent = SectionCodes(b.listLines[1]).size();
+            const size_t transom = SectionCodes(b.listLines[2]).size();
+            const size_t cells = outer * (vent + 1) + transom * vent;
+            if (cells > most) {
+                most = cells;
+                system = b.name;
+            }
+        }
+        ProductChoice c;
+        c.type = "Casement";
+        c.system = system;
+        c.showAll = true;
+        ApplyProductChoice(form, c);
+        window->Sync(FormChanges::All());
+    }
+    MemorySettingsStore store;
+    FixedClock clock;
+    std::unique_ptr<gui::MainWindow> window;
+    std::string system;
+};
+
+PanelWindow& ThePanel() {
+    static PanelWindow w;
+    return w;
+}
+
+double WindowDataPassFloor(const MainForm& form) {
+    return NanosPerCall([&] {
+        size_t commas = 0;
+        for (const std::string& line : form.dataset.Lines(Section::WindowData))
+            commas += line.find(',');
+        benchmark::DoNotOptimize(commas);
+    });
+}
+
+void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
+    MainForm& form = ThePanel().window->form();
+    const std::string line = form.product.sections[0].Text() + "+BEAD,1.3,0.06";
+    RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
+        form.dataset.AppendLine(Section::WindowData, line);  // drops the lookup index
+        form.frameData.UpdateUfValues(form.dataset, form.product.systems.Text(),
+                                      form.product.sections[3].Text());
+        return form.frameData.Grid(UfGrid::StringGrid1).RowCount();
+    });
+    state.counters["cells"] =
+        static_cast<double>(form.frameData.Grid(UfGrid::StringGrid1).RowCount() *
+                                form.frameData.Grid(UfGrid::StringGrid1).ColumnCount() +
+                            form.frameData.Grid(UfGrid::StringGrid2).RowCount() *
+                                form.frameData.Grid(UfGrid::StringGrid2).ColumnCount());
+}
+BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsRefreshToWidgets(benchmark::State& state) {
+    gui::MainWindow& w = *ThePanel().window;
+    MainForm& form = w.form();
+    RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
+        w.Sync(form.UfBoxChange(UfBox::Memo10, "1.3"));
+        w.Sync(form.Button1Click());
+        return 0;
+    });
+}
+BENCHMARK(BM_SettingsRefreshToWidgets)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsCalcGridEdit(benchmark::State& state) {
+    gui::MainWindow& w = *ThePanel().window;
+    MainForm& form = w.form();
+    const double floor = NanosPerCall([&] { form.calc.Recalculate(); });
+    bool high = false;
+    RunAgainstFloor(state, floor, [&] {
+        high = !high;
+        w.Sync(form.DrawGrid1SetEditText(2, 2, high ? "2.9" : "1.4"));
+        return 0;
+    });
+}
+BENCHMARK(BM_SettingsCalcGridEdit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace daz::bench

@@ -1,0 +1,34 @@
+// The "Calculation" tab of the settings panel: the frame records grid (`DrawGrid1`), edited in
+// place, and the keys and lines the section lookup found for the four combinations.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/MainForm.h"
+
+class QLineEdit;
+class QTableView;
+
+namespace daz::gui {
+
+class FormGridModel;
+
+class CalcGridTab : public QWidget {
+    Q_OBJECT
+  public:
+    CalcGridTab(MainForm& form, std::function<void(const FormChanges&)> apply,
+                QWidget* parent = nullptr);
+
+    void Sync();
+
+  private:
+    MainForm& form_;
+    std::function<void(const FormChanges&)> apply_;
+    FormGridModel* model_ = nullptr;
+    std::array<QLineEdit*, 4> keys_{};   // `Edit1`, `Edit2`, `Edit3`, `Edit5`
+    std::array<QLineEdit*, 4> lines_{};  // `Edit1A` .. `Edit4A`
+};
+
+}  // namespace daz::gui

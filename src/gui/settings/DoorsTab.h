@@ -1,0 +1,35 @@
+// The "Doors" tab of the settings panel: the section pairs grid (`StringGrid4`), "Get", "Calc",
+// "Save" and "DrawDSER", the result boxes and the lock box note. A thin view over the main
+// form's doorset handlers.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/MainForm.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace daz::gui {
+
+class FormGridModel;
+
+class DoorsTab : public QWidget {
+    Q_OBJECT
+  public:
+    DoorsTab(MainForm& form, std::function<void(const FormChanges&)> apply,
+             QWidget* parent = nullptr);
+
+    void Sync();
+
+  private:
+    MainForm& form_;
+    std::function<void(const FormChanges&)> apply_;
+    FormGridModel* model_ = nullptr;
+    std::array<QLineEdit*, 9> results_{};
+    QLabel* lockBox_ = nullptr;
+};
+
+}  // namespace daz::gui
