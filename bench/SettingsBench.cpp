@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "app/MemorySettingsStore.h"
 #include "app/ProductChoice.h"
 #include "calc/UfMatrix.h"
@@ -18,14 +19,8 @@ namespace {
 
 // The window with the settings panel open on the window system with the most combinations.
 struct PanelWindow {
-    PanelWindow() : clock(DateTime{2026, 12, 12, 9, 0, 0}) {
-        store.WriteText("HintsAddedPanel", "DoneIt");
-        window = std::make_unique<gui::MainWindow>(DataDir(), store, clock);
-        window->interactive = false;
-        window->resize(1600, 1000);
-        window->show();
-        while (window->form().loading && !window->form().quitRequested)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    PanelWindow() {
+        gui::MainWindow* window = loaded.window.get();
         MainForm& form = window->form();
         window->Sync(form.AAAClick());
         size_t most = 0;
@@ -48,9 +43,7 @@ struct PanelWindow {
         ApplyProductChoice(form, c);
         window->Sync(FormChanges::All());
     }
-    MemorySettingsStore store;
-    FixedClock clock;
-    std::unique_ptr<gui::MainWindow> window;
+    BenchWindow loaded;
     std::string system;
 };
 
@@ -69,7 +62,7 @@ double WindowDataPassFloor(const MainForm& form) {
 }
 
 void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
-    MainForm& form = ThePanel().window->form();
+    MainForm& form = ThePanel().loaded.window->form();
     const std::string line = form.product.sections[0].Text() + "+BEAD,1.3,0.06";
     RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
         form.dataset.AppendLine(Section::WindowData, line);  // drops the lookup index
@@ -86,7 +79,7 @@ void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
 BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsRefreshToWidgets(benchmark::State& state) {
-    gui::MainWindow& w = *ThePanel().window;
+    gui::MainWindow& w = *ThePanel().loaded.window;
     MainForm& form = w.form();
     RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
         w.Sync(form.UfBoxChange(UfBox::Memo10, "1.3"));
@@ -97,7 +90,7 @@ void BM_SettingsRefreshToWidgets(benchmark::State& state) {
 BENCHMARK(BM_SettingsRefreshToWidgets)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsCalcGridEdit(benchmark::State& state) {
-    gui::MainWindow& w = *ThePanel().window;
+    gui::MainWindow& w = *ThePanel().loaded.window;
     MainForm& form = w.form();
     const double floor = NanosPerCall([&] { form.calc.Recalculate(); });
     bool high = false;

@@ -232,7 +232,9 @@ class MainForm {
 
     // Developer settings panel tabs.
     FrameDataForm frameData;  // "Windows"
-    CalcGridForm calcGrid;    // "Calculation" (`DrawGrid1`)
+    // Shows `frameData.progressBar1` while a long rebuild of the matrices runs (the view's).
+    std::function<void()> frameDataProgress;
+    CalcGridForm calcGrid;  // "Calculation" (`DrawGrid1`)
 
     // What the rating label shows, kept after every recalculation for the stationery print.
     LabelState labelState;

@@ -5,6 +5,8 @@
 // once; every write marks the data as changed, so the close asks to save it.
 #include "app/MainForm.h"
 
+#include <chrono>
+
 #include "calc/Doorset.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
@@ -65,8 +67,18 @@ FormChanges MainForm::SaveClick() {
 // --- "Windows" tab -------------------------------------------------------------------------------
 
 void MainForm::RefreshFrameDataTab() {
-    frameData.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(),
-                             [this] { host_.ProcessPendingEvents(); });
+    // The progress bar is shown and the window repaints only when a rebuild takes long enough to
+    // be seen: a rebuild that ends within a frame pays nothing for it.
+    using Steady = std::chrono::steady_clock;
+    auto lastPump = Steady::now();
+    frameData.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(), [&] {
+        if (Steady::now() - lastPump < std::chrono::milliseconds(50))
+            return;
+        if (frameDataProgress)
+            frameDataProgress();
+        host_.ProcessPendingEvents();
+        lastPump = Steady::now();
+    });
     frameData.UpdateDiagram(calc.State().records);
     Button3Click();
 }

@@ -11,9 +11,8 @@
 
 namespace daz::gui {
 
-CalcGridTab::CalcGridTab(MainForm& form, std::function<void(const FormChanges&)> apply,
-                         QWidget* parent)
-    : QWidget(parent), form_(form), apply_(std::move(apply)) {
+CalcGridTab::CalcGridTab(MainForm& form, Apply apply, QWidget* parent)
+    : FormTab(form, std::move(apply), parent) {
     auto* column = new QVBoxLayout(this);
     FormGridModel::Source source;
     source.rows = [this] { return form_.calcGrid.rowCount; };

@@ -2,11 +2,11 @@
 // place, and the keys and lines the section lookup found for the four combinations.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/settings/FormTab.h"
 
 class QLineEdit;
 class QTableView;
@@ -15,17 +15,14 @@ namespace daz::gui {
 
 class FormGridModel;
 
-class CalcGridTab : public QWidget {
+class CalcGridTab : public FormTab {
     Q_OBJECT
   public:
-    CalcGridTab(MainForm& form, std::function<void(const FormChanges&)> apply,
-                QWidget* parent = nullptr);
+    CalcGridTab(MainForm& form, Apply apply, QWidget* parent = nullptr);
 
-    void Sync();
+    void Sync() override;
 
   private:
-    MainForm& form_;
-    std::function<void(const FormChanges&)> apply_;
     FormGridModel* model_ = nullptr;
     std::array<QLineEdit*, 4> keys_{};   // `Edit1`, `Edit2`, `Edit3`, `Edit5`
     std::array<QLineEdit*, 4> lines_{};  // `Edit1A` .. `Edit4A`

@@ -36,8 +36,8 @@ constexpr ResultBox kResults[] = {
 
 }  // namespace
 
-DoorsTab::DoorsTab(MainForm& form, std::function<void(const FormChanges&)> apply, QWidget* parent)
-    : QWidget(parent), form_(form), apply_(std::move(apply)) {
+DoorsTab::DoorsTab(MainForm& form, Apply apply, QWidget* parent)
+    : FormTab(form, std::move(apply), parent) {
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
 

@@ -3,11 +3,11 @@
 // form's doorset handlers.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/settings/FormTab.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,17 +16,14 @@ namespace daz::gui {
 
 class FormGridModel;
 
-class DoorsTab : public QWidget {
+class DoorsTab : public FormTab {
     Q_OBJECT
   public:
-    DoorsTab(MainForm& form, std::function<void(const FormChanges&)> apply,
-             QWidget* parent = nullptr);
+    DoorsTab(MainForm& form, Apply apply, QWidget* parent = nullptr);
 
-    void Sync();
+    void Sync() override;
 
   private:
-    MainForm& form_;
-    std::function<void(const FormChanges&)> apply_;
     FormGridModel* model_ = nullptr;
     std::array<QLineEdit*, 9> results_{};
     QLabel* lockBox_ = nullptr;

@@ -61,9 +61,8 @@ class SectionDiagram : public QWidget {
 
 }  // namespace
 
-FrameDataTab::FrameDataTab(MainForm& form, std::function<void(const FormChanges&)> apply,
-                           QWidget* parent)
-    : QWidget(parent), form_(form), apply_(std::move(apply)) {
+FrameDataTab::FrameDataTab(MainForm& form, Apply apply, QWidget* parent)
+    : FormTab(form, std::move(apply), parent) {
     auto* column = new QVBoxLayout(this);
 
     column->setContentsMargins(4, 4, 4, 4);
@@ -111,6 +110,12 @@ FrameDataTab::FrameDataTab(MainForm& form, std::function<void(const FormChanges&
     buttons->addWidget(progress_, 1);
     column->addLayout(buttons);
 
+    form_.frameDataProgress = [this] {
+        const auto& bar = form_.frameData.progressBar1;
+        progress_->setVisible(bar.visible);
+        progress_->setRange(0, std::max(1, bar.maximum));
+        progress_->setValue(bar.position);
+    };
     column->addWidget(BuildDiagram());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(BuildMatrices());
@@ -130,9 +135,9 @@ QWidget* FrameDataTab::BuildDiagram() {
         int row, column;
     };
     const Place places[kUfBoxCount] = {
-        {"Memo6", "Outer frame width (mm)", 0, 0},  {"Memo9", "Vent frame width (mm)", 0, 4},
+        {"Memo6", "Outer frame width (mm)", 0, 0},  {"Memo9", "Vent frame width (mm)", 0, 5},
         {"Memo7", "Mullion width (mm)", 0, 2},      {"Memo8", "Mullion vent width (mm)", 0, 3},
-        {"Memo10", "Outer frame Uf (W/m²K)", 2, 0}, {"Memo12", "Vent frame Uf (W/m²K)", 2, 4},
+        {"Memo10", "Outer frame Uf (W/m²K)", 2, 0}, {"Memo12", "Vent frame Uf (W/m²K)", 2, 5},
         {"Memo11", "Mullion Uf (W/m²K)", 2, 2}};
     for (int b = 0; b < kUfBoxCount; ++b) {
         auto* edit = new QLineEdit(diagram);
@@ -148,7 +153,9 @@ QWidget* FrameDataTab::BuildDiagram() {
         });
     }
     grid->setRowStretch(1, 1);
+    // The mullion's boxes in the middle, over the mullion of the picture.
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
     return diagram;
 }
 

@@ -3,11 +3,11 @@
 // "Refresh" and the progress bar of the rebuild. A thin view over the main form's FrameDataForm.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/settings/FormTab.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,21 +19,18 @@ namespace daz::gui {
 
 class FormGridModel;
 
-class FrameDataTab : public QWidget {
+class FrameDataTab : public FormTab {
     Q_OBJECT
   public:
-    FrameDataTab(MainForm& form, std::function<void(const FormChanges&)> apply,
-                 QWidget* parent = nullptr);
+    FrameDataTab(MainForm& form, Apply apply, QWidget* parent = nullptr);
 
-    void Sync();
+    void Sync() override;
 
   private:
     QWidget* BuildDiagram();
     QWidget* BuildMatrices();
     void LayOutMatrices();
 
-    MainForm& form_;
-    std::function<void(const FormChanges&)> apply_;
     QLabel* systemName_ = nullptr;
     std::array<QLineEdit*, kCodeLineCount> codeLines_{};
     std::array<QLineEdit*, kUfBoxCount> boxes_{};
