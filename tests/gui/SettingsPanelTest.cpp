@@ -75,9 +75,10 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
         EXPECT_NE(form.labelState.LabelRating, rating);
         EXPECT_EQ(form.calc.State().records[0].widthMm, 102);
         EXPECT_EQ(width->palette().color(QPalette::Base), QColor(Qt::white));
-        // The window data editor shows the new line.
+        // The window data editor shows the new line once it is in view.
         auto* windowData = Find<QPlainTextEdit>(*w, "Memo1");
         ASSERT_NE(windowData, nullptr);
+        w->settingsPanel()->Tabs()->setCurrentWidget(windowData);
         EXPECT_TRUE(windowData->toPlainText().endsWith("VN101+VNB28,1.21,0.102"));
 
         answer = given;
@@ -133,14 +134,17 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     // Typed section text reaches the dataset when the save asks for it.
     auto* spacers = Find<QPlainTextEdit>(*w, "MemoSpacer");
     ASSERT_NE(spacers, nullptr);
+    w->settingsPanel()->Tabs()->setCurrentWidget(spacers);
     spacers->appendPlainText("Test Bar,Tester,0.031");
     QTest::mouseClick(Find<QPushButton>(*w, "SaveButton"), Qt::LeftButton);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(form.dataset.Lines(Section::Spacer).back(), "Test Bar,Tester,0.031");
     EXPECT_NE(Saved().find("\r\nTest Bar,Tester,0.031\r\n"), std::string::npos);
     EXPECT_FALSE(form.ThermalDataChanged);
-    EXPECT_TRUE(
-        Find<QPlainTextEdit>(*w, "MemoVersion")->toPlainText().contains("\n0043\n12/12/2026"));
+    auto* version = Find<QPlainTextEdit>(*w, "MemoVersion");
+    ASSERT_NE(version, nullptr);
+    w->settingsPanel()->Tabs()->setCurrentWidget(version);
+    EXPECT_TRUE(version->toPlainText().contains("\n0043\n12/12/2026"));
 }
 
 TEST_F(SettingsPanelTest, DoorsTab) {

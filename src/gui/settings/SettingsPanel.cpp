@@ -92,7 +92,10 @@ SettingsPanel::SettingsPanel(MainForm& form, std::function<void(const FormChange
     applyTimer_.setSingleShot(true);
     applyTimer_.setInterval(kApplyDelayMs);
     connect(&applyTimer_, &QTimer::timeout, this, &SettingsPanel::FlushEdits);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { FlushEdits(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        FlushEdits();
+        SyncSections();
+    });
 }
 
 QPlainTextEdit* SettingsPanel::AddTextTab(const QString& caption, const QString& name) {
@@ -129,7 +132,9 @@ void SettingsPanel::SyncSections() {
     for (const Section s : kAllSections) {
         const size_t k = static_cast<size_t>(Index(s));
         const uint64_t revision = form_.dataset.Revision(s);
-        if (revision == shownRevision_[k] || typed_[k])
+        // Only the editor in view is refilled: the window data run to megabytes, and a write-back
+        // changes them every time. The others catch up when their tab is chosen.
+        if (revision == shownRevision_[k] || typed_[k] || tabs_->currentWidget() != sections_[k])
             continue;
         const QSignalBlocker block(sections_[k]);
         sections_[k]->setPlainText(TextOf(form_.dataset.Lines(s)));
