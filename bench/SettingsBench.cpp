@@ -1,10 +1,12 @@
 // The developer settings panel on the x100 dataset: the Uf matrices of the largest window system
 // rebuilt after a write into the window data (the lookup index is rebuilt with them), on their
 // own and as "Refresh" to the synced widgets; and a calculation grid edit to the redrawn label.
-// Floors: one pass over the window data lines (what any rebuild after a write must read), and
-// the bare recalculation of the product.
+// Floors: one pass over the window data lines (what any rebuild of the index must read), and
+// the bare recalculation of the product. A write appends to the section, and the lookup index
+// takes appended lines in place; a section edit replaces the section and rebuilds the index.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <chrono>
 
 #include "BenchSupport.h"
 #include "BenchWindow.h"
@@ -77,6 +79,29 @@ void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
                                 form.frameData.Grid(UfGrid::StringGrid2).ColumnCount());
 }
 BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
+
+// The same after the window data were replaced as a whole (the section editor), which rebuilds
+// the lookup index from all its lines; the copy of the lines is outside the timing.
+void BM_SettingsUfMatricesAfterSectionEdit(benchmark::State& state) {
+    MainForm& form = ThePanel().loaded.window->form();
+    const LineList lines = form.dataset.Lines(Section::WindowData);
+    double total = 0;
+    for (auto _ : state) {
+        LineList copy = lines;
+        const auto start = std::chrono::steady_clock::now();
+        form.dataset.SetLines(Section::WindowData, std::move(copy));
+        form.frameData.UpdateUfValues(form.dataset, form.product.systems.Text(),
+                                      form.product.sections[3].Text());
+        total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    const double floor = WindowDataPassFloor(form);
+    const double perIteration = total / static_cast<double>(state.iterations());
+    state.counters["timed_ms"] = perIteration / 1e6;
+    state.counters["floor_ms"] = floor / 1e6;
+    state.counters["x_floor"] = perIteration / floor;
+}
+BENCHMARK(BM_SettingsUfMatricesAfterSectionEdit)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsRefreshToWidgets(benchmark::State& state) {
     gui::MainWindow& w = *ThePanel().loaded.window;

@@ -170,7 +170,10 @@ FormChanges MainForm::Button3Click(int focusedGrid) {
 
 FormChanges MainForm::Recalculated() {
     calc.Recalculate();
-    return AfterProductChange();
+    // The product's lists, screens and names stay as they are: only the results change.
+    FormChanges changes = AfterProductChange();
+    changes.lists = changes.screen = changes.caption = false;
+    return changes;
 }
 
 FormChanges MainForm::DrawGrid1SetEditText(int row, int column, std::string_view text) {

@@ -30,7 +30,15 @@ void Dataset::SetLines(Section s, LineList lines) {
 
 void Dataset::AppendLine(Section s, std::string line) {
     sections_[Slot(s)].push_back(std::move(line));
-    Changed(s);
+    revisions_[Slot(s)] = NextRevision();
+    auto& views = views_[Slot(s)];
+    for (auto it = views.begin(); it != views.end();) {
+        if (it->second.append &&
+            it->second.append(it->second.view.get(), sections_[Slot(s)].back()))
+            ++it;
+        else
+            it = views.erase(it);
+    }
 }
 
 bool Dataset::ReplaceLine(Section s, size_t index, std::string line) {

@@ -244,8 +244,12 @@ void MainWindow::Sync(const FormChanges& changes) {
     product_->Sync(f, changes);
     if (changes.results || changes.lists)
         label_->Redraw(f);
-    if (changes.screen || changes.results || changes.report)
+    // The report page is drawn while it is on screen; a change meanwhile waits for it to show.
+    reportStale_ = reportStale_ || changes.screen || changes.results || changes.report;
+    if (reportStale_ && f.screens.panelReportsVisible) {
         reports_->Sync(f);
+        reportStale_ = false;
+    }
     if (changes.settings || changes.sections || changes.screen || changes.results)
         settings_->Sync(changes);
     if (changes.screen || changes.caption) {

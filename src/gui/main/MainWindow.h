@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow, public MainHost {
     QTimer timer1_;
     QTimer timer2_;
     bool shown_ = false;
+    bool reportStale_ = true;  // the report page lags the form while another screen shows
     bool quitting_ = false;
     int busyDepth_ = 0;
 };
