@@ -194,6 +194,10 @@ int main(int argc, char** argv) {
         window.interactive = false;
         window.onLoaded = [&] {
             daz::MainForm& form = window.form();
+            // Opening the panel offers every marked entry and so reloads the lists: it opens
+            // before the choices are made.
+            if (tab == kSettingsScreen)
+                form.AAAClick();
             if (!choice.type.empty()) {
                 if (const auto error = daz::ApplyProductChoice(form, choice)) {
                     std::cerr << "daz: \"" << error->given << "\" is not offered\n";
@@ -201,7 +205,6 @@ int main(int argc, char** argv) {
                 }
             }
             if (tab == kSettingsScreen) {
-                form.AAAClick();
                 window.Sync(daz::FormChanges::All());
                 QTabWidget* tabs = window.settingsPanel()->Tabs();
                 for (int i = 0; i < tabs->count(); ++i) {
