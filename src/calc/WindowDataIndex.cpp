@@ -45,14 +45,16 @@ void UpperCaseLines(const LineList& lines, std::string& text, std::vector<uint32
     size_t total = 0;
     for (const auto& l : lines)
         total += l.size();
-    std::string joined;
-    joined.reserve(total);
+    text.clear();
+    text.reserve(total);
     starts.reserve(lines.size());
     for (const auto& l : lines) {
-        starts.push_back(static_cast<uint32_t>(joined.size()));
-        joined += l;
+        starts.push_back(static_cast<uint32_t>(text.size()));
+        text += l;
     }
-    text = ToUpperAscii(joined);
+    // In place: the window data run to megabytes. ASCII letters only, as ToUpperAscii.
+    for (char& c : text)
+        c = static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
 }
 
 std::string_view LineOf(std::string_view text, const std::vector<uint32_t>& starts, size_t i) {
