@@ -145,6 +145,10 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     ASSERT_NE(version, nullptr);
     w->settingsPanel()->Tabs()->setCurrentWidget(version);
     EXPECT_TRUE(version->toPlainText().contains("\n0043\n12/12/2026"));
+
+    QTest::mouseClick(Find<QPushButton>(*w, "CloseSettingsX"), Qt::LeftButton);
+    EXPECT_FALSE(form.screens.settingsOpen);
+    EXPECT_FALSE(w->settingsPanel()->isVisible());
 }
 
 TEST_F(SettingsPanelTest, DoorsTab) {

@@ -49,17 +49,23 @@ SettingsPanel::SettingsPanel(MainForm& form, std::function<void(const FormChange
     save->setObjectName("SaveButton");
     auto* close = new QPushButton("Close", this);
     close->setObjectName("CloseSettings");
+    auto* cross = new QPushButton("X", this);
+    cross->setObjectName("CloseSettingsX");
+    cross->setFixedWidth(28);
     header->addWidget(save);
     header->addWidget(close);
+    header->addWidget(cross);
     column->addLayout(header);
     connect(save, &QPushButton::clicked, this, [this] {
         FlushEdits();
         apply_(form_.SaveClick());
     });
-    connect(close, &QPushButton::clicked, this, [this] {
-        FlushEdits();
-        apply_(form_.ButtonCloseSettings());
-    });
+    for (QPushButton* button : {close, cross}) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            FlushEdits();
+            apply_(form_.ButtonCloseSettings());
+        });
+    }
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("PageControlSettings");
