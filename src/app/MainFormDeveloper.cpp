@@ -40,6 +40,10 @@ FormChanges MainForm::SectionTextChange(Section section, std::string_view text) 
             changes.caption = true;
             break;
         case Section::GlassFull:
+            // The grid's dataset glass is the section's copy: the supplier's rows follow it.
+            datasetGlass = dataset.Lines(Section::GlassFull);
+            ApplySupplier();
+            break;
         case Section::Sel:
             break;
     }

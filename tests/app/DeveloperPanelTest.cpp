@@ -3,6 +3,7 @@
 // dataset save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -210,6 +211,16 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     const std::string saved = *ReadFileBytes(file);
     EXPECT_NE(saved.find("\r\nEXTRA,1,2\r\n"), std::string::npos);
     EXPECT_NE(saved.find(">>>> Thermal Data 12/12/2026 09:30 Build ("), std::string::npos);
+}
+
+TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
+    const std::string supplier = form->glassGrid.comboBoxSupplier.Text();
+    ASSERT_FALSE(supplier.empty());
+    const std::string glass = "4/16/4 Test Low-E," + supplier + ",1.1,0.6";
+    form->SectionTextChange(Section::GlassFull,
+                            JoinLinesCrlf(form->dataset.Lines(Section::GlassFull)) + glass);
+    const auto& rows = form->glassGrid.memoGlass;
+    EXPECT_NE(std::find(rows.begin(), rows.end(), glass), rows.end());
 }
 
 TEST_F(DeveloperPanelTest, CustomTextUnlocksAndTheSystemEditorReloadsTheLists) {
