@@ -146,6 +146,18 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     w->settingsPanel()->Tabs()->setCurrentWidget(version);
     EXPECT_TRUE(version->toPlainText().contains("\n0043\n12/12/2026"));
 
+    // Enter in a code line writes it into the system block and rebuilds the matrices.
+    auto* transoms = Find<QLineEdit>(*w, "Memo16");
+    ASSERT_NE(transoms, nullptr);
+    QTest::keyClicks(transoms, ",VN309");
+    QTest::keyClick(transoms, Qt::Key_Return);
+    EXPECT_EQ(
+        form.dataset.Lines(Section::System)[static_cast<size_t>(form.frameData.systemLine) + 3],
+        "VN301,VN301F,VN302,VN303,VN303F,VN309");
+    auto* mullions = Find<QTableView>(*w, "StringGrid2");
+    EXPECT_EQ(mullions->model()->index(mullions->model()->rowCount() - 1, 0).data().toString(),
+              "VN309");
+
     QTest::mouseClick(Find<QPushButton>(*w, "CloseSettingsX"), Qt::LeftButton);
     EXPECT_FALSE(form.screens.settingsOpen);
     EXPECT_FALSE(w->settingsPanel()->isVisible());
