@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "app/MemorySettingsStore.h"
 #include "calc/GlassRow.h"
 #include "core/Clock.h"
@@ -52,24 +53,9 @@ void BM_ColdStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The window on the x100 dataset, loaded once for the event benchmarks.
-struct Window {
-    Window() : clock(DateTime{2026, 12, 12, 9, 0, 0}) {
-        store.WriteText("HintsAddedPanel", "DoneIt");
-        window = std::make_unique<gui::MainWindow>(DataDir(), store, clock);
-        window->interactive = false;
-        window->resize(1600, 1000);
-        window->show();
-        while (window->form().loading && !window->form().quitRequested)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    MemorySettingsStore store;
-    FixedClock clock;
-    std::unique_ptr<gui::MainWindow> window;
-};
-
-Window& TheWindow() {
-    static Window w;
+// The window loaded once for the event benchmarks.
+BenchWindow& TheWindow() {
+    static BenchWindow w;
     return w;
 }
 

@@ -53,11 +53,13 @@ FormChanges& FormChanges::operator|=(const FormChanges& o) {
     caption = caption || o.caption;
     hints = hints || o.hints;
     report = report || o.report;
+    settings = settings || o.settings;
+    sections = sections || o.sections;
     return *this;
 }
 
 FormChanges FormChanges::All() {
-    return {true, true, true, true, true, true};
+    return {true, true, true, true, true, true, true, true};
 }
 
 MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& clock, MainHost& host)
@@ -73,6 +75,17 @@ MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& cl
     };
     product.rememberSystemFor = [this](const std::string& type, const std::string& system) {
         settings_.SetLastSystemForType(type, system);
+    };
+    product.afterSystemChange = [this] {
+        if (SettingsShown)
+            RefreshFrameDataTab();
+    };
+    product.afterFrameSectionChange = [this] {
+        const CalcState& s = calc.State();
+        if (s.doorStyleCalc || s.verticalSliderMode)
+            calcGrid.rowCount = 10;
+        frameData.UpdateDiagram(s.records);
+        Button3Click();
     };
     if (fs::exists(programFolder_ / std::string(kForceCloseFileName))) {
         quitRequested = true;
@@ -385,7 +398,7 @@ FormChanges MainForm::AfterProductChange() {
     const auto& label = calc.Label();
     labelState = RatingLabelStateOf(label.value_or(LabelInputs{}));
     screens.SetRatingName(calc.State().doorsetRating);
-    return {true, true, true, true, false, false};
+    return {true, true, true, true, false, false, SettingsShown};
 }
 
 FormChanges MainForm::TypeChange(int typeIndex) {
@@ -612,6 +625,8 @@ FormChanges MainForm::AAAClick(bool fromTabStrip) {
     }
     screens.OpenSettings(fromTabStrip);
     SettingsShown = true;
+    RefreshFrameDataTab();
+    changes.settings = true;
     return changes;
 }
 

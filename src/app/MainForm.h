@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "app/CalcGridForm.h"
+#include "app/FrameDataForm.h"
 #include "app/MainHost.h"
 #include "app/Screens.h"
 #include "app/Settings.h"
@@ -33,12 +35,14 @@ inline constexpr std::string_view kDeveloperFileName = "DO_NOT_COPY_THIS_FILE.TX
 
 // What a handler changed, so the view updates only that.
 struct FormChanges {
-    bool lists = false;    // type, system, section, spacer or supplier lists and options
-    bool results = false;  // the calculation: label preview, scheme label, reports, grids
-    bool screen = false;   // screens, menu bar, panels
-    bool caption = false;  // window caption and the rating names of the menu
-    bool hints = false;    // hint panels
-    bool report = false;   // report side panel texts or boxes
+    bool lists = false;     // type, system, section, spacer or supplier lists and options
+    bool results = false;   // the calculation: label preview, scheme label, reports, grids
+    bool screen = false;    // screens, menu bar, panels
+    bool caption = false;   // window caption and the rating names of the menu
+    bool hints = false;     // hint panels
+    bool report = false;    // report side panel texts or boxes
+    bool settings = false;  // the developer panel: frame data, calculation and doors tabs
+    bool sections = false;  // the dataset's sections changed other than through their editors
 
     FormChanges& operator|=(const FormChanges& o);
     static FormChanges All();
@@ -141,6 +145,47 @@ class MainForm {
     // `Button23Click`: the "OK" of hint panel 45, 44 or 61.
     FormChanges HintOk(int panel);
 
+    // --- Developer settings panel (dataset editing) --------------------------------------------
+
+    // A section tab's text as the user left it: the section becomes its lines (a CR, an LF or a
+    // CR LF ends a line) and every screen follows the new data.
+    FormChanges SectionTextChange(Section section, std::string_view text);
+    // `SaveClick`: writes DAZ.DAT with the next build; a refused or failed save says why and
+    // changes nothing.
+    FormChanges SaveClick();
+
+    // The "Windows" tab: a box or code line typed in (`Memo10Change`), "Write Uf"
+    // (`SpeedButton1Click`; from `ButtonAdd` the combination is then looked up again, which
+    // unmarks the boxes; otherwise they stay marked and a second press appends again), "Refresh"
+    // (`Button1Click`, also Enter in a code line), a matrix click (`StringGrid2Click`) and
+    // `Button3Click` (`focusedGrid`: the matrix with the focus keeps its cell).
+    FormChanges UfBoxChange(UfBox box, std::string text);
+    FormChanges CodeLineChange(CodeLine line, std::string text);
+    FormChanges WriteUfClick(bool fromButtonAdd = true);
+    FormChanges Button1Click();
+    FormChanges StringGrid2Click(UfGrid grid, int row, int column);
+    FormChanges Button3Click(int focusedGrid = -1);
+
+    // The "Calculation" tab: `DrawGrid1SetEditText`, then the recalculation.
+    FormChanges DrawGrid1SetEditText(int row, int column, std::string_view text);
+
+    // The "Doors" tab: `StringGrid4` edits (row 1-8, column 1 Uf, 2 width mm), "Get"
+    // (`Button20Click`), "Calc" (`Button21Click`), "Save" (`Button19Click`: appends the grid as a
+    // door data line, then calculates) and "DrawDSER" (`Button22Click`: the label from the result
+    // boxes).
+    FormChanges StringGrid4SetEditText(int row, int column, std::string_view text);
+    FormChanges Button20Click();
+    FormChanges Button21Click();
+    FormChanges Button19Click();
+    FormChanges Button22Click();
+
+    // The "Custom" tab (`Memo3`): the user sections text that unlocks marked entries.
+    FormChanges Memo3Change(std::string text);
+
+    // Which frame data tab the current type edits: "Windows" for the casement family, "Doors"
+    // otherwise.
+    bool WindowsTabShown() const { return IsCasementFamily(calc.State().type); }
+
     // --- State
     // ------------------------------------------------------------------------------------
 
@@ -182,8 +227,14 @@ class MainForm {
     // Hint panels.
     bool panel45Visible = false, panel44Visible = false, panel61Visible = false;
 
-    // Section list thumbnails (and the names without one).
+    // Section list thumbnails (and the names without one: the "Missing BMP" tab).
     Thumbnails thumbnails;
+
+    // Developer settings panel tabs.
+    FrameDataForm frameData;  // "Windows"
+    // Shows `frameData.progressBar1` while a long rebuild of the matrices runs (the view's).
+    std::function<void()> frameDataProgress;
+    CalcGridForm calcGrid;  // "Calculation" (`DrawGrid1`)
 
     // What the rating label shows, kept after every recalculation for the stationery print.
     LabelState labelState;
@@ -204,6 +255,10 @@ class MainForm {
     void ApplyMethodRule();
     void ApplyHints();
     void StoreLastSelection();
+    void RefreshFrameDataTab();
+    // "Write Uf" without the lookup that follows from `ButtonAdd`: false when it was refused.
+    bool WriteUf();
+    FormChanges Recalculated();
 
     std::filesystem::path programFolder_;
     Settings settings_;

@@ -49,6 +49,9 @@ class Calculation {
     // codes); this computes the doorset, its label inputs and then recalculates.
     DoorsetResult RunDoorset(DoorSectionGrid& grid);
 
+    // The label the doorset tab draws from its result boxes, in place of the last rating's.
+    void ShowLabel(LabelInputs label) { label_ = std::move(label); }
+
     // The section captions of the current product (list texts), for the label headers.
     std::array<std::string, 3> captions;
 

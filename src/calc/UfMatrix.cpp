@@ -11,26 +11,22 @@ namespace daz {
 
 namespace {
 
-// The comma fields of a list line, trimmed, up to the first empty one.
-std::vector<std::string> CodeList(std::string_view line) {
-    std::vector<std::string> codes;
-    for (int n = 0;; ++n) {
-        std::string code = Trim(StrictFieldAt(line, n));
-        if (code.empty())
-            break;
-        codes.push_back(std::move(code));
-    }
-    return codes;
-}
-
 std::string UfOf(const std::string& line) {
     return FieldAt(line, 1);
 }
 
 }  // namespace
 
+std::vector<std::string> SectionCodes(std::string_view line) {
+    return StrictFieldsUntilEmpty(line);
+}
+
 UfMatrices BuildUfMatrices(const Dataset& dataset, std::string_view systemName,
-                           std::string_view bead) {
+                           std::string_view bead, const std::function<void()>& columnDone) {
+    const auto step = [&columnDone] {
+        if (columnDone)
+            columnDone();
+    };
     UfMatrices m;
     m.systemName = std::string(systemName);
     // A name may head several blocks (one system offered as two product types): the first wins,
@@ -44,30 +40,35 @@ UfMatrices BuildUfMatrices(const Dataset& dataset, std::string_view systemName,
     }
     if (block == nullptr)
         return m;
-    m.outerCodes = CodeList(block->listLines[0]);
-    m.ventCodes = CodeList(block->listLines[1]);
-    m.transomCodes = CodeList(block->listLines[2]);
+    m.outerCodes = SectionCodes(block->listLines[0]);
+    m.ventCodes = SectionCodes(block->listLines[1]);
+    m.transomCodes = SectionCodes(block->listLines[2]);
 
     for (const std::string& outer : m.outerCodes)
         m.fixedLight.push_back(UfOf(SectionLookupLine(dataset, 1, outer, "", "", bead)));
+    step();
 
-    for (const std::string& outer : m.outerCodes) {
-        auto& row = m.openingLight.emplace_back();
-        for (const std::string& vent : m.ventCodes)
-            row.push_back(UfOf(SectionLookupLine(dataset, 2, outer, vent, "", bead)));
+    m.openingLight.assign(m.outerCodes.size(), std::vector<std::string>(m.ventCodes.size()));
+    for (size_t v = 0; v < m.ventCodes.size(); ++v) {
+        for (size_t o = 0; o < m.outerCodes.size(); ++o) {
+            m.openingLight[o][v] =
+                UfOf(SectionLookupLine(dataset, 2, m.outerCodes[o], m.ventCodes[v], "", bead));
+        }
+        step();
     }
 
     // The mullion row of transom r is looked up with the outer frame code that stands in the
     // same row of the outer frame x vent frame matrix (empty below its last row). The mullion
     // keys hold no outer frame code, so the result is the same whichever code it is.
-    for (size_t r = 0; r < m.transomCodes.size(); ++r) {
-        const std::string_view outer =
-            r < m.outerCodes.size() ? std::string_view(m.outerCodes[r]) : std::string_view();
-        auto& row = m.mullion.emplace_back();
-        for (const std::string& vent : m.ventCodes) {
-            row.push_back(
-                UfOf(SectionLookupLine(dataset, 3, outer, vent, m.transomCodes[r], bead)));
+    m.mullion.assign(m.transomCodes.size(), std::vector<std::string>(m.ventCodes.size()));
+    for (size_t v = 0; v < m.ventCodes.size(); ++v) {
+        for (size_t r = 0; r < m.transomCodes.size(); ++r) {
+            const std::string_view outer =
+                r < m.outerCodes.size() ? std::string_view(m.outerCodes[r]) : std::string_view();
+            m.mullion[r][v] =
+                UfOf(SectionLookupLine(dataset, 3, outer, m.ventCodes[v], m.transomCodes[r], bead));
         }
+        step();
     }
     return m;
 }

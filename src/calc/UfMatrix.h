@@ -2,6 +2,7 @@
 // ("OF+VF+BD") and transom x vent frame ("B+TM+VF+BD"), "?" where a combination has no data.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,20 @@ struct UfMatrices {
     std::vector<std::vector<std::string>> mullion;       // [transom][vent]
 };
 
+// The comma fields of a code line (a system block's section list line), trimmed, up to the first
+// empty one.
+std::vector<std::string> SectionCodes(std::string_view line);
+
 // The block whose header field 0 equals `systemName` (the first such block); `bead` is the bead
-// caption. Empty matrices when there is no such system.
+// caption. Empty matrices when there is no such system. `columnDone` runs after each matrix
+// column is filled (the progress bar of the rebuild), `ColumnCount` times in all.
 UfMatrices BuildUfMatrices(const Dataset& dataset, std::string_view systemName,
-                           std::string_view bead);
+                           std::string_view bead, const std::function<void()>& columnDone = {});
+
+// The columns the rebuild fills: one of the fixed-light matrix and the vent columns of the other
+// two.
+inline size_t ColumnCount(const UfMatrices& m) {
+    return 1 + 2 * m.ventCodes.size();
+}
 
 }  // namespace daz

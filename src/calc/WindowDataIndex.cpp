@@ -45,14 +45,16 @@ void UpperCaseLines(const LineList& lines, std::string& text, std::vector<uint32
     size_t total = 0;
     for (const auto& l : lines)
         total += l.size();
-    std::string joined;
-    joined.reserve(total);
+    text.clear();
+    text.reserve(total);
     starts.reserve(lines.size());
     for (const auto& l : lines) {
-        starts.push_back(static_cast<uint32_t>(joined.size()));
-        joined += l;
+        starts.push_back(static_cast<uint32_t>(text.size()));
+        text += l;
     }
-    text = ToUpperAscii(joined);
+    // In place: the window data run to megabytes. ASCII letters only, as ToUpperAscii.
+    for (char& c : text)
+        c = static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
 }
 
 std::string_view LineOf(std::string_view text, const std::vector<uint32_t>& starts, size_t i) {
@@ -73,12 +75,18 @@ SortedTails::SortedTails(std::string_view text, const std::vector<uint32_t>& lin
         e.pos = t.pos;
         e.size = static_cast<uint32_t>(end - t.pos);
         e.line = t.line;
-        e.head = HeadOf(TextOf(e));
+        const std::string_view tail = TextOf(e);
+        e.head = HeadOf(tail);
+        e.next = tail.size() > 8 ? HeadOf(tail.substr(8)) : 0;
         entries_.push_back(e);
     }
+    // Zero padding orders a shorter text before a longer one with the same bytes, as the text
+    // comparison does, except where a text holds zero bytes itself: equal heads fall back to it.
     std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
         return TextOf(a) < TextOf(b);
     });
 
@@ -141,7 +149,31 @@ WindowDataIndex::WindowDataIndex(const LineList& lines) {
 }
 
 std::string_view WindowDataIndex::UpperLine(int index) const {
-    return LineOf(text_, starts_, static_cast<size_t>(index));
+    const auto i = static_cast<size_t>(index);
+    if (i >= starts_.size())
+        return appended_[i - starts_.size()];
+    return LineOf(text_, starts_, i);
+}
+
+int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter filter) const {
+    for (size_t k = appended_.size(); k-- > 0;) {
+        const std::string_view line = appended_[k];
+        if (line.substr(0, keyUpper.size()) != keyUpper)
+            continue;
+        const bool percent = line.find('%') != std::string_view::npos;
+        if (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent))
+            return static_cast<int>(starts_.size() + k);
+    }
+    return lineStarts_.LastBeginningWith(keyUpper, filter);
+}
+
+bool WindowDataIndex::Append(const std::string& line) {
+    // Each query reads the appended lines one by one: a few hundred cost less than a rebuild.
+    constexpr size_t kMostAppended = 256;
+    if (appended_.size() >= kMostAppended)
+        return false;
+    appended_.push_back(ToUpperAscii(line));
+    return true;
 }
 
 WindowDataInnerIndex::WindowDataInnerIndex(const LineList& lines) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ class SortedTails {
   private:
     struct Entry {
         uint64_t head = 0;  // the first 8 bytes of the tail, big-endian, zero padded
+        uint64_t next = 0;  // bytes 8 to 15 the same way: keys share long prefixes
         uint32_t pos = 0;
         uint32_t size = 0;
         int32_t line = 0;
@@ -67,19 +69,23 @@ struct WindowDataIndex {
     WindowDataIndex(const WindowDataIndex&) = delete;
     WindowDataIndex& operator=(const WindowDataIndex&) = delete;
 
-    size_t LineCount() const { return starts_.size(); }
+    size_t LineCount() const { return starts_.size() + appended_.size(); }
     std::string_view UpperLine(int index) const;
 
     // Highest index of a line that begins with `keyUpper`; -1 when none.
     int LastBeginningWith(std::string_view keyUpper,
-                          PercentFilter filter = PercentFilter::Any) const {
-        return lineStarts_.LastBeginningWith(keyUpper, filter);
-    }
+                          PercentFilter filter = PercentFilter::Any) const;
+
+    // A line appended to the section: kept beside the sorted lines and searched first (it is the
+    // newest, so it wins any match). False once so many are kept that a rebuild is cheaper
+    // than searching them.
+    bool Append(const std::string& line);
 
   private:
     std::string text_;  // the lines in upper case, back to back
     std::vector<uint32_t> starts_;
     SortedTails lineStarts_;
+    std::deque<std::string> appended_;  // upper case; a deque keeps views of them valid
 };
 
 // The tails of the window data lines that start at a "+" after the first character: "the last

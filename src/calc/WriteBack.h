@@ -1,5 +1,5 @@
 // Lines that the frame data editors append to the window data when edited values are written
-// back ("Write Uf"), and the door data line of the doorset editor's "Save".
+// back ("Write Uf").
 #pragma once
 
 #include <string>
@@ -18,8 +18,11 @@ struct WindowEdits {
 
 // New window data lines for the edited boxes. `beadText` is the bead box text ("BEAD" when
 // empty, cut before its first "/"); widths are written in metres as general decimal text.
+// A box that a line needs and that does not read as a number refuses the whole write: no lines,
+// and *refusal names each such box with its text (a zero-width or zero-Uf frame in the dataset
+// would rate every product built on it wrongly, without a word).
 std::vector<std::string> WindowWriteBackLines(std::string_view c1, std::string_view c2,
                                               std::string_view c3, std::string_view beadText,
-                                              const WindowEdits& edits);
+                                              const WindowEdits& edits, std::string* refusal);
 
 }  // namespace daz

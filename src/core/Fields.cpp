@@ -105,6 +105,20 @@ int StrictFieldCount(std::string_view line) {
     return n;
 }
 
+std::vector<std::string> StrictFieldsUntilEmpty(std::string_view line) {
+    std::vector<std::string> fields;
+    FieldCursor cursor(line, true);
+    for (;;) {
+        std::string field = Trim(cursor.Current());
+        if (field.empty())
+            break;
+        fields.push_back(std::move(field));
+        if (!cursor.Skip())
+            break;
+    }
+    return fields;
+}
+
 std::optional<int> ParseWholeNumber(std::string_view text) {
     std::string_view t = TrimView(text);
     bool negative = false;

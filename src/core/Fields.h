@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace daz {
 
@@ -18,6 +19,11 @@ std::string StrictFieldAt(std::string_view line, int n);
 
 // The first n whose trimmed strict field is empty.
 int StrictFieldCount(std::string_view line);
+
+// The trimmed strict fields 0, 1, ... before the first empty one, read in one pass. Past its
+// 1000-character window a line can run out of commas: the field reader would then give its last
+// field for every later number, so the list ends there instead of repeating it.
+std::vector<std::string> StrictFieldsUntilEmpty(std::string_view line);
 
 // The number reader: a decimal number with "." as the point, no leading point, no exponent,
 // not -999 (the dataset's "no value"). nullopt where the reader would fall back to its default.

@@ -1,11 +1,25 @@
 #include "dataset/Dataset.h"
 
+#include <atomic>
+
 namespace daz {
 
-Dataset::Dataset(std::array<LineList, kSectionCount> sections) : sections_(std::move(sections)) {}
+namespace {
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+}  // namespace
+
+Dataset::Dataset() : Dataset(std::array<LineList, kSectionCount>{}) {}
+
+Dataset::Dataset(std::array<LineList, kSectionCount> sections) : sections_(std::move(sections)) {
+    for (auto& r : revisions_)
+        r = NextRevision();
+}
 
 void Dataset::Changed(Section s) {
-    ++revisions_[Slot(s)];
+    revisions_[Slot(s)] = NextRevision();
     views_[Slot(s)].clear();
 }
 
@@ -16,7 +30,15 @@ void Dataset::SetLines(Section s, LineList lines) {
 
 void Dataset::AppendLine(Section s, std::string line) {
     sections_[Slot(s)].push_back(std::move(line));
-    Changed(s);
+    revisions_[Slot(s)] = NextRevision();
+    auto& views = views_[Slot(s)];
+    for (auto it = views.begin(); it != views.end();) {
+        if (it->second.append &&
+            it->second.append(it->second.view.get(), sections_[Slot(s)].back()))
+            ++it;
+        else
+            it = views.erase(it);
+    }
 }
 
 bool Dataset::ReplaceLine(Section s, size_t index, std::string line) {

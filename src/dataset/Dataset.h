@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,7 +41,7 @@ struct DatasetSource {
 
 class Dataset {
   public:
-    Dataset() = default;
+    Dataset();
     explicit Dataset(std::array<LineList, kSectionCount> sections);
 
     const LineList& Lines(Section s) const { return sections_[Slot(s)]; }
@@ -57,17 +58,29 @@ class Dataset {
     const std::optional<DatasetSource>& Source() const { return source_; }
     void SetSource(DatasetSource source) { source_ = std::move(source); }
 
-    // Bumped on every change of the section; views compare it to know they are stale.
+    // Changes with every change of the section. Numbers are unique in the process, also across
+    // dataset objects, so a screen showing a section can tell a reloaded dataset from the one it
+    // showed by the number alone.
     uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
 
     // A parsed view: any type with `static constexpr Section kSection` and a constructor from
-    // the section's lines. Built on first use, kept until the section changes.
+    // the section's lines. Built on first use, kept until the section changes. A view with
+    // `bool Append(const std::string& line)` takes an appended line in place, and is dropped only
+    // when that returns false: a write-back appends lines to a section of tens of thousands.
     template <typename View>
     const View& Get() const {
-        auto& slot = views_[Slot(View::kSection)][std::type_index(typeid(View))];
-        if (!slot)
-            slot = std::make_shared<View>(Lines(View::kSection));
-        return *static_cast<const View*>(slot.get());
+        CachedView& slot = views_[Slot(View::kSection)][std::type_index(typeid(View))];
+        if (!slot.view) {
+            slot.view = std::make_shared<View>(Lines(View::kSection));
+            if constexpr (requires(View & v, const std::string& line) {
+                              { v.Append(line) } -> std::same_as<bool>;
+                          }) {
+                slot.append = [](void* view, const std::string& line) {
+                    return static_cast<View*>(view)->Append(line);
+                };
+            }
+        }
+        return *static_cast<const View*>(slot.view.get());
     }
 
   private:
@@ -78,9 +91,11 @@ class Dataset {
     std::array<uint64_t, kSectionCount> revisions_{};
     SplitLeftovers leftovers_;
     std::optional<DatasetSource> source_;
-    mutable std::array<std::unordered_map<std::type_index, std::shared_ptr<const void>>,
-                       kSectionCount>
-        views_;
+    struct CachedView {
+        std::shared_ptr<void> view;
+        bool (*append)(void* view, const std::string& line) = nullptr;
+    };
+    mutable std::array<std::unordered_map<std::type_index, CachedView>, kSectionCount> views_;
 };
 
 // The standard views, one per record kind.

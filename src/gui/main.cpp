@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Utf8Path.h"
 #include "gui/main/MainWindow.h"
+#include "gui/settings/SettingsPanel.h"
 #include "qt/PlatformMessages.h"
 #include "qt/QtSettingsStore.h"
 
@@ -25,10 +27,13 @@ struct Screen {
     const char* name;
     int tab;
 };
+// The developer settings panel over the specification screen.
+constexpr int kSettingsScreen = -2;
 constexpr Screen kScreens[] = {{"specification", daz::Screens::kSpecification},
                                {"daz-report", daz::Screens::kDazReport},
                                {"u-value-report", daz::Screens::kUValueReport},
-                               {"label", daz::Screens::kLabel}};
+                               {"label", daz::Screens::kLabel},
+                               {"settings", kSettingsScreen}};
 
 bool NoDisplay() {
 #if defined(__linux__)
@@ -93,8 +98,10 @@ int main(int argc, char** argv) {
         {"data-dir", "The data folder (default: the program's folder, or DAZ_HOME).", "DIR"},
         {"screenshot", "Render the window into FILE.png at 1600 x 1000 and quit.", "FILE"},
         {"size", "The window size of the screenshot.", "WxH", "1600x1000"},
-        {"screen", "The screen to render: specification, daz-report, u-value-report, label.",
+        {"screen",
+         "The screen to render: specification, daz-report, u-value-report, label, settings.",
          "NAME", "specification"},
+        {"settings-tab", "With --screen settings: the panel's tab to show (its caption).", "TAB"},
         {"type", "Product type to choose.", "TYPE"},
         {"system", "System to choose.", "NAME"},
         {"outer", "Outer frame section.", "CODE"},
@@ -122,12 +129,16 @@ int main(int argc, char** argv) {
                   << " instead.\n";
     }
     int tab = -1;
+    bool screenFound = false;
     for (const Screen& s : kScreens) {
-        if (parser.value("screen") == s.name)
+        if (parser.value("screen") == s.name) {
             tab = s.tab;
+            screenFound = true;
+        }
     }
-    if (tab < 0) {
-        std::cerr << "daz: --screen takes specification, daz-report, u-value-report or label\n";
+    if (!screenFound) {
+        std::cerr << "daz: --screen takes specification, daz-report, u-value-report, label or "
+                     "settings\n";
         return 2;
     }
     const QStringList size = parser.value("size").split('x');
@@ -183,13 +194,26 @@ int main(int argc, char** argv) {
         window.interactive = false;
         window.onLoaded = [&] {
             daz::MainForm& form = window.form();
+            // Opening the panel offers every marked entry and so reloads the lists: it opens
+            // before the choices are made.
+            if (tab == kSettingsScreen)
+                form.AAAClick();
             if (!choice.type.empty()) {
                 if (const auto error = daz::ApplyProductChoice(form, choice)) {
                     std::cerr << "daz: \"" << error->given << "\" is not offered\n";
                     status = 2;
                 }
             }
-            form.TabSet1Change(tab);
+            if (tab == kSettingsScreen) {
+                window.Sync(daz::FormChanges::All());
+                QTabWidget* tabs = window.settingsPanel()->Tabs();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (tabs->tabText(i) == parser.value("settings-tab"))
+                        tabs->setCurrentIndex(i);
+                }
+            } else {
+                form.TabSet1Change(tab);
+            }
             window.Sync(daz::FormChanges::All());
             window.resize(windowSize);
             QApplication::processEvents();

@@ -100,6 +100,8 @@ void ProductModel::SystemChange() {
         list.SelectIndex(0);
     s.memoAL = block ? FieldAt(block->header, 1) : std::string();
     FrameSectionChange(false);
+    if (afterSystemChange)
+        afterSystemChange();
 }
 
 void ProductModel::SetCaptions() {
@@ -127,6 +129,8 @@ void ProductModel::FrameSectionChange(bool fromOuterList) {
     if (fromOuterList)
         HuntNPD();
     SyncFoam();
+    if (afterFrameSectionChange)
+        afterFrameSectionChange();
 }
 
 void ProductModel::SyncFoam() {

@@ -24,6 +24,11 @@ class ProductModel {
     std::function<void(const std::string& typeListText, const std::string& systemLine)>
         rememberSystemFor;
 
+    // Run at the end of every system change and of every frame-combination change (the
+    // developer panel's frame data tab follows them); nothing when unset.
+    std::function<void()> afterSystemChange;
+    std::function<void()> afterFrameSectionChange;
+
     Visibility visibility;
     ListChoice types;                    // type names, "*" + type when only marked systems offer it
     ListChoice systems;                  // whole system header lines

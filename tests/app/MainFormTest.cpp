@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeMainHost.h"
 #include "app/MemorySettingsStore.h"
 #include "core/Fields.h"
 #include "support/TempFolder.h"
@@ -17,34 +18,6 @@ namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records what the form asked of the platform; answers the save prompt as told.
-class FakeHost : public MainHost {
-  public:
-    void ShowError(const std::string& title, const std::string& text) override {
-        errors.push_back(title + ": " + text);
-    }
-    Answer AskYesNoCancel(const std::string& title, const std::string& text) override {
-        questions.push_back(title + ": " + text);
-        return answer;
-    }
-    void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
-    void ProcessPendingEvents() override { ++pumps; }
-    void RequestQuit() override { ++quits; }
-    void CloseMainWindow() override { ++closes; }
-    void ShowProgressWindow() override { ++progressShown; }
-    void SetProgress(int position, int maximum) override {
-        lastProgress = position;
-        progressMaximum = maximum;
-    }
-    void FinishProgressWindow(bool close) override { progressClosed = close; }
-
-    std::vector<std::string> errors, questions;
-    Answer answer = Answer::Cancel;
-    int busyDepth = 0, pumps = 0, quits = 0, closes = 0, progressShown = 0;
-    int lastProgress = 0, progressMaximum = 0;
-    bool progressClosed = false;
-};
 
 class MainFormTest : public ::testing::Test {
   protected:

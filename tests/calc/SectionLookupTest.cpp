@@ -4,6 +4,7 @@
 
 #include "calc/ProductType.h"
 #include "calc/SectionLookup.h"
+#include "calc/WindowDataIndex.h"
 #include "core/Text.h"
 #include "dataset/DatasetFile.h"
 
@@ -222,20 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {-1, -1, -1, -1}}),
     [](const testing::TestParamInfo<RuleCase>& p) { return std::string(p.param.name); });
 
-TEST(SectionLookup, IndexIsRebuiltWhenTheWindowDataChange) {
-    Dataset d = WithWindowData({"OF1+B28,1.2,0.06"});
-    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "OF1+B28,1.2,0.06");
-    d.AppendLine(Section::WindowData, "OF1+B28,1.1,0.065");
-    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "OF1+B28,1.1,0.065");
-    d.SetLines(Section::WindowData, {});
-    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "?");
-}
-
-// Every combination of codes from a small list against lines built to trip an index: keys that
-// are prefixes of other keys, "%" lines, foam lines, duplicates, lower case, marker characters,
-// a line beginning with "+", lines without commas, and codes that are empty or hold "/".
-TEST(SectionLookup, IndexAgreesWithPlainScanOnAdversarialLines) {
-    const Dataset d = WithWindowData({
+// Lines built to trip an index: keys that are prefixes of other keys, "%" lines, foam lines,
+// duplicates, lower case, marker characters, a line beginning with "+", lines without commas.
+LineList AdversarialLines() {
+    return {
         "A1+B,1,0.01",
         "A1+B2,2,0.02",
         "a1+b,3,0.03",
@@ -267,7 +258,11 @@ TEST(SectionLookup, IndexAgreesWithPlainScanOnAdversarialLines) {
         "B+G++G+B,27,0.27",
         "+,28,0.28",
         "A1,B,29,0.29",
-    });
+    };
+}
+
+// Every combination of codes from a small list, codes that are empty or hold "/" included.
+void ExpectEveryCombinationAsPlainScan(const Dataset& d) {
     const LineList upper = UpperLines(d);
     const std::vector<std::string> outers = {"A1", "a1", "A1F", "A", "~A1", "", "A1/A", "FOAM"};
     const std::vector<std::string> vents = {"G", "", "g", "G/X"};
@@ -278,6 +273,36 @@ TEST(SectionLookup, IndexAgreesWithPlainScanOnAdversarialLines) {
             for (const auto& c3 : transoms)
                 for (const auto& bead : beads)
                     ExpectSameAsReference(d, upper, c1, c2, c3, bead);
+}
+
+TEST(SectionLookup, IndexIsRebuiltWhenTheWindowDataChange) {
+    Dataset d = WithWindowData({"OF1+B28,1.2,0.06"});
+    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "OF1+B28,1.2,0.06");
+    d.AppendLine(Section::WindowData, "OF1+B28,1.1,0.065");
+    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "OF1+B28,1.1,0.065");
+    d.SetLines(Section::WindowData, {});
+    EXPECT_EQ(SectionLookupLine(d, 1, "OF1", "", "", "B28"), "?");
+}
+
+TEST(SectionLookup, IndexAgreesWithPlainScanOnAdversarialLines) {
+    ExpectEveryCombinationAsPlainScan(WithWindowData(AdversarialLines()));
+}
+
+// Lines appended after the index was built (as "Write Uf" and the section editors do) are found
+// as a fresh index finds them, also past the number the index keeps beside its sorted lines.
+TEST(SectionLookup, IndexAgreesWithPlainScanAfterAppendedLines) {
+    const LineList all = AdversarialLines();
+    Dataset d = WithWindowData(LineList(all.begin(), all.begin() + 12));
+    const auto& index = d.Get<WindowDataIndex>();
+    for (size_t i = 12; i < all.size(); ++i)
+        d.AppendLine(Section::WindowData, all[i]);
+    EXPECT_EQ(&d.Get<WindowDataIndex>(), &index);  // kept, not rebuilt
+    ExpectEveryCombinationAsPlainScan(d);
+
+    for (int i = 0; i < 300; ++i)
+        d.AppendLine(Section::WindowData, "Q1+B," + std::to_string(i) + ",0.01");
+    EXPECT_EQ(SectionLookupLine(d, 1, "Q1", "", "", "B"), "Q1+B,299,0.01");
+    ExpectEveryCombinationAsPlainScan(d);
 }
 
 // Every combination of every window system of the sample dataset, with empty vent, transom

@@ -36,7 +36,31 @@ TEST_P(WriteBack, LinesForTheEditedBoxes) {
     const WriteBackCase& c = GetParam();
     WindowEdits e = Boxes();
     c.edit(e);
-    EXPECT_EQ(WindowWriteBackLines("VN101", "VN201", "VN301", c.bead, e), c.expected);
+    std::string refusal = "stale";
+    EXPECT_EQ(WindowWriteBackLines("VN101", "VN201", "VN301", c.bead, e, &refusal), c.expected);
+    EXPECT_EQ(refusal, "");
+}
+
+// An unreadable box that a line needs refuses every line, edited or not, and names the box with
+// its text; a box no line needs is not read.
+TEST(WriteBackRefusal, UnreadableBoxesRefuseTheWholeWrite) {
+    WindowEdits e = Boxes();
+    e.uf0Edited = true;
+    e.width3Edited = true;
+    e.width2 = "abc";
+    e.width3 = "";
+    e.width1 = "junk";  // the vent frame line is not written, so its box is not read
+    std::string refusal;
+    EXPECT_TRUE(WindowWriteBackLines("VN101", "VN201", "VN301", "VNB28", e, &refusal).empty());
+    EXPECT_EQ(refusal,
+              "Nothing was written to the window data: the mullion width box holds \"abc\"; the "
+              "mullion vent share width box holds \"\", which is not a number.");
+
+    e = Boxes();
+    e.uf1Edited = true;
+    e.uf1 = "1,36";
+    EXPECT_TRUE(WindowWriteBackLines("VN101", "VN201", "VN301", "VNB28", e, &refusal).empty());
+    EXPECT_NE(refusal.find("the vent frame Uf box holds \"1,36\""), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,14 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
             "VNB28",
             [](WindowEdits& e) { e.width3Edited = true; },
             {"VNB28+VN301+VN201+VNB28,1.55,0.12", "VNB28+VN201+VN301+VN201+VNB28,-0,0.1"}},
-        WriteBackCase{"UnreadableWidthsWriteZero",
-                      "VNB28",
-                      [](WindowEdits& e) {
-                          e.width2 = "abc";
-                          e.width3 = "";
-                          e.uf2Edited = true;
-                      },
-                      {"VNB28+VN301+VN201+VNB28,1.55,0", "VNB28+VN201+VN301+VN201+VNB28,-0,0"}},
         WriteBackCase{
             "AllEditedInOrder",
             "VNB28",

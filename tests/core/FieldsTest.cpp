@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Fields.h"
+#include "core/Text.h"
 
 namespace daz {
 namespace {
@@ -134,6 +135,21 @@ TEST(FieldReader, HugeLinesStayLinear) {
     EXPECT_EQ(FieldAt(line, 1), "a");
     EXPECT_EQ(FieldAt(line, 500), "a");
     EXPECT_EQ(FieldAt(line, 100000), "");
+}
+
+// The code lists of a system block: trimmed fields up to the first empty one. A line that runs
+// out of commas inside the window ends with its last field instead of repeating it for ever.
+TEST(FieldReader, StrictFieldsUntilEmpty) {
+    using Fields = std::vector<std::string>;
+    EXPECT_EQ(StrictFieldsUntilEmpty(" a, b ,c,"), (Fields{"a", "b", "c"}));
+    EXPECT_EQ(StrictFieldsUntilEmpty("a,,c"), (Fields{"a"}));
+    EXPECT_EQ(StrictFieldsUntilEmpty(""), Fields{});
+    std::string line = "x," + std::string(995, 'y') + ",zzzzzzzz";  // cut to "zzzz"
+    const Fields cut = StrictFieldsUntilEmpty(line);
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_EQ(cut[2], "zzzz");
+    EXPECT_EQ(cut[2], Trim(StrictFieldAt(line, 2)));
+    EXPECT_EQ(StrictFieldAt(line, 3), "zzzz");  // what the field reader gives for every later field
 }
 
 TEST(FieldReader, AppendedCommaCountsInsideTheWindow) {

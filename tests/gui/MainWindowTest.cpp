@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "WindowFixture.h"
 #include "app/MemorySettingsStore.h"
 #include "app/ProductOutputs.h"
 #include "core/Clock.h"
@@ -30,44 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using gui::MainWindow;
 
-class MainWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-        store.WriteText("HintsAddedPanel", "DoneIt");  // starts with the casement
-    }
-
-    // The window shown and its first load done.
-    std::unique_ptr<MainWindow> Start() {
-        auto window = std::make_unique<MainWindow>(dir.path(), store, clock);
-        window->errorBox = [this](const QString& title, const QString& text) {
-            errors.push_back((title + ": " + text).toStdString());
-        };
-        window->questionBox = [this](const QString&, const QString& text) {
-            questions.push_back(text.toStdString());
-            return answer;
-        };
-        window->resize(1600, 1000);
-        window->show();
-        // The load starts on the first timer tick after the window shows.
-        for (int i = 0; i < 500 && window->form().loading && errors.empty(); ++i)
-            QTest::qWait(10);
-        return window;
-    }
-
-    template <typename T>
-    static T* Find(MainWindow& w, const char* name) {
-        T* found = w.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
-    std::vector<std::string> errors, questions;
-    MainHost::Answer answer = MainHost::Answer::Cancel;
-};
+class MainWindowTest : public WindowFixture {};
 
 TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     auto w = Start();

@@ -35,6 +35,7 @@
 #include "gui/screens/LabelPanel.h"
 #include "gui/screens/ReportScreen.h"
 #include "gui/selection/ProductPanel.h"
+#include "gui/settings/SettingsPanel.h"
 #include "output/PrintLayouts.h"
 #include "qt/QtCanvas.h"
 
@@ -147,10 +148,11 @@ void MainWindow::BuildWidgets() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     middleColumn->addWidget(scroll, 1);
-    settingsPlaceholder_ =
-        new QLabel("Developer settings: the dataset editors open here.", middle_);
-    settingsPlaceholder_->hide();
-    middleColumn->addWidget(settingsPlaceholder_);
+    productScroll_ = scroll;
+    settings_ = new SettingsPanel(
+        *form_, [this](const FormChanges& changes) { Sync(changes); }, middle_);
+    settings_->hide();
+    middleColumn->addWidget(settings_, 3);
     mainRow->addWidget(middle_, 1);
     label_ = new LabelPanel(panelMain_);
     mainRow->addWidget(label_);
@@ -260,15 +262,25 @@ void MainWindow::Sync(const FormChanges& changes) {
     product_->Sync(f, changes);
     if (changes.results || changes.lists)
         label_->Redraw(f);
-    if (changes.screen || changes.results || changes.report)
+    // The report page is drawn while it is on screen; a change meanwhile waits for it to show.
+    reportStale_ = reportStale_ || changes.screen || changes.results || changes.report;
+    if (reportStale_ && f.screens.panelReportsVisible) {
         reports_->Sync(f);
+        reportStale_ = false;
+    }
+    if (changes.settings || changes.sections || changes.screen || changes.results)
+        settings_->Sync(changes);
     if (changes.screen || changes.caption) {
         const Screens& s = f.screens;
         panelMain_->setVisible(s.panelMainVisible);
         reports_->setVisible(s.panelReportsVisible);
         product_->ListsColumn()->setVisible(s.systemListVisible);
         middle_->setVisible(s.panel6Visible);
-        settingsPlaceholder_->setVisible(s.settingsOpen);
+        settings_->setVisible(s.settingsOpen);
+        product_->ShowGlass(!s.settingsOpen);
+        // The section lists stay above the panel; the panel takes the rest of the height.
+        productScroll_->setMaximumHeight(s.settingsOpen ? product_->sizeHint().height() + 4
+                                                        : QWIDGETSIZE_MAX);
         reportsButton_->setVisible(s.panel15Visible);
         backButton_->setVisible(s.panel16Visible);
         label_->ShowSchemeLabel(s.labelFillsClient);
@@ -306,6 +318,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    settings_->FlushEdits();
     if (!form_->FormCloseQuery()) {
         event->ignore();
         return;

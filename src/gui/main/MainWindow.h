@@ -22,6 +22,7 @@ class LabelPanel;
 class PrintCommands;
 class ProductPanel;
 class ReportScreen;
+class SettingsPanel;
 class TopMenu;
 
 class MainWindow : public QMainWindow, public MainHost {
@@ -34,6 +35,7 @@ class MainWindow : public QMainWindow, public MainHost {
     MainForm& form() { return *form_; }
     // Printing, print preview and export; its dialogs can be answered by tests.
     PrintCommands& printing() { return *printing_; }
+    SettingsPanel* settingsPanel() const { return settings_; }
 
     // Brings the widgets in line with the form.
     void Sync(const FormChanges& changes);
@@ -100,7 +102,8 @@ class MainWindow : public QMainWindow, public MainHost {
     TopMenu* topMenu_ = nullptr;
     QWidget* panelMain_ = nullptr;
     QWidget* middle_ = nullptr;
-    QWidget* settingsPlaceholder_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
+    QWidget* productScroll_ = nullptr;
     ProductPanel* product_ = nullptr;
     LabelPanel* label_ = nullptr;
     ReportScreen* reports_ = nullptr;
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow, public MainHost {
     QTimer timer1_;
     QTimer timer2_;
     bool shown_ = false;
+    bool reportStale_ = true;  // the report page lags the form while another screen shows
     bool quitting_ = false;
     int busyDepth_ = 0;
 };

@@ -70,7 +70,8 @@ ProductPanel::ProductPanel(const MainForm& form, QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(BuildSections());
-    layout->addWidget(BuildGlass(form), 1);
+    glassBox_ = BuildGlass(form);
+    layout->addWidget(glassBox_, 1);
     hint45_ = BuildHint(45, "Spacer bar",
                         "Psi Value includes improved Psi Value for triple glaze units.\n"
                         "Check user glass is correctly configured");
@@ -83,6 +84,10 @@ ProductPanel::ProductPanel(const MainForm& form, QWidget* parent) : QWidget(pare
     layout->addWidget(hint45_);
     layout->addWidget(hint44_);
     layout->addWidget(hint61_);
+}
+
+void ProductPanel::ShowGlass(bool shown) {
+    glassBox_->setVisible(shown);
 }
 
 QWidget* ProductPanel::BuildLists() {

@@ -36,6 +36,9 @@ class ProductPanel : public QWidget {
 
     void Sync(MainForm& form, const FormChanges& changes);
 
+    // The glass and spacer bar box, which the developer settings panel replaces while open.
+    void ShowGlass(bool shown);
+
   signals:
     void typeChosen(int index);
     void systemChosen(int index);
@@ -58,6 +61,7 @@ class ProductPanel : public QWidget {
     void SyncResults(MainForm& form);
 
     QWidget* listsColumn_;
+    QWidget* glassBox_ = nullptr;
     QListWidget* types_;
     QListWidget* systems_;
     QCheckBox* legacy_;

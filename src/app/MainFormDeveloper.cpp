@@ -1,0 +1,252 @@
+// The main form's handlers of the developer settings panel: the section editors and their save,
+// the frame data ("Windows") tab, the calculation grid, the doors tab and the user sections
+// text. Every write into the dataset goes through the dataset object, which drops the parsed
+// views of the section written, so the lists, the lookup and the ratings see the new lines at
+// once; every write marks the data as changed, so the close asks to save it.
+#include "app/MainForm.h"
+
+#include <chrono>
+
+#include "calc/Doorset.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
+
+namespace daz {
+
+FormChanges MainForm::SectionTextChange(Section section, std::string_view text) {
+    LineList lines = SplitLines(text);
+    if (lines == dataset.Lines(section))
+        return {};
+    const std::string type = product.types.Text();
+    const std::string spacer = product.spacers.Text();
+    dataset.SetLines(section, std::move(lines));
+    ThermalDataChanged = true;
+    FormChanges changes{};
+    switch (section) {
+        case Section::System:
+            product.LoadTypes(type);
+            break;
+        case Section::Spacer:
+            product.LoadSpacers();
+            product.spacers.SelectText(spacer);
+            product.SpacerChange(true);
+            break;
+        case Section::WindowData:
+        case Section::DoorData:
+        case Section::Panel:
+            product.FrameSectionChange(false);
+            break;
+        case Section::Version:
+            changes.caption = true;
+            break;
+        case Section::GlassFull:
+            // The grid's dataset glass is the section's copy: the supplier's rows follow it.
+            datasetGlass = dataset.Lines(Section::GlassFull);
+            ApplySupplier();
+            break;
+        case Section::Sel:
+            break;
+    }
+    if (SettingsShown)
+        RefreshFrameDataTab();
+    changes |= AfterProductChange();
+    changes.settings = true;
+    return changes;
+}
+
+FormChanges MainForm::SaveClick() {
+    std::string error;
+    if (!SaveDataset(dataset, programFolder_, clock_, &error)) {
+        host_.ShowError("Error", "The thermal data was not saved: " + error);
+        return {};
+    }
+    ThermalDataChanged = false;
+    FormChanges changes{};
+    changes.caption = true;
+    changes.sections = true;  // the version block and the history lines
+    changes.settings = true;
+    return changes;
+}
+
+// --- "Windows" tab -------------------------------------------------------------------------------
+
+void MainForm::RefreshFrameDataTab() {
+    // The progress bar is shown and the window repaints only when a rebuild takes long enough to
+    // be seen: a rebuild that ends within a frame pays nothing for it.
+    using Steady = std::chrono::steady_clock;
+    auto lastPump = Steady::now();
+    frameData.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(), [&] {
+        if (Steady::now() - lastPump < std::chrono::milliseconds(50))
+            return;
+        if (frameDataProgress)
+            frameDataProgress();
+        host_.ProcessPendingEvents();
+        lastPump = Steady::now();
+    });
+    frameData.UpdateDiagram(calc.State().records);
+    Button3Click();
+}
+
+FormChanges MainForm::UfBoxChange(UfBox box, std::string text) {
+    frameData.BoxChange(box, std::move(text));
+    FormChanges changes{};
+    changes.settings = true;
+    return changes;
+}
+
+FormChanges MainForm::CodeLineChange(CodeLine line, std::string text) {
+    frameData.CodeLineChange(line, std::move(text));
+    FormChanges changes{};
+    changes.settings = true;
+    return changes;
+}
+
+bool MainForm::WriteUf() {
+    // The bead box names the bead of the lines written; the lookup tries the generic "BEAD"
+    // after it.
+    const UfWrite write = frameData.WriteUf(product.sections[0].Text(), product.sections[1].Text(),
+                                            product.sections[2].Text(), product.sections[3].Text());
+    if (!write.refusal.empty()) {
+        host_.ShowError("Write Uf", write.refusal);
+        return false;
+    }
+    for (const std::string& line : write.windowDataLines)
+        dataset.AppendLine(Section::WindowData, line);
+    for (const auto& [index, line] : write.systemLines)
+        dataset.ReplaceLine(Section::System, index, line);
+    if (!write.Empty())
+        ThermalDataChanged = true;
+    return true;
+}
+
+FormChanges MainForm::WriteUfClick(bool fromButtonAdd) {
+    if (!WriteUf() || !fromButtonAdd) {
+        FormChanges changes{};
+        changes.settings = changes.sections = true;
+        return changes;
+    }
+    product.FrameSectionChange(false);
+    FormChanges changes = AfterProductChange();
+    changes.settings = changes.sections = true;
+    return changes;
+}
+
+FormChanges MainForm::Button1Click() {
+    if (!WriteUf()) {
+        FormChanges changes{};
+        changes.settings = true;
+        return changes;
+    }
+    product.SystemChange();
+    FormChanges changes = AfterProductChange();
+    changes.settings = changes.sections = true;
+    return changes;
+}
+
+FormChanges MainForm::StringGrid2Click(UfGrid grid, int row, int column) {
+    if (!SettingsShown || !WriteUf())
+        return {};
+    const std::array<int, 3> sizes{static_cast<int>(product.sections[0].items.size()),
+                                   static_cast<int>(product.sections[1].items.size()),
+                                   static_cast<int>(product.sections[2].items.size())};
+    const SectionPick pick = frameData.GridClick(grid, row, column, sizes);
+    const int picked[3] = {pick.outer, pick.vent, pick.transom};
+    for (size_t k = 0; k < 3; ++k) {
+        if (picked[k] >= 0)
+            product.sections[k].SelectIndex(picked[k]);
+    }
+    product.FrameSectionChange(false);
+    FormChanges changes = AfterProductChange();
+    changes.settings = changes.sections = true;
+    return changes;
+}
+
+FormChanges MainForm::Button3Click(int focusedGrid) {
+    frameData.Button3Click(
+        {product.sections[0].index, product.sections[1].index, product.sections[2].index},
+        focusedGrid);
+    FormChanges changes{};
+    changes.settings = true;
+    return changes;
+}
+
+// --- "Calculation" tab ---------------------------------------------------------------------------
+
+FormChanges MainForm::Recalculated() {
+    calc.Recalculate();
+    // The product's lists, screens and names stay as they are: only the results change.
+    FormChanges changes = AfterProductChange();
+    changes.lists = changes.screen = changes.caption = false;
+    return changes;
+}
+
+FormChanges MainForm::DrawGrid1SetEditText(int row, int column, std::string_view text) {
+    if (!calcGrid.SetEditText(calc.State(), row, column, text))
+        return {};
+    return Recalculated();
+}
+
+// --- "Doors" tab ---------------------------------------------------------------------------------
+
+FormChanges MainForm::StringGrid4SetEditText(int row, int column, std::string_view text) {
+    if (row < 1 || row > kDoorSectionRows || (column != 1 && column != 2))
+        return {};
+    auto& cells = column == 1 ? product.doorGrid.uf : product.doorGrid.width;
+    cells[static_cast<size_t>(row - 1)] = std::string(text);
+    FormChanges changes{};
+    changes.settings = true;
+    return changes;
+}
+
+FormChanges MainForm::Button20Click() {
+    product.doorGrid = FetchDoorSections(dataset, product.sections[0].Text(),
+                                         product.sections[1].Text(), product.sections[2].Text());
+    FormChanges changes{};
+    changes.settings = true;
+    return changes;
+}
+
+FormChanges MainForm::Button21Click() {
+    product.doorResult = calc.RunDoorset(product.doorGrid);
+    calcGrid.rowCount = 10;
+    return AfterProductChange();
+}
+
+FormChanges MainForm::Button19Click() {
+    dataset.AppendLine(Section::DoorData,
+                       DoorSaveLine(product.sections[0].Text(), product.sections[1].Text(),
+                                    product.sections[2].Text(), product.doorGrid));
+    ThermalDataChanged = true;
+    FormChanges changes = Button21Click();
+    changes.sections = true;
+    return changes;
+}
+
+FormChanges MainForm::Button22Click() {
+    const DoorsetResult& r = product.doorResult;
+    LabelInputs label;
+    label.header1 = product.sections[0].Text();
+    label.header2 = product.sections[1].Text();
+    label.header3 = product.sections[2].Text();
+    label.glassU = r.ug;
+    label.glassG = FormatGeneral(ReadNumber(calc.State().memog, -1));
+    label.glassPsi = r.psi;
+    label.airLeakage = -99;
+    label.gWindow = -99;
+    label.uValue = static_cast<float>(ReadNumber(r.ud, kNotAvailable));
+    label.rating = static_cast<float>(ReadNumber(r.dser, kNotAvailable));
+    calc.ShowLabel(std::move(label));
+    return AfterProductChange();
+}
+
+// --- "Custom" tab --------------------------------------------------------------------------------
+
+FormChanges MainForm::Memo3Change(std::string text) {
+    if (text == product.visibility.userSections)
+        return {};
+    product.visibility.userSections = std::move(text);
+    product.LoadTypes(product.types.Text());
+    return AfterProductChange();
+}
+
+}  // namespace daz

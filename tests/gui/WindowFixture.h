@@ -1,0 +1,60 @@
+// The real window on a copy of the sample dataset, with its message boxes answered by the test:
+// errors and questions are recorded, the save prompt gets `answer`.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MemorySettingsStore.h"
+#include "core/Clock.h"
+#include "gui/main/MainWindow.h"
+#include "support/TempFolder.h"
+
+namespace daz {
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy_file(std::filesystem::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT",
+                                   dir.path() / "DAZ.DAT");
+        store.WriteText("HintsAddedPanel", "DoneIt");  // starts with the casement
+    }
+
+    // The window shown and its first load done.
+    std::unique_ptr<gui::MainWindow> Start() {
+        auto window = std::make_unique<gui::MainWindow>(dir.path(), store, clock);
+        window->errorBox = [this](const QString& title, const QString& text) {
+            errors.push_back((title + ": " + text).toStdString());
+        };
+        window->questionBox = [this](const QString&, const QString& text) {
+            questions.push_back(text.toStdString());
+            return answer;
+        };
+        window->resize(1600, 1000);
+        window->show();
+        // The load starts on the first timer tick after the window shows.
+        for (int i = 0; i < 500 && window->form().loading && errors.empty(); ++i)
+            QTest::qWait(10);
+        return window;
+    }
+
+    template <typename T>
+    static T* Find(gui::MainWindow& w, const char* name) {
+        T* found = w.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    testing::TempFolder dir;
+    MemorySettingsStore store;
+    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
+    std::vector<std::string> errors, questions;
+    MainHost::Answer answer = MainHost::Answer::Cancel;
+};
+
+}  // namespace daz
