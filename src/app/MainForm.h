@@ -39,6 +39,7 @@ struct FormChanges {
     bool caption = false;  // window caption and the rating names of the menu
     bool hints = false;    // hint panels
     bool report = false;   // report side panel texts or boxes
+    bool grid = false;     // the glass grid's rows or their order only (a header click)
 
     FormChanges& operator|=(const FormChanges& o);
     static FormChanges All();

@@ -191,19 +191,40 @@ void ApplyGlassRowEffects(CalcState& state) {
 
 double RatingSortKey(const CalcState& state, std::string_view glassLine,
                      std::string_view spacerLine) {
-    const double windowArea = state.windowAreaMm2;
+    if (state.windowAreaMm2 == 0)
+        return 0;
+    return RatingSortKeys(state, spacerLine).Of(ReadRatingSortInput(glassLine));
+}
+
+RatingSortInput ReadRatingSortInput(std::string_view glassLine) {
+    const UgAndG values = ReadUgAndG(glassLine, 0);
+    RatingSortInput glass;
+    glass.ug = values.ug;
+    glass.g = values.g;
+    glass.edge = ReadGlassEdgeInput(FieldAt(glassLine, 0), FieldAt(glassLine, 1));
+    return glass;
+}
+
+RatingSortKeys::RatingSortKeys(const CalcState& state, std::string_view spacerLine)
+    : state_(state), spacer_(ReadSpacerPsi(spacerLine)), solarGain_(SolarGainOf(state.type)) {
+    if (state.windowAreaMm2 == 0)
+        return;  // every key is 0
+    edgeLengthMm_ = EdgeLengthMm(state.records);
+    gasketFraction_ = GasketFraction(edgeLengthMm_, ReadNumber(state.memoGasket, -1));
+    frameFraction_ = RatingFrameFraction(state);
+    airLeakage_ = ReadNumber(state.memoAL, -1);
+}
+
+double RatingSortKeys::Of(const RatingSortInput& glass) const {
+    const double windowArea = state_.windowAreaMm2;
     if (windowArea == 0)
         return 0;
-    const UgAndG values = ReadUgAndG(glassLine, 0);
-    const double psi = GlassEdgePsi(FieldAt(glassLine, 0), FieldAt(glassLine, 1), spacerLine);
-    const double edgeLengthMm = EdgeLengthMm(state.records);
+    const double psi = GlassEdgePsi(glass.edge, spacer_);
     // Whole-window U at the reference size without the panel split, the same for every method.
-    const double u = state.frameHeatLoss / windowArea * 1e6 +
-                     values.ug * state.glassAreaMm2 / windowArea +
-                     edgeLengthMm * psi / windowArea * 1000;
-    const double gasketFraction = GasketFraction(edgeLengthMm, ReadNumber(state.memoGasket, -1));
-    return WindowRating(u, values.g, RatingFrameFraction(state), ReadNumber(state.memoAL, -1),
-                        gasketFraction, SolarGainOf(state.type));
+    const double u = state_.frameHeatLoss / windowArea * 1e6 +
+                     glass.ug * state_.glassAreaMm2 / windowArea +
+                     edgeLengthMm_ * psi / windowArea * 1000;
+    return WindowRating(u, glass.g, frameFraction_, airLeakage_, gasketFraction_, solarGain_);
 }
 
 }  // namespace daz
