@@ -83,6 +83,36 @@ TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
     EXPECT_FALSE(form.looks[0].groupStart);  // no groups out of centre-pane order
 }
 
+// After header clicks each row shows what working it out afresh for its line gives, and a list
+// changed in between is sorted by its new lines.
+TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
+    form.comboBoxSupplier.SelectText("All Glass");
+    auto ctx = Context();
+    form.ApplySupplier(datasetGlass, userGlass, ctx);
+    form.RefreshRows(userGlass, dir.path() / "Glass");
+    form.RateRows(ctx);
+    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3}) {
+        ASSERT_TRUE(form.HeaderClick(column, ctx));
+        EXPECT_TRUE(form.RowsInStep());
+        EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, form.sortTag, ctx));
+        GlassGridForm fresh = form;
+        fresh.RefreshRows(userGlass, dir.path() / "Glass");
+        fresh.RateRows(ctx);
+        for (size_t row = 0; row < form.memoGlass.size(); ++row) {
+            for (int c = 0; c < 9; ++c)
+                EXPECT_EQ(form.Cell(row, c), fresh.Cell(row, c)) << column << " " << row;
+            EXPECT_EQ(form.looks[row].icon, fresh.looks[row].icon);
+            EXPECT_EQ(form.looks[row].invalid, fresh.looks[row].invalid);
+            EXPECT_EQ(form.looks[row].groupStart, fresh.looks[row].groupStart);
+        }
+    }
+    form.memoGlass.front() = "1/1/1 Changed,Zed,9.9,0.1,";
+    form.sortTag = 1;
+    form.Sort(ctx);
+    EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, 1, ctx));
+    EXPECT_EQ(form.memoGlass.front(), "1/1/1 Changed,Zed,9.9,0.1,");
+}
+
 TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
     userGlass.push_back(userGlass.front());
     form.comboBoxSupplier.SelectText("User Glass");
