@@ -31,6 +31,13 @@ class GlassGridFormTest : public ::testing::Test {
     GlassGridContext Context() {
         return GlassGridContext{calc.State(), dataset, model.spacers.Text(), "ALPHA", "Casement"};
     }
+    // "All Glass" chosen, its rows worked out and rated.
+    void ShowAllGlass(GlassGridContext& ctx) {
+        form.comboBoxSupplier.SelectText("All Glass");
+        form.ApplySupplier(datasetGlass, userGlass, ctx);
+        form.RefreshRows(userGlass, dir.path() / "Glass");
+        form.RateRows(ctx);
+    }
 
     testing::TempFolder dir;
     Dataset dataset;
@@ -50,11 +57,8 @@ TEST_F(GlassGridFormTest, SupplierListAndTabs) {
 }
 
 TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
-    form.comboBoxSupplier.SelectText("All Glass");
     auto ctx = Context();
-    form.ApplySupplier(datasetGlass, userGlass, ctx);
-    form.RefreshRows(userGlass, dir.path() / "Glass");
-    form.RateRows(ctx);
+    ShowAllGlass(ctx);
     ASSERT_EQ(form.memoGlass.size(), 5u);
     // Centre-pane order: 1.1 (g 0.7, 0.6, 0.5), then 1.2 and 1.24 (both "1.2").
     EXPECT_EQ(form.Cell(0, 1), "4/20/4 Clear");
@@ -86,11 +90,8 @@ TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
 // After header clicks each row shows what working it out afresh for its line gives, and a list
 // changed in between is sorted by its new lines.
 TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
-    form.comboBoxSupplier.SelectText("All Glass");
     auto ctx = Context();
-    form.ApplySupplier(datasetGlass, userGlass, ctx);
-    form.RefreshRows(userGlass, dir.path() / "Glass");
-    form.RateRows(ctx);
+    ShowAllGlass(ctx);
     for (const int column : {6, 1, 0, 5, 2, 4, 7, 3}) {
         ASSERT_TRUE(form.HeaderClick(column, ctx));
         EXPECT_TRUE(form.RowsInStep());
