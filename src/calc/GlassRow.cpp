@@ -29,9 +29,9 @@ UgAndG ReadUgAndG(std::string_view glassLine, double defaultValue) {
     const int fields = StrictFieldCount(glassLine);
     UgAndG values;
     if (fields > 2)
-        values.ug = ReadNumber(FieldAt(glassLine, 2), defaultValue);
+        values.ug = ReadNumber(FieldViewAt(glassLine, 2), defaultValue);
     if (fields > 3)
-        values.g = ReadNumber(FieldAt(glassLine, 3), defaultValue);
+        values.g = ReadNumber(FieldViewAt(glassLine, 3), defaultValue);
     return values;
 }
 
@@ -100,7 +100,7 @@ GlassRowInput ReadGlassRowInput(std::string_view glassLine) {
     GlassRowInput glass;
     glass.ugWPerM2K = values.ug;
     glass.g = values.g;
-    glass.edge = ReadGlassEdgeInput(FieldAt(glassLine, 0), FieldAt(glassLine, 1));
+    glass.edge = ReadGlassEdgeInput(FieldViewAt(glassLine, 0), FieldViewAt(glassLine, 1));
     return glass;
 }
 
@@ -201,7 +201,7 @@ RatingSortInput ReadRatingSortInput(std::string_view glassLine) {
     RatingSortInput glass;
     glass.ug = values.ug;
     glass.g = values.g;
-    glass.edge = ReadGlassEdgeInput(FieldAt(glassLine, 0), FieldAt(glassLine, 1));
+    glass.edge = ReadGlassEdgeInput(FieldViewAt(glassLine, 0), FieldViewAt(glassLine, 1));
     return glass;
 }
 
