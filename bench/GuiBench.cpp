@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <ctime>
 #include <filesystem>
 
 #include "BenchSupport.h"
@@ -139,26 +140,43 @@ void BM_GridScreenRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_GridScreenRepaint)->Unit(benchmark::kMillisecond);
 
-// Scrolling the whole list a screen at a time; the worst frame is what a user would notice.
+// Processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Scrolling the whole list a screen at a time; the worst frame is what a user would notice. On a
+// shared machine a frame's time also holds the time others had the processor, so the frame's own
+// processor time is reported beside it.
 void BM_GridScrollWholeList(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     QTableView* grid = w.findChild<QTableView*>("glassGrid");
     QScrollBar* bar = grid->verticalScrollBar();
     double worstMs = 0;
+    double worstCpuMs = 0;
     int frames = 0;
+    int late = 0;
     for (auto _ : state) {
         for (int value = bar->minimum(); value <= bar->maximum(); value += 40) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMs();
             bar->setValue(value);
             grid->viewport()->repaint();
+            const double cpuMs = ThreadCpuMs() - cpuStart;
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             worstMs = std::max(worstMs, ms);
+            worstCpuMs = std::max(worstCpuMs, cpuMs);
+            late += ms > 1000.0 / 60 ? 1 : 0;
             ++frames;
         }
     }
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_frame_cpu_ms"] = worstCpuMs;
+    state.counters["frames_over_16.7ms"] = late;
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_GridScrollWholeList)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -176,38 +194,39 @@ void BM_GridHeaderSort(benchmark::State& state) {
 }
 BENCHMARK(BM_GridHeaderSort)->Unit(benchmark::kMillisecond);
 
+// The parts of a header click: the form's sort (the list and each row's cells and results moved
+// with their lines), rating again when the rows were not in step, and the grid synced.
 void BM_GridSortParts(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
     GlassGridContext ctx{form.calc.State(), form.dataset, form.product.spacers.Text(), "",
                          "Casement"};
-    double sortMs = 0, refreshMs = 0, rateMs = 0, syncMs = 0;
-    int tag = 1;
+    double sortMs = 0, rateMs = 0, syncMs = 0;
+    const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    size_t next = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        form.glassGrid.sortTag = tag;
-        form.glassGrid.Sort(ctx);
+        form.glassGrid.HeaderClick(columns[next], ctx);
         auto t1 = std::chrono::steady_clock::now();
-        form.glassGrid.RefreshRows(form.userGlass, "/nonexistent");
+        if (!form.glassGrid.RowsInStep())
+            form.glassGrid.RateRows(ctx);
         auto t2 = std::chrono::steady_clock::now();
-        form.glassGrid.RateRows(ctx);
+        FormChanges changes;
+        changes.grid = true;
+        w.Sync(changes);
         auto t3 = std::chrono::steady_clock::now();
-        w.Sync({true, true, false, false, false, false});
-        auto t4 = std::chrono::steady_clock::now();
         using ms = std::chrono::duration<double, std::milli>;
         sortMs += ms(t1 - t0).count();
-        refreshMs += ms(t2 - t1).count();
-        rateMs += ms(t3 - t2).count();
-        syncMs += ms(t4 - t3).count();
-        tag = tag % 7 + 1;
+        rateMs += ms(t2 - t1).count();
+        syncMs += ms(t3 - t2).count();
+        next = (next + 1) % std::size(columns);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["sort"] = sortMs / n;
-    state.counters["refresh"] = refreshMs / n;
     state.counters["rate"] = rateMs / n;
     state.counters["sync"] = syncMs / n;
 }
-BENCHMARK(BM_GridSortParts)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_GridSortParts)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 }  // namespace
 }  // namespace daz::bench

@@ -55,11 +55,12 @@ FormChanges& FormChanges::operator|=(const FormChanges& o) {
     report = report || o.report;
     settings = settings || o.settings;
     sections = sections || o.sections;
+    grid = grid || o.grid;
     return *this;
 }
 
 FormChanges FormChanges::All() {
-    return {true, true, true, true, true, true, true, true};
+    return {true, true, true, true, true, true, true, true, true};
 }
 
 MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& clock, MainHost& host)
@@ -504,8 +505,12 @@ FormChanges MainForm::GlassHeaderClick(int column) {
     GlassGridContext ctx = GridContext();
     if (!glassGrid.HeaderClick(column, ctx))
         return {};
-    glassGrid.RateRows(ctx);
-    return {true, true, false, false, false, false};
+    // The rows moved with their lines; they are rated again only when they were not in step.
+    if (!glassGrid.RowsInStep())
+        glassGrid.RateRows(ctx);
+    FormChanges changes;
+    changes.grid = true;
+    return changes;
 }
 
 FormChanges MainForm::DeleteGlass1Click() {

@@ -43,6 +43,7 @@ struct FormChanges {
     bool report = false;    // report side panel texts or boxes
     bool settings = false;  // the developer panel: frame data, calculation and doors tabs
     bool sections = false;  // the dataset's sections changed other than through their editors
+    bool grid = false;      // the glass grid's rows or their order only (a header click)
 
     FormChanges& operator|=(const FormChanges& o);
     static FormChanges All();

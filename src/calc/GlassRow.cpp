@@ -29,9 +29,9 @@ UgAndG ReadUgAndG(std::string_view glassLine, double defaultValue) {
     const int fields = StrictFieldCount(glassLine);
     UgAndG values;
     if (fields > 2)
-        values.ug = ReadNumber(FieldAt(glassLine, 2), defaultValue);
+        values.ug = ReadNumber(FieldViewAt(glassLine, 2), defaultValue);
     if (fields > 3)
-        values.g = ReadNumber(FieldAt(glassLine, 3), defaultValue);
+        values.g = ReadNumber(FieldViewAt(glassLine, 3), defaultValue);
     return values;
 }
 
@@ -100,7 +100,7 @@ GlassRowInput ReadGlassRowInput(std::string_view glassLine) {
     GlassRowInput glass;
     glass.ugWPerM2K = values.ug;
     glass.g = values.g;
-    glass.edge = ReadGlassEdgeInput(FieldAt(glassLine, 0), FieldAt(glassLine, 1));
+    glass.edge = ReadGlassEdgeInput(FieldViewAt(glassLine, 0), FieldViewAt(glassLine, 1));
     return glass;
 }
 
@@ -191,19 +191,40 @@ void ApplyGlassRowEffects(CalcState& state) {
 
 double RatingSortKey(const CalcState& state, std::string_view glassLine,
                      std::string_view spacerLine) {
-    const double windowArea = state.windowAreaMm2;
+    if (state.windowAreaMm2 == 0)
+        return 0;
+    return RatingSortKeys(state, spacerLine).Of(ReadRatingSortInput(glassLine));
+}
+
+RatingSortInput ReadRatingSortInput(std::string_view glassLine) {
+    const UgAndG values = ReadUgAndG(glassLine, 0);
+    RatingSortInput glass;
+    glass.ug = values.ug;
+    glass.g = values.g;
+    glass.edge = ReadGlassEdgeInput(FieldViewAt(glassLine, 0), FieldViewAt(glassLine, 1));
+    return glass;
+}
+
+RatingSortKeys::RatingSortKeys(const CalcState& state, std::string_view spacerLine)
+    : state_(state), spacer_(ReadSpacerPsi(spacerLine)), solarGain_(SolarGainOf(state.type)) {
+    if (state.windowAreaMm2 == 0)
+        return;  // every key is 0
+    edgeLengthMm_ = EdgeLengthMm(state.records);
+    gasketFraction_ = GasketFraction(edgeLengthMm_, ReadNumber(state.memoGasket, -1));
+    frameFraction_ = RatingFrameFraction(state);
+    airLeakage_ = ReadNumber(state.memoAL, -1);
+}
+
+double RatingSortKeys::Of(const RatingSortInput& glass) const {
+    const double windowArea = state_.windowAreaMm2;
     if (windowArea == 0)
         return 0;
-    const UgAndG values = ReadUgAndG(glassLine, 0);
-    const double psi = GlassEdgePsi(FieldAt(glassLine, 0), FieldAt(glassLine, 1), spacerLine);
-    const double edgeLengthMm = EdgeLengthMm(state.records);
+    const double psi = GlassEdgePsi(glass.edge, spacer_);
     // Whole-window U at the reference size without the panel split, the same for every method.
-    const double u = state.frameHeatLoss / windowArea * 1e6 +
-                     values.ug * state.glassAreaMm2 / windowArea +
-                     edgeLengthMm * psi / windowArea * 1000;
-    const double gasketFraction = GasketFraction(edgeLengthMm, ReadNumber(state.memoGasket, -1));
-    return WindowRating(u, values.g, RatingFrameFraction(state), ReadNumber(state.memoAL, -1),
-                        gasketFraction, SolarGainOf(state.type));
+    const double u = state_.frameHeatLoss / windowArea * 1e6 +
+                     glass.ug * state_.glassAreaMm2 / windowArea +
+                     edgeLengthMm_ * psi / windowArea * 1000;
+    return WindowRating(u, glass.g, frameFraction_, airLeakage_, gasketFraction_, solarGain_);
 }
 
 }  // namespace daz

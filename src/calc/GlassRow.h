@@ -42,6 +42,32 @@ void ApplyGlassRowEffects(CalcState& state);
 double RatingSortKey(const CalcState& state, std::string_view glassLine,
                      std::string_view spacerLine);
 
+// What RatingSortKey reads of a glass line: Ug and g (0 for a field the line lacks or that does
+// not read as a number) and the edge psi input.
+struct RatingSortInput {
+    double ug = 0;
+    double g = 0;
+    GlassEdgeInput edge;
+};
+RatingSortInput ReadRatingSortInput(std::string_view glassLine);
+
+// RatingSortKey of many glasses against one state and spacer record, each read once; the same
+// values. The state must not change while the keys are in use.
+class RatingSortKeys {
+  public:
+    RatingSortKeys(const CalcState& state, std::string_view spacerLine);
+    double Of(const RatingSortInput& glass) const;
+
+  private:
+    const CalcState& state_;
+    SpacerPsi spacer_;
+    double edgeLengthMm_ = 0;
+    double gasketFraction_ = 0;
+    double frameFraction_ = 0;
+    double airLeakage_ = 0;
+    int solarGain_ = 1;
+};
+
 // What a row's results need from its glass line, read once: a grid can keep one per row and
 // rate the rows again without reading their text whenever the frame or the spacer changes.
 struct GlassRowInput {

@@ -90,6 +90,10 @@ std::string FieldAt(std::string_view line, int n) {
     return std::string(FieldView(line, n, false));
 }
 
+std::string_view FieldViewAt(std::string_view line, int n) {
+    return FieldView(line, n, false);
+}
+
 std::string StrictFieldAt(std::string_view line, int n) {
     return std::string(FieldView(line, n, true));
 }

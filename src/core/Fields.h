@@ -13,6 +13,8 @@ namespace daz {
 // Field n (from 0) of a record line: skips n commas, keeping only the next 1000 characters
 // after each skipped comma; when the commas run out first, the last remaining field is returned.
 std::string FieldAt(std::string_view line, int n);
+// The same as a view into `line`.
+std::string_view FieldViewAt(std::string_view line, int n);
 
 // As FieldAt on the line with a "," appended, so an index past the last field gives "".
 std::string StrictFieldAt(std::string_view line, int n);

@@ -1,5 +1,8 @@
 #include "core/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace daz {
 
 namespace {
@@ -38,29 +41,66 @@ std::string ToUpperAscii(std::string_view s) {
     return out;
 }
 
-std::string ToUpperAnsi(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
-        if (c >= 'a' && c <= 'z') {
-            out.push_back(static_cast<char>(c - 'a' + 'A'));
-        } else if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
-            out.push_back(static_cast<char>(c));  // U+00E0..U+00FE without the division sign
-            out.push_back(static_cast<char>(next - 0x20));
+void ToUpperAnsiInto(std::string_view utf8, char* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t n = utf8.size();
+    // Plain ASCII (most texts): loops without branches, which the compiler vectorises.
+    unsigned char any = 0;
+    for (size_t i = 0; i < n; ++i)
+        any |= in[i];
+    if (any < 0x80) {
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned char c = in[i];
+            out[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 0x20 : 0));
+        }
+        return;
+    }
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHigh = 0x8080808080808080;
+    for (size_t i = 0; i < n; ++i) {
+        // Eight plain ASCII bytes at a time: the high bit of each byte marks "a" to "z" (no byte
+        // carries into the next, as each is below 0x80), and 0x80 >> 2 is the 0x20 to take off.
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, in + i, 8);
+            if ((word & kHigh) != 0)
+                break;
+            const uint64_t fromA = word + (0x80 - 'a') * kOnes;
+            const uint64_t pastZ = word + (0x80 - 'z' - 1) * kOnes;
+            word -= (fromA & ~pastZ & kHigh) >> 2;
+            std::memcpy(out + i, &word, 8);
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char c = in[i];
+        if (c < 0x80) {
+            out[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            continue;
+        }
+        // Both bytes of a pair are read before either is written, so `out` may be `utf8`.
+        const unsigned char next = i + 1 < n ? in[i + 1] : 0;
+        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            out[i] = static_cast<char>(c);  // U+00E0..U+00FE without the division sign
+            out[i + 1] = static_cast<char>(next - 0x20);
             ++i;
         } else if (c == 0xC3 && next == 0xBF) {  // ÿ -> Ÿ (U+0178)
-            out.append("\xC5\xB8");
+            out[i] = '\xC5';
+            out[i + 1] = '\xB8';
             ++i;
         } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
-            out.push_back(static_cast<char>(c));  // š -> Š, œ -> Œ, ž -> Ž
-            out.push_back(static_cast<char>(next - 1));
+            out[i] = static_cast<char>(c);  // š -> Š, œ -> Œ, ž -> Ž
+            out[i + 1] = static_cast<char>(next - 1);
             ++i;
         } else {
-            out.push_back(static_cast<char>(c));
+            out[i] = static_cast<char>(c);
         }
     }
+}
+
+std::string ToUpperAnsi(std::string_view utf8) {
+    std::string out(utf8.size(), '\0');
+    ToUpperAnsiInto(utf8, out.data());
     return out;
 }
 

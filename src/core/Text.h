@@ -16,6 +16,9 @@ std::string ToUpperAscii(std::string_view s);
 // Upper case of every letter the Windows-1252 code page has (é -> É, š -> Š, ÿ -> Ÿ), as the
 // dataset's own tools compare names "with national characters".
 std::string ToUpperAnsi(std::string_view utf8);
+// The same into `out`, which takes exactly utf8.size() bytes (every mapping keeps the length of
+// the letter it maps); `out` may be utf8's own bytes.
+void ToUpperAnsiInto(std::string_view utf8, char* out);
 
 bool Contains(std::string_view haystack, std::string_view needle);
 

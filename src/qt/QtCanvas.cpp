@@ -60,6 +60,7 @@ QtCanvas::QtCanvas(QPainter& painter)
 void QtCanvas::SetFont(const Font& font) {
     if (font.family != font_.family || font.height != font_.height || font.bold != font_.bold) {
         qfont_ = ResolveFont(font);
+        metrics_ = nullptr;
     }
     font_ = font;
 }
@@ -78,6 +79,59 @@ int QtCanvas::PenWidth() const {
         }
     }
     return std::max(thinnest, pen_.width);
+}
+
+void QtCanvas::UseMetricsCache(TextMetricsCache* cache) {
+    cache_ = cache;
+    metrics_ = nullptr;
+}
+
+TextMetricsCache::Metrics* QtCanvas::CachedMetrics() {
+    if (cache_ == nullptr)
+        return nullptr;
+    if (metrics_ == nullptr) {
+        const QPaintDevice* device = painter_.device();
+        TextMetricsCache::Key key{font_.family, font_.height, font_.bold,
+                                  device != nullptr ? device->logicalDpiX() : 0,
+                                  device != nullptr ? device->logicalDpiY() : 0};
+        auto [it, added] = cache_->fonts_.try_emplace(std::move(key));
+        if (added) {
+            const QFontMetrics metrics(qfont_, painter_.device());
+            it->second.ascent = metrics.ascent();
+            it->second.height = metrics.height();
+        }
+        metrics_ = &it->second;
+    }
+    return metrics_;
+}
+
+int QtCanvas::Ascent() {
+    if (const auto* cached = CachedMetrics())
+        return cached->ascent;
+    return QFontMetrics(qfont_, painter_.device()).ascent();
+}
+
+int QtCanvas::CellHeight() {
+    if (const auto* cached = CachedMetrics())
+        return cached->height;
+    return QFontMetrics(qfont_, painter_.device()).height();
+}
+
+int QtCanvas::Advance(std::string_view text, const QString* qtext) {
+    const auto measure = [&] {
+        return QFontMetrics(qfont_, painter_.device())
+            .horizontalAdvance(qtext != nullptr ? *qtext : ToQString(text));
+    };
+    auto* cached = CachedMetrics();
+    if (cached == nullptr)
+        return measure();
+    if (const auto it = cached->widths.find(std::string(text)); it != cached->widths.end())
+        return it->second;
+    if (cached->widths.size() >= 4096)
+        cached->widths.clear();  // a bound for lists of many different texts
+    const int width = measure();
+    cached->widths.emplace(text, width);
+    return width;
 }
 
 void QtCanvas::ApplyPen() {
@@ -100,6 +154,10 @@ void QtCanvas::Rectangle(const RectI& r) {
     }
     if (brush_.solid) {
         painter_.fillRect(area, ToQColor(brush_.colour));
+        if (pen_.colour == brush_.colour && painter_.opacity() == 1.0 &&
+            painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+            return;  // the outline would paint the same opaque colour again
+        }
     }
     // The outline is drawn as four filled strips inside the rectangle, so it lands on exactly
     // the border pixels whatever the pen width.
@@ -134,15 +192,13 @@ void QtCanvas::DrawText(int x, int y, const QString& text) {
     painter_.setFont(qfont_);
     painter_.setPen(ToQColor(font_.colour));
     painter_.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics metrics(qfont_, painter_.device());
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.drawText(QPoint(x, y + Ascent()), text);
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
     const QString qtext = ToQString(text);
     if (brush_.solid) {
-        const QFontMetrics metrics(qfont_, painter_.device());
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+        painter_.fillRect(QRect(x, y, Advance(text, &qtext), CellHeight()),
                           ToQColor(brush_.colour));
     }
     DrawText(x, y, qtext);
@@ -233,12 +289,12 @@ void QtCanvas::FloodFill(int x, int y) {
 }
 
 int QtCanvas::TextWidth(std::string_view text) {
-    return QFontMetrics(qfont_, painter_.device()).horizontalAdvance(ToQString(text));
+    return Advance(text, nullptr);
 }
 
 int QtCanvas::TextHeight(std::string_view /*text*/) {
     // The cell height, whatever the characters, as the drawing routines expect.
-    return QFontMetrics(qfont_, painter_.device()).height();
+    return CellHeight();
 }
 
 detail::ImageCanvasStorage::ImageCanvasStorage(int width, int height, QImage::Format format)

@@ -7,9 +7,33 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
 #include "output/Canvas.h"
 
 namespace daz {
+
+// Text widths and font metrics that canvases painting many small pieces on one device can share
+// (the cells of a grid show the same few texts again and again), so that each is measured once:
+// the same measurements the canvas makes without it. For one thread.
+class TextMetricsCache {
+  public:
+    void Clear() { fonts_.clear(); }
+
+  private:
+    friend class QtCanvas;
+    struct Metrics {
+        int ascent = 0;
+        int height = 0;
+        std::unordered_map<std::string, int> widths;
+    };
+    // By font (family, height, bold) and the device's resolution.
+    using Key = std::tuple<std::string, int, bool, int, int>;
+    std::map<Key, Metrics> fonts_;
+};
 
 class QtCanvas : public Canvas {
   public:
@@ -47,6 +71,9 @@ class QtCanvas : public Canvas {
     int TextWidth(std::string_view text) override;
     int TextHeight(std::string_view text) override;
 
+    // Measures text through `cache` from now on (null: measures each time).
+    void UseMetricsCache(TextMetricsCache* cache);
+
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 
@@ -56,6 +83,11 @@ class QtCanvas : public Canvas {
     void ApplyPen();
     void ApplyBrush();
     void DrawText(int x, int y, const QString& text);
+    // The cached metrics of the current font on this device; null without a cache.
+    TextMetricsCache::Metrics* CachedMetrics();
+    int Ascent();
+    int CellHeight();
+    int Advance(std::string_view text, const QString* qtext);  // qtext: the text, or null
 
     QPainter& painter_;
     int width_;
@@ -65,6 +97,8 @@ class QtCanvas : public Canvas {
     Brush brush_;
     Font font_;
     QFont qfont_;
+    TextMetricsCache* cache_ = nullptr;
+    TextMetricsCache::Metrics* metrics_ = nullptr;  // of font_, found in cache_
 };
 
 namespace detail {

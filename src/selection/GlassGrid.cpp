@@ -1,7 +1,12 @@
 #include "selection/GlassGrid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "calc/GlassEdgePsi.h"
 #include "calc/GlassRow.h"
@@ -114,56 +119,262 @@ std::vector<std::array<std::string, 9>> GlassGridCells(GlassGridContext& ctx, co
     return rows;
 }
 
-LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {
-    std::vector<std::string> keyed;
-    keyed.reserve(lines.size());
-    for (const auto& line : lines) {
-        const std::string ug = FieldAt(line, 2);
-        const std::string g = FieldAt(line, 3);
-        const auto ugValue = ParseNumber(ug);
-        const auto gValue = ParseNumber(g);
-        const std::string ku = ugValue ? FormatFloat(*ugValue, "00.0") : ug;
-        const std::string kg = gValue ? FormatFloat(1000 - *gValue, "00.00") : g;
-        std::string key;
-        switch (tag) {
-            case 0:
-            case 3:
-            case 7:
-                key = ku + kg;
-                break;
-            case 4:
-                key = kg + ku;
-                break;
-            case 2:
-                key = FieldAt(line, 1) + ku + kg;
-                break;
-            case 5:
-                key = FormatFloat(GlassEdgePsi(FieldAt(line, 0), FieldAt(line, 1), ctx.spacerLine),
-                                  "0000.00");
-                break;
-            case 6:
-                key = FormatFloat(1000 - RatingSortKey(ctx.state, line, ctx.spacerLine), "0000.00");
-                break;
-            case 9:
-                key = FormatFloat(1000 - GlassThicknessMm(FieldAt(line, 0)).value_or(0), "0000.00");
-                break;
-            default:
-                key = FieldAt(line, 0);
+namespace {
+
+constexpr std::string_view kKeySeparator = "####";
+
+// The text the sort hands back for a line: what follows the first "####" of key + "####" + line,
+// nullopt when that is the line itself (the key holds no "#" that starts an earlier "####").
+std::optional<std::string> TextAfterKey(std::string_view key, std::string_view line) {
+    if (key.find('#') == std::string_view::npos)
+        return std::nullopt;
+    const std::string head = std::string(key) + std::string(kKeySeparator);
+    const size_t at = head.find(kKeySeparator);  // the separator itself at the latest
+    if (at == key.size())
+        return std::nullopt;
+    return head.substr(at + kKeySeparator.size()) + std::string(line);
+}
+
+// Eight bytes of `text` from `offset` as a big-endian number, 0 past its end: numbers compare as
+// the bytes do.
+uint64_t WordAt(std::string_view text, size_t offset) {
+    unsigned char b[8] = {};
+    if (offset + 8 <= text.size())
+        std::memcpy(b, text.data() + offset, 8);
+    else if (offset < text.size())
+        std::memcpy(b, text.data() + offset, text.size() - offset);
+    return uint64_t{b[0]} << 56 | uint64_t{b[1]} << 48 | uint64_t{b[2]} << 40 |
+           uint64_t{b[3]} << 32 | uint64_t{b[4]} << 24 | uint64_t{b[5]} << 16 |
+           uint64_t{b[6]} << 8 | uint64_t{b[7]};
+}
+
+struct Ranked {
+    uint64_t word;   // of the text at the current depth
+    uint32_t index;  // of the text
+};
+
+// Puts items[begin, end), whose texts agree in their first `offset` bytes, in byte order of the
+// texts, equal texts by index: sorted by the next eight bytes, then each run that agrees in them
+// too the same way from eight bytes on. Texts that share long beginnings (a list's lines do) are
+// so never compared from their first byte again.
+void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offset,
+              const std::vector<std::string_view>& texts) {
+    for (size_t i = begin; i < end; ++i)
+        items[i].word = WordAt(texts[items[i].index], offset);
+    std::sort(items.begin() + static_cast<ptrdiff_t>(begin),
+              items.begin() + static_cast<ptrdiff_t>(end),
+              [](const Ranked& a, const Ranked& b) { return a.word < b.word; });
+    for (size_t run = begin; run < end;) {
+        size_t runEnd = run + 1;
+        while (runEnd < end && items[runEnd].word == items[run].word)
+            ++runEnd;
+        if (runEnd - run > 1) {
+            // A text that ends within these bytes is the beginning of every longer one in the
+            // run, so it goes first; those that end are in order of length, then of index.
+            const auto first = items.begin() + static_cast<ptrdiff_t>(run);
+            const auto last = items.begin() + static_cast<ptrdiff_t>(runEnd);
+            const auto ends = [&](const Ranked& item) {
+                return texts[item.index].size() <= offset + 8;
+            };
+            const auto rest = std::partition(first, last, ends);
+            std::sort(first, rest, [&](const Ranked& a, const Ranked& b) {
+                const size_t sa = texts[a.index].size();
+                const size_t sb = texts[b.index].size();
+                return sa != sb ? sa < sb : a.index < b.index;
+            });
+            if (last - rest > 1)
+                SortFrom(items, static_cast<size_t>(rest - items.begin()), runEnd, offset + 8,
+                         texts);
         }
-        keyed.push_back(key + "####" + line);
+        run = runEnd;
     }
-    std::vector<std::pair<std::string, size_t>> order;
-    order.reserve(keyed.size());
-    for (size_t i = 0; i < keyed.size(); ++i)
-        order.emplace_back(ToUpperAnsi(keyed[i]), i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+// The order of `texts` by their bytes (unsigned), equal texts in their given order.
+std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts) {
+    std::vector<Ranked> items(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        items[i].index = static_cast<uint32_t>(i);
+    if (!items.empty())
+        SortFrom(items, 0, items.size(), 0, texts);
+    std::vector<uint32_t> order(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].index;
+    return order;
+}
+
+// FormatFloat of many values that repeat, each distinct value formatted once.
+class FormatMemo {
+  public:
+    explicit FormatMemo(const char* pattern) : pattern_(pattern) {}
+    const std::string& operator()(double value) {
+        auto [it, added] = texts_.try_emplace(std::bit_cast<uint64_t>(value));
+        if (added)
+            it->second = FormatFloat(value, pattern_);
+        return it->second;
+    }
+
+  private:
+    const char* pattern_;
+    std::unordered_map<uint64_t, std::string> texts_;
+};
+
+}  // namespace
+
+GlassSortKeys::GlassSortKeys(const LineList& lines) : lines_(lines.size()) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines_[i].field0 = static_cast<uint32_t>(std::min(lines[i].find(','), lines[i].size()));
+}
+
+void GlassSortKeys::ReadTexts(const LineList& lines) {
+    // Ug and g keys by the field text: a list has few distinct values.
+    std::unordered_map<std::string_view, std::string> ugKeys;
+    std::unordered_map<std::string_view, std::string> gKeys;
+    texts_.clear();
+    for (size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string_view supplier = FieldViewAt(line, 1);
+        const std::string_view ug = FieldViewAt(line, 2);
+        const std::string_view g = FieldViewAt(line, 3);
+        auto [u, newUg] = ugKeys.try_emplace(ug);
+        if (newUg) {
+            const auto value = ParseNumber(ug);
+            u->second = value ? FormatFloat(*value, "00.0") : std::string(ug);
+        }
+        auto [k, newG] = gKeys.try_emplace(g);
+        if (newG) {
+            const auto value = ParseNumber(g);
+            k->second = value ? FormatFloat(1000 - *value, "00.00") : std::string(g);
+        }
+        Line& entry = lines_[i];
+        entry.texts = static_cast<uint32_t>(texts_.size());
+        entry.supplier = static_cast<uint32_t>(supplier.size());
+        entry.ug = static_cast<uint32_t>(u->second.size());
+        entry.g = static_cast<uint32_t>(k->second.size());
+        texts_ += supplier;
+        texts_ += u->second;
+        texts_ += k->second;
+    }
+    textsRead_ = true;
+}
+
+void GlassSortKeys::ReadThickness(const LineList& lines) {
+    for (size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        const std::string_view line = lines[i];
+        lines_[i].thicknessKey =
+            1000 - GlassThicknessMm(line.substr(0, lines_[i].field0)).value_or(0);
+    }
+    thicknessRead_ = true;
+}
+
+void GlassSortKeys::ReadEdges(const LineList& lines, bool ugAndG) {
+    const size_t n = std::min(lines.size(), lines_.size());
+    if (ugAndG) {
+        edges_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            edges_[i] = ReadRatingSortInput(lines[i]);
+        ugAndGRead_ = true;
+    } else {
+        edges_.assign(n, RatingSortInput{});
+        for (size_t i = 0; i < n; ++i) {
+            const std::string_view line = lines[i];
+            edges_[i].edge =
+                ReadGlassEdgeInput(line.substr(0, lines_[i].field0), FieldViewAt(line, 1));
+        }
+    }
+}
+
+GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridContext& ctx) {
+    const size_t n = std::min(lines.size(), lines_.size());
+    const bool byTexts = tag == 0 || tag == 2 || tag == 3 || tag == 4 || tag == 7;
+    if (byTexts && !textsRead_)
+        ReadTexts(lines);
+    if (tag == 9 && !thicknessRead_)
+        ReadThickness(lines);
+    if ((tag == 5 && edges_.size() != lines_.size()) || (tag == 6 && !ugAndGRead_))
+        ReadEdges(lines, tag == 6);
+
+    // What the sort compares, one after the other: key, "####", line, and a line feed between
+    // one line's and the next's, so that upper-casing them all at once is upper-casing each
+    // piece on its own (no letter pair of two bytes runs across a "#" or a line feed).
+    GlassSortOrder order;
+    std::string joined;
+    std::vector<size_t> at(n + 1, 0);
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i)
+        total += lines[i].size() + kKeySeparator.size() + 24;
+    joined.reserve(total);
+    FormatMemo format("0000.00");
+    const SpacerPsi spacer = ReadSpacerPsi(ctx.spacerLine);
+    const RatingSortKeys rating(ctx.state, ctx.spacerLine);
+    for (size_t i = 0; i < n; ++i) {
+        const Line& line = lines_[i];
+        const std::string& text = lines[i];
+        at[i] = joined.size();
+        if (byTexts) {
+            const std::string_view supplier(texts_.data() + line.texts, line.supplier);
+            const std::string_view ug(supplier.data() + supplier.size(), line.ug);
+            const std::string_view g(ug.data() + ug.size(), line.g);
+            if (tag == 2)
+                joined += supplier;
+            if (tag == 4)
+                joined.append(g).append(ug);
+            else
+                joined.append(ug).append(g);
+        } else if (tag == 5) {
+            joined += format(GlassEdgePsi(edges_[i].edge, spacer));
+        } else if (tag == 6) {
+            joined += format(1000 - rating.Of(edges_[i]));
+        } else if (tag == 9) {
+            joined += format(line.thicknessKey);
+        } else {
+            joined.append(text, 0, line.field0);
+        }
+        const std::string_view key(joined.data() + at[i], joined.size() - at[i]);
+        if (auto shown = TextAfterKey(key, text))
+            order.texts.emplace_back(i, std::move(*shown));  // moved to its sorted place below
+        joined.append(kKeySeparator).append(text).push_back('\n');
+    }
+    at[n] = joined.size();
+    ToUpperAnsiInto(joined, joined.data());
+    std::vector<std::string_view> texts(n);
+    for (size_t i = 0; i < n; ++i)
+        texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
+
+    const std::vector<uint32_t> sorted = ByteOrder(texts);
+    order.from.assign(sorted.begin(), sorted.end());
+    if (!order.texts.empty()) {
+        std::vector<size_t> to(n);
+        for (size_t i = 0; i < n; ++i)
+            to[order.from[i]] = i;
+        for (auto& [place, shown] : order.texts)
+            place = to[place];
+    }
+    return order;
+}
+
+void GlassSortKeys::Permute(const std::vector<size_t>& from) {
+    std::vector<Line> lines(from.size());
+    for (size_t i = 0; i < from.size(); ++i)
+        lines[i] = lines_[from[i]];
+    lines_ = std::move(lines);
+    if (!edges_.empty()) {
+        std::vector<RatingSortInput> edges(from.size());
+        for (size_t i = 0; i < from.size(); ++i)
+            edges[i] = edges_[from[i]];
+        edges_ = std::move(edges);
+    }
+}
+
+LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {
+    GlassSortKeys keys(lines);
+    const GlassSortOrder order = keys.Order(lines, tag, ctx);
     LineList sorted;
-    sorted.reserve(lines.size());
-    for (const auto& [upper, i] : order) {
-        const std::string& k = keyed[i];
-        sorted.push_back(k.substr(k.find("####") + 4));
-    }
+    sorted.reserve(order.from.size());
+    for (const size_t from : order.from)
+        sorted.push_back(lines[from]);
+    for (const auto& [at, text] : order.texts)
+        sorted[at] = text;
     return sorted;
 }
 

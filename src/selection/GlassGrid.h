@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/CalcState.h"
 #include "calc/GlassRow.h"
@@ -50,8 +53,58 @@ std::vector<GlassRowInput> ReadGlassRowInputs(const LineList& lines);
 std::vector<std::array<std::string, 9>> GlassGridCells(GlassGridContext& ctx, const LineList& lines,
                                                        const std::vector<GlassRowInput>& inputs);
 
-// The working list in the order of sort tag `tag` (0 initial, 1-7 columns, 9 thickness).
+// The working list in the order of sort tag `tag` (0 initial, 1-7 columns, 9 thickness). Each
+// line is ordered by the upper case (ToUpperAnsi) of its key, "####" and the line itself, as
+// bytes; equal texts keep their order. The key: Ug ("00.0") and 1000 - g ("00.00"), a field as
+// it is when it is no number (0, 3, 7); the same the other way round (4); supplier, Ug, g (2);
+// psi (5); 1000 - rating sort key (6); 1000 - thickness (9), those "0000.00"; else the
+// specification. A line comes back as the text after the first "####" of key, "####" and line,
+// which is the line itself unless its key ends in or holds a "#".
 LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx);
+
+// An order of a list: sorted line i is line from[i], with the text `texts` gives for its sorted
+// position where that is not the line's own (a key with a "#", see SortGlassLines).
+struct GlassSortOrder {
+    std::vector<size_t> from;
+    std::vector<std::pair<size_t, std::string>> texts;
+};
+
+// What sorting reads of each line of a list besides its text, read the first time a sort order
+// needs it: the Ug, g and supplier parts of the keys, the thickness, the psi and rating inputs.
+// A list sorted again and again by its header parses its lines only once.
+class GlassSortKeys {
+  public:
+    GlassSortKeys() = default;
+    explicit GlassSortKeys(const LineList& lines);
+
+    size_t size() const { return lines_.size(); }
+
+    // SortGlassLines as an order of `lines`, the list the keys were read from.
+    GlassSortOrder Order(const LineList& lines, int tag, GlassGridContext& ctx);
+
+    // The keys of the lines in a new order (`from` as an order gives it).
+    void Permute(const std::vector<size_t>& from);
+
+  private:
+    struct Line {
+        uint32_t field0 = 0;    // length of field 0, the line up to its first comma
+        uint32_t texts = 0;     // offset of supplier, Ug key and g key in texts_
+        uint32_t supplier = 0;  // their lengths
+        uint32_t ug = 0;
+        uint32_t g = 0;
+        double thicknessKey = 0;  // 1000 - thickness (0 when unknown)
+    };
+    void ReadTexts(const LineList& lines);
+    void ReadThickness(const LineList& lines);
+    void ReadEdges(const LineList& lines, bool ugAndG);
+
+    std::vector<Line> lines_;
+    std::string texts_;
+    bool textsRead_ = false;
+    bool thicknessRead_ = false;
+    std::vector<RatingSortInput> edges_;  // for the psi and rating orders, empty until then
+    bool ugAndGRead_ = false;             // the Ug and g of edges_ too (the rating order)
+};
 
 // The supplier list: "User Glass", the distinct suppliers sorted, "All Glass".
 std::vector<std::string> SupplierList(const LineList& glassLines);

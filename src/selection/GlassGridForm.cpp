@@ -1,7 +1,9 @@
 #include "selection/GlassGridForm.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -58,15 +60,82 @@ void GlassGridForm::ApplySupplier(const LineList& datasetGlass, const LineList& 
     Sort(ctx);
 }
 
-void GlassGridForm::Sort(GlassGridContext& ctx) {
-    const std::string current = CurrentLine();
-    memoGlass = SortGlassLines(memoGlass, sortTag, ctx);
+namespace {
+
+// A 64-bit hash of a line, quick enough to tell on every sort whether the lines are still the
+// ones the sort keys were read from: two lanes of eight bytes, each step a bijection of the state.
+uint64_t LineHash(std::string_view text) {
+    constexpr uint64_t kMul = 0xFF51AFD7ED558CCDULL;
+    uint64_t lanes[2] = {0x9E3779B97F4A7C15ULL ^ text.size(), 0xC4CEB9FE1A85EC53ULL};
+    size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        for (size_t k = 0; k < 2; ++k) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i + 8 * k, 8);
+            lanes[k] = (lanes[k] ^ word) * kMul;
+            lanes[k] ^= lanes[k] >> 32;
+        }
+    }
+    unsigned char tail[16] = {};
+    std::memcpy(tail, text.data() + i, text.size() - i);
+    for (size_t k = 0; k < 2; ++k) {
+        uint64_t word;
+        std::memcpy(&word, tail + 8 * k, 8);
+        lanes[k] = (lanes[k] ^ word) * kMul;
+        lanes[k] ^= lanes[k] >> 32;
+    }
+    uint64_t h = (lanes[0] ^ (lanes[1] * 0x9E3779B97F4A7C15ULL)) * kMul;
+    return h ^ (h >> 29);
+}
+
+// `items` in the order `from` (item i of the result was item from[i]).
+template <typename T>
+void Reorder(std::vector<T>& items, const std::vector<size_t>& from) {
+    std::vector<T> reordered;
+    reordered.reserve(from.size());
+    for (const size_t i : from)
+        reordered.push_back(std::move(items[i]));
+    items = std::move(reordered);
+}
+
+}  // namespace
+
+bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
+    std::vector<uint64_t> hashes(memoGlass.size());
+    for (size_t i = 0; i < memoGlass.size(); ++i)
+        hashes[i] = LineHash(memoGlass[i]);
+    if (hashes != sortKeyHashes_) {
+        sortKeys_ = GlassSortKeys(memoGlass);
+        sortKeyHashes_ = std::move(hashes);
+    }
+    GlassSortOrder order = sortKeys_.Order(memoGlass, sortTag, ctx);
+    from = std::move(order.from);
+    Reorder(memoGlass, from);
+    if (!order.texts.empty()) {
+        for (auto& [at, text] : order.texts)
+            memoGlass[at] = std::move(text);
+        sortKeyHashes_.clear();  // read again next time
+        return false;
+    }
+    sortKeys_.Permute(from);
+    Reorder(sortKeyHashes_, from);
+    return true;
+}
+
+void GlassGridForm::KeepCurrent(const std::string& current) {
     row = std::min(row, RowCount() - 1);
     if (!current.empty()) {
         const auto it = std::find(memoGlass.begin(), memoGlass.end(), current);
         if (it != memoGlass.end())
             row = static_cast<int>(it - memoGlass.begin()) + 1;
     }
+}
+
+void GlassGridForm::Sort(GlassGridContext& ctx) {
+    const std::string current = CurrentLine();
+    std::vector<size_t> from;
+    SortLines(ctx, from);
+    KeepCurrent(current);
 }
 
 bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
@@ -77,30 +146,33 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
         return false;
     sortTag = tag;
     // The same lines in a new order: what was worked out for each line moves with it.
-    const LineList before = memoGlass;
-    Sort(ctx);
-    if (inputs_.size() == before.size() && looks.size() == before.size()) {
-        std::unordered_map<std::string_view, size_t> at;
-        at.reserve(before.size());
-        for (size_t i = 0; i < before.size(); ++i)
-            at.emplace(before[i], i);
-        std::vector<GlassRowInput> inputs(memoGlass.size());
-        std::vector<std::array<std::string, 5>> lineCells(memoGlass.size());
-        std::vector<GlassRowLook> newLooks(memoGlass.size());
-        for (size_t i = 0; i < memoGlass.size(); ++i) {
-            const size_t from = at.at(memoGlass[i]);
-            inputs[i] = inputs_[from];
-            lineCells[i] = std::move(lineCells_[from]);
-            newLooks[i].invalid = looks[from].invalid;
-            newLooks[i].icon = looks[from].icon;
-        }
-        inputs_ = std::move(inputs);
-        lineCells_ = std::move(lineCells);
-        looks = std::move(newLooks);
-        ++listRevision;
-        Group();
+    const size_t lines = memoGlass.size();
+    const std::string current = CurrentLine();
+    std::vector<size_t> from;
+    const bool sameTexts = SortLines(ctx, from);
+    KeepCurrent(current);
+    if (looks.size() == lines) {
+        Reorder(looks, from);  // the validity and the icon; the groups are worked out below
     }
+    if (!sameTexts) {
+        inputs_.clear();  // lines to read again (RateRows)
+        lineCells_.clear();
+        resultCells_.clear();
+    } else if (inputs_.size() == lines && lineCells_.size() == lines) {
+        Reorder(inputs_, from);
+        Reorder(lineCells_, from);
+        if (resultCells_.size() == lines)
+            Reorder(resultCells_, from);
+    }
+    ++listRevision;
+    Group();
     return true;
+}
+
+bool GlassGridForm::RowsInStep() const {
+    const size_t lines = memoGlass.size();
+    return inputs_.size() == lines && lineCells_.size() == lines && resultCells_.size() == lines &&
+           looks.size() == lines;
 }
 
 void GlassGridForm::RefreshRows(const LineList& userGlass,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -44,7 +45,9 @@ class GlassGridForm {
     void Sort(GlassGridContext& ctx);
 
     // A click on header column `column` (0 "Thk" .. 8 "SEL"): sorts by it unless it is the SEL
-    // column or already the sort column; true when the order changed.
+    // column or already the sort column; true when the order changed. What was worked out for
+    // each line (cells, look, results) moves with it; RateRows is needed after it only when the
+    // rows were not in step with the list (RowsInStep).
     bool HeaderClick(int column, GlassGridContext& ctx);
 
     // After the working list changed: the parsed rows, validity, icons and groups. The report
@@ -52,6 +55,9 @@ class GlassGridForm {
     void RefreshRows(const LineList& userGlass, const std::filesystem::path& glassFolder);
     // After every recalculation: each row's nine cells against the current product.
     void RateRows(GlassGridContext& ctx);
+    // Each line of the list has its parsed row, cells, look and results (RefreshRows and
+    // RateRows have run since the list last changed, other than by a header click).
+    bool RowsInStep() const;
 
     // The working line of the current row, "" when the row shows none.
     std::string CurrentLine() const;
@@ -79,11 +85,21 @@ class GlassGridForm {
   private:
     void ReadLines();  // the parsed rows and the cells of the lines alone
     void Group();      // the group shading and lines of the current order
+    // Puts the working list in the order of the sort tag; sorted line i was line from[i]. False
+    // when a line came back as another text (a key with a "#", see SortGlassLines).
+    bool SortLines(GlassGridContext& ctx, std::vector<size_t>& from);
+    // The row of `current` (the line that was current) in the sorted list, as Sort keeps it.
+    void KeepCurrent(const std::string& current);
 
     std::vector<GlassRowInput> inputs_;
     std::vector<std::array<std::string, 5>> lineCells_;    // columns 0-4, per line
     std::vector<std::array<std::string, 4>> resultCells_;  // columns 5-8, per line
     bool rated_ = false;
+
+    // What the sorts read of the lines, kept while the lines are the same (a hash of each line
+    // it was read from tells), so that sorting again by another header does not read them again.
+    GlassSortKeys sortKeys_;
+    std::vector<uint64_t> sortKeyHashes_;
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -124,6 +124,23 @@ TEST(Text, UpperCaseWithNationalLetters) {
     EXPECT_EQ(ToUpperAscii("caf\xC3\xA9"), "CAF\xC3\xA9");
 }
 
+// Long runs of plain letters go eight at a time: a national letter anywhere among them, a lone
+// lead byte at the end, and upper-casing in place give what letter by letter gives.
+TEST(Text, UpperCaseOfLongTexts) {
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz{|}~`@[AZ09";
+    const std::string plainUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ{|}~`@[AZ09";
+    for (size_t at = 0; at <= plain.size(); ++at) {
+        const std::string text = plain.substr(0, at) + "\xC3\xA9" + plain.substr(at) + "\xC3";
+        const std::string upper =
+            plainUpper.substr(0, at) + "\xC3\x89" + plainUpper.substr(at) + "\xC3";
+        EXPECT_EQ(ToUpperAnsi(text), upper) << at;
+        std::string inPlace = text;
+        ToUpperAnsiInto(inPlace, inPlace.data());
+        EXPECT_EQ(inPlace, upper) << at;
+    }
+    EXPECT_EQ(ToUpperAnsi(plain), plainUpper);
+}
+
 }  // namespace
 }  // namespace daz
 

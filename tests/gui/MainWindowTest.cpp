@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -176,6 +179,28 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
 
 namespace daz {
 namespace {
+
+// The grid's scroll bar copies its groove from a picture: it looks exactly as the style draws it,
+// at the top, the middle and the end, and paints all of itself.
+TEST_F(MainWindowTest, GlassGridScrollBarDrawsAsItsStyle) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    auto* grid = Find<QTableView>(*w, "glassGrid");
+    ASSERT_NE(grid, nullptr);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->autoFillBackground());
+    QStyle* own = bar->style();
+    for (const int value : {0, bar->maximum() / 2, bar->maximum()}) {
+        bar->setValue(value);
+        const QImage drawn = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage byStyle = bar->grab().toImage();
+        bar->setStyle(own);
+        EXPECT_EQ(drawn, byStyle) << value;
+        EXPECT_EQ(bar->grab().toImage(), drawn) << value;  // the kept groove again
+    }
+}
 
 // Clicking a row makes its glass the current one: the label shows that row's rating. A header
 // click sorts; a supplier tab filters.

@@ -31,6 +31,13 @@ class GlassGridFormTest : public ::testing::Test {
     GlassGridContext Context() {
         return GlassGridContext{calc.State(), dataset, model.spacers.Text(), "ALPHA", "Casement"};
     }
+    // "All Glass" chosen, its rows worked out and rated.
+    void ShowAllGlass(GlassGridContext& ctx) {
+        form.comboBoxSupplier.SelectText("All Glass");
+        form.ApplySupplier(datasetGlass, userGlass, ctx);
+        form.RefreshRows(userGlass, dir.path() / "Glass");
+        form.RateRows(ctx);
+    }
 
     testing::TempFolder dir;
     Dataset dataset;
@@ -50,11 +57,8 @@ TEST_F(GlassGridFormTest, SupplierListAndTabs) {
 }
 
 TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
-    form.comboBoxSupplier.SelectText("All Glass");
     auto ctx = Context();
-    form.ApplySupplier(datasetGlass, userGlass, ctx);
-    form.RefreshRows(userGlass, dir.path() / "Glass");
-    form.RateRows(ctx);
+    ShowAllGlass(ctx);
     ASSERT_EQ(form.memoGlass.size(), 5u);
     // Centre-pane order: 1.1 (g 0.7, 0.6, 0.5), then 1.2 and 1.24 (both "1.2").
     EXPECT_EQ(form.Cell(0, 1), "4/20/4 Clear");
@@ -81,6 +85,33 @@ TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
     EXPECT_EQ(form.Cell(static_cast<size_t>(form.row - 1), 1), "6/16/4 Thick");
     EXPECT_TRUE(form.looks[static_cast<size_t>(form.row - 1)].invalid);
     EXPECT_FALSE(form.looks[0].groupStart);  // no groups out of centre-pane order
+}
+
+// After header clicks each row shows what working it out afresh for its line gives, and a list
+// changed in between is sorted by its new lines.
+TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
+    auto ctx = Context();
+    ShowAllGlass(ctx);
+    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3}) {
+        ASSERT_TRUE(form.HeaderClick(column, ctx));
+        EXPECT_TRUE(form.RowsInStep());
+        EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, form.sortTag, ctx));
+        GlassGridForm fresh = form;
+        fresh.RefreshRows(userGlass, dir.path() / "Glass");
+        fresh.RateRows(ctx);
+        for (size_t row = 0; row < form.memoGlass.size(); ++row) {
+            for (int c = 0; c < 9; ++c)
+                EXPECT_EQ(form.Cell(row, c), fresh.Cell(row, c)) << column << " " << row;
+            EXPECT_EQ(form.looks[row].icon, fresh.looks[row].icon);
+            EXPECT_EQ(form.looks[row].invalid, fresh.looks[row].invalid);
+            EXPECT_EQ(form.looks[row].groupStart, fresh.looks[row].groupStart);
+        }
+    }
+    form.memoGlass.front() = "1/1/1 Changed,Zed,9.9,0.1,";
+    form.sortTag = 1;
+    form.Sort(ctx);
+    EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, 1, ctx));
+    EXPECT_EQ(form.memoGlass.front(), "1/1/1 Changed,Zed,9.9,0.1,");
 }
 
 TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "calc/GlassEdgePsi.h"
 #include "calc/GlassRow.h"
+#include "calc/MakeUp.h"
+#include "core/Fields.h"
+#include "core/FormatFloat.h"
 #include "dataset/DatasetFile.h"
 #include "selection/GlassGrid.h"
 #include "selection/ProductModel.h"
@@ -111,6 +118,149 @@ TEST_F(GlassGridTest, SortOrders) {
     ASSERT_EQ(byRating.size(), 3u);
     EXPECT_GE(RatingSortKey(calc.State(), byRating[0], ""),
               RatingSortKey(calc.State(), byRating[2], ""));
+}
+
+// The sort as plainly as it can be written: each line's key, "####" and the line joined,
+// upper-cased a byte at a time, sorted stably as strings, and the text after the first "####"
+// handed back.
+std::string PlainUpper(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if (c >= 'a' && c <= 'z') {
+            out += static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            out += static_cast<char>(c);
+            out += static_cast<char>(next - 0x20);
+            ++i;
+        } else if (c == 0xC3 && next == 0xBF) {
+            out += "\xC5\xB8";
+            ++i;
+        } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
+            out += static_cast<char>(c);
+            out += static_cast<char>(next - 1);
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+LineList PlainSort(const LineList& lines, int tag, GlassGridContext& ctx) {
+    std::vector<std::string> joined;
+    for (const auto& line : lines) {
+        const std::string ug = FieldAt(line, 2);
+        const std::string g = FieldAt(line, 3);
+        const std::string ku = ParseNumber(ug) ? FormatFloat(*ParseNumber(ug), "00.0") : ug;
+        const std::string kg = ParseNumber(g) ? FormatFloat(1000 - *ParseNumber(g), "00.00") : g;
+        std::string key;
+        if (tag == 0 || tag == 3 || tag == 7)
+            key = ku + kg;
+        else if (tag == 4)
+            key = kg + ku;
+        else if (tag == 2)
+            key = FieldAt(line, 1) + ku + kg;
+        else if (tag == 5)
+            key = FormatFloat(GlassEdgePsi(FieldAt(line, 0), FieldAt(line, 1), ctx.spacerLine),
+                              "0000.00");
+        else if (tag == 6)
+            key = FormatFloat(1000 - RatingSortKey(ctx.state, line, ctx.spacerLine), "0000.00");
+        else if (tag == 9)
+            key = FormatFloat(1000 - GlassThicknessMm(FieldAt(line, 0)).value_or(0), "0000.00");
+        else
+            key = FieldAt(line, 0);
+        joined.push_back(key + "####" + line);
+    }
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return PlainUpper(joined[a]) < PlainUpper(joined[b]);
+    });
+    LineList sorted;
+    for (const size_t i : order)
+        sorted.push_back(joined[i].substr(joined[i].find("####") + 4));
+    return sorted;
+}
+
+// Keys that tie, differ only in case, run into one another (one a beginning of another), hold
+// "#", are empty or missing, are no numbers, have national letters and broken UTF-8.
+const LineList kTricky{
+    "4/16/4 Clear,Acme,1.2,0.6,",
+    "4/16/4 clear,acme,1.2,0.6,",
+    "4/16/4 Clear,Acme,1.2,0.6,",
+    "4/16/4 Clear Low-E,Acme,1.2,0.60,",
+    "4/16/4,Acme,1.20,0.6",
+    "4/16/4 \xC3\xA9toile,\xC3\x89"
+    "clat,1.1,0.7,",
+    "4/16/4 \xC3\x89toile,\xC3\xA9"
+    "clat,1.1,0.7,",
+    "4/16/4 \xC3\xBF\xC5\xA1\xC5\x93\xC5\xBE \xC3\x9F\xC3\xB7,Zed,1.1,0.7,",
+    "4/16/4 \xC5\xB8\xC5\xA0\xC5\x92\xC5\xBD \xC3\x9F\xC3\xB7,zed,1.1,0.7,",
+    "6/20/6 Toughened,Crystal Units,1.0,0.5,",
+    "6/20/6 Toughened,crystal units,1.0,0.5,",
+    "4/12/4/12/4 Triple,AGC,0.7,0.5,",
+    "4/X/4 Unknown,Kestrel,n/a,0.6,",
+    "4/X/4 Unknown,Kestrel,N/A,0.6,",
+    "Glass #,Hash#,1#,0.6#,",
+    "Glass ##,Hash,##,####,",
+    "Glass,Hash ####x,1.1,0.6,",
+    "#,#,#,#,",
+    ",,,,",
+    "",
+    "No commas at all",
+    "OnlySpec,",
+    "Spec,Supplier",
+    "Spec,Supplier,2",
+    "10/16/10 Thick,Big,123.4,-0.5,",
+    "4/16/4 Neg,Big,-1.2,1.5,",
+    "4/16/4 Broken\xC3,\xA9"
+    "Broken,1.1,0.6,",
+    "  4/16/4 Spaced  ,  Acme  , 1.2 , 0.6 ,",
+    "4.5/16/4.5 Half,Acme,1.15,0.655,",
+};
+
+TEST_F(GlassGridTest, SortGivesThePlainSortsOrderAndTexts) {
+    std::mt19937 random(7);
+    LineList shuffled = kTricky;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    // Lines made of the same pieces again, for many ties and shared beginnings.
+    for (int n = 0; n < 300; ++n)
+        shuffled.push_back(kTricky[random() % kTricky.size()].substr(0, random() % 40) + "," +
+                           std::to_string(random() % 3) + "." + std::to_string(random() % 3));
+    for (const std::string spacer : {"", "S,X,0.04", "T,Y,0.05,0.03"}) {
+        auto ctx = Context();
+        ctx.spacerLine = spacer;
+        for (const int tag : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+            EXPECT_EQ(SortGlassLines(shuffled, tag, ctx), PlainSort(shuffled, tag, ctx))
+                << "tag " << tag << " spacer " << spacer;
+        }
+    }
+    // No window area: every rating key is 0.
+    calc.State().windowAreaMm2 = 0;
+    auto ctx = Context();
+    EXPECT_EQ(SortGlassLines(shuffled, 6, ctx), PlainSort(shuffled, 6, ctx));
+}
+
+// Keys read once serve every order of the list, also after being moved with it.
+TEST_F(GlassGridTest, SortKeysServeOneOrderAfterAnother) {
+    auto ctx = Context();
+    LineList lines = kTricky;
+    GlassSortKeys keys(lines);
+    for (const int tag : {6, 1, 0, 9, 5, 2, 6, 4, 3, 7}) {
+        const GlassSortOrder order = keys.Order(lines, tag, ctx);
+        LineList sorted;
+        for (const size_t from : order.from)
+            sorted.push_back(lines[from]);
+        const LineList texts = sorted;
+        for (const auto& [at, text] : order.texts)
+            sorted[at] = text;
+        EXPECT_EQ(sorted, PlainSort(lines, tag, ctx)) << "tag " << tag;
+        keys.Permute(order.from);
+        lines = texts;  // the lines themselves in the new order
+    }
 }
 
 }  // namespace

@@ -43,24 +43,43 @@ void GlassGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const GlassRowLook& look = form.glassGrid.looks[row];
     const bool selected = index.row() + 1 == form.glassGrid.row;
     const Rgb fill = selected ? kGridSelected : look.evenGroup ? kGridEvenGroup : kWhite;
-    const std::string text = index.data(Qt::DisplayRole).toString().toStdString();
+    const std::string& text = model_.CellText(index);
     const int column = index.column();
     const Rgb textColour = look.invalid ? kRed : selected ? kWhite : kBlack;
-    PaintGridCell(painter, option.rect, fill, textColour, [&](QtCanvas& canvas, RectI cell) {
-        if (column == GlassGridModel::Rating && DrawBandArrow(canvas, cell, text, fill)) {
-            // drawn as a band arrow
-        } else if (column == GlassGridModel::Specification) {
-            canvas.StretchDraw({1, 1, 17, 17}, IconOf(look.icon));
-            canvas.TextOut(23, 2, text);
-        } else if (text != "-") {
-            canvas.TextOut((cell.right - canvas.TextWidth(text)) / 2, 2, text);
-        }
-        canvas.SetPen({kBlack, 1});
-        if (look.groupStart)
-            canvas.Line({0, 0}, {cell.right, 0});
-        if (look.groupEnd)
-            canvas.Line({0, cell.bottom - 1}, {cell.right, cell.bottom - 1});
-    });
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    PaintGridCell(
+        painter, option.rect, fill, textColour,
+        [&](QtCanvas& canvas, RectI cell) {
+            if (column == GlassGridModel::Rating && DrawBandArrow(canvas, cell, text, fill)) {
+                // drawn as a band arrow
+            } else if (column == GlassGridModel::Specification) {
+                // As StretchDraw({1, 1, 17, 17}) on the cell's fill, copied.
+                painter->drawPixmap(QPoint(1, 1), Icon(static_cast<int>(look.icon), fill, ratio));
+                canvas.TextOut(23, 2, text);
+            } else if (text != "-") {
+                canvas.TextOut((cell.right - canvas.TextWidth(text)) / 2, 2, text);
+            }
+            canvas.SetPen({kBlack, 1});
+            if (look.groupStart)
+                canvas.Line({0, 0}, {cell.right, 0});
+            if (look.groupEnd)
+                canvas.Line({0, cell.bottom - 1}, {cell.right, cell.bottom - 1});
+        },
+        &metrics_);
+}
+
+const QPixmap& GlassGridDelegate::Icon(int icon, Rgb fill, qreal ratio) const {
+    QPixmap& pixmap = icons_[{icon, fill.r, fill.g, fill.b, ratio}];
+    if (pixmap.isNull()) {
+        constexpr int kSize = 16;
+        pixmap = QPixmap(QSize(kSize, kSize) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(QColor(fill.r, fill.g, fill.b));
+        QPainter p(&pixmap);
+        QtCanvas canvas(p, kSize, kSize);
+        canvas.StretchDraw({0, 0, kSize, kSize}, IconOf(static_cast<ReportIcon>(icon)));
+    }
+    return pixmap;
 }
 
 }  // namespace daz::gui

@@ -3,7 +3,14 @@
 // arrow, group lines; through the shared band-arrow routine on the Qt canvas.
 #pragma once
 
+#include <QPixmap>
 #include <QStyledItemDelegate>
+
+#include <map>
+#include <tuple>
+
+#include "output/Canvas.h"
+#include "qt/QtCanvas.h"
 
 namespace daz::gui {
 
@@ -17,7 +24,13 @@ class GlassGridDelegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
+    // The report icon drawn on a cell of `fill`, as StretchDraw draws it there, kept per icon
+    // and fill (a screen of rows shows the same few).
+    const QPixmap& Icon(int icon, Rgb fill, qreal ratio) const;
+
     const GlassGridModel& model_;
+    mutable TextMetricsCache metrics_;
+    mutable std::map<std::tuple<int, int, int, int, qreal>, QPixmap> icons_;
 };
 
 }  // namespace daz::gui

@@ -29,6 +29,13 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
+    static const std::string none;
+    if (!index.isValid() || index.row() >= rows_)
+        return none;
+    return form_.glassGrid.Cell(static_cast<size_t>(index.row()), index.column());
+}
+
 QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumnCount)

@@ -22,6 +22,8 @@ class GlassGridModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The display text of a cell as the form holds it ("" outside the rows).
+    const std::string& CellText(const QModelIndex& index) const;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The form's rows changed: a new list (`listChanged`) or new results for the same lines.

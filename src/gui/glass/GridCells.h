@@ -18,12 +18,15 @@ inline constexpr Rgb kGridEvenGroup{255, 255, 198};
 
 void ConfigureGridView(QTableView* view, const char* objectName, const char* accessibleName);
 
-// Calls draw(canvas, cell) with the canvas at the cell's top-left, the cell filled.
+// Calls draw(canvas, cell) with the canvas at the cell's top-left, the cell filled. `metrics`,
+// when given, keeps the text measurements between the cells of a grid.
 template <typename Draw>
-void PaintGridCell(QPainter* painter, const QRect& r, Rgb fill, Rgb textColour, Draw draw) {
+void PaintGridCell(QPainter* painter, const QRect& r, Rgb fill, Rgb textColour, Draw draw,
+                   TextMetricsCache* metrics = nullptr) {
     painter->save();
     painter->translate(r.topLeft());
     QtCanvas canvas(*painter, r.width(), r.height());
+    canvas.UseMetricsCache(metrics);
     const RectI cell{0, 0, r.width(), r.height()};
     canvas.SetPen({fill, 1});
     canvas.SetBrush({fill, true});

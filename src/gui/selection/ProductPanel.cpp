@@ -272,6 +272,8 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         glassLayout_->setRowStretch(6, panelGrid_->isVisibleTo(this) ? 1 : 0);
         glassPanel_->Sync();
         panelGrid_->Sync();
+    } else if (changes.grid) {
+        glassPanel_->Sync();
     }
     if (changes.hints) {
         hint45_->setVisible(form.panel45Visible);
