@@ -41,7 +41,7 @@ int32_t TreeMax(const std::vector<int32_t>& tree, size_t n, size_t lo, size_t hi
 }
 
 // Lines upper-cased and stored back to back, with the start of each.
-void UpperCaseLines(const LineList& lines, std::string& text, std::vector<uint32_t>& starts) {
+void UpperCaseLines(const LineStore& lines, std::string& text, std::vector<uint32_t>& starts) {
     size_t total = 0;
     for (const auto& l : lines)
         total += l.size();
@@ -131,7 +131,7 @@ int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) c
     return std::max(TreeMax(maxWithPercent_, n, lo, hi), TreeMax(maxWithoutPercent_, n, lo, hi));
 }
 
-WindowDataIndex::WindowDataIndex(const LineList& lines) {
+WindowDataIndex::WindowDataIndex(const LineStore& lines) {
     UpperCaseLines(lines, text_, starts_);
     std::vector<SortedTails::Tail> tails;
     tails.reserve(starts_.size());
@@ -144,7 +144,7 @@ std::string_view WindowDataIndex::UpperLine(int index) const {
     return LineOf(text_, starts_, static_cast<size_t>(index));
 }
 
-WindowDataInnerIndex::WindowDataInnerIndex(const LineList& lines) {
+WindowDataInnerIndex::WindowDataInnerIndex(const LineStore& lines) {
     UpperCaseLines(lines, text_, starts_);
     std::vector<SortedTails::Tail> tails;
     for (size_t i = 0; i < starts_.size(); ++i) {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Lines.h"
+#include "core/LineStore.h"
 #include "dataset/Section.h"
 
 namespace daz {
@@ -62,7 +62,7 @@ class SortedTails {
 // begins with K" for any key K, commas and all.
 struct WindowDataIndex {
     static constexpr Section kSection = Section::WindowData;
-    explicit WindowDataIndex(const LineList& lines);
+    explicit WindowDataIndex(const LineStore& lines);
 
     WindowDataIndex(const WindowDataIndex&) = delete;
     WindowDataIndex& operator=(const WindowDataIndex&) = delete;
@@ -87,7 +87,7 @@ struct WindowDataIndex {
 // Only the lookup with an empty bead needs it, so it is a view of its own, built when first asked.
 struct WindowDataInnerIndex {
     static constexpr Section kSection = Section::WindowData;
-    explicit WindowDataInnerIndex(const LineList& lines);
+    explicit WindowDataInnerIndex(const LineStore& lines);
 
     WindowDataInnerIndex(const WindowDataInnerIndex&) = delete;
     WindowDataInnerIndex& operator=(const WindowDataInnerIndex&) = delete;
