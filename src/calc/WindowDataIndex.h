@@ -26,17 +26,18 @@ enum class PercentFilter { Any, WithPercent, WithoutPercent };
 // with a range-maximum tree.
 class SortedTails {
   public:
-    // Where a tail starts: its line and its position in `text`.
+    // A tail: where it starts in `text`, its length (to the end of its line), its line and
+    // whether that line holds a "%".
     struct Tail {
         uint32_t pos = 0;
+        uint32_t size = 0;
         int32_t line = 0;
+        bool percent = false;
     };
 
     SortedTails() = default;
-    // `text` holds the lines back to back; line i is [lineStarts[i], lineStarts[i + 1]), the
-    // last one ends at the end of `text`. `text` must outlive this object.
-    SortedTails(std::string_view text, const std::vector<uint32_t>& lineStarts,
-                const std::vector<Tail>& tails);
+    // `text` holds the lines; it must outlive this object.
+    SortedTails(std::string_view text, const std::vector<Tail>& tails);
 
     // Highest line index of a tail that begins with `key`; -1 when none.
     int LastBeginningWith(std::string_view key, PercentFilter filter) const;
@@ -47,6 +48,7 @@ class SortedTails {
         uint32_t pos = 0;
         uint32_t size = 0;
         int32_t line = 0;
+        bool percent = false;  // the line holds a "%"
     };
     std::string_view TextOf(const Entry& e) const { return text_.substr(e.pos, e.size); }
 
@@ -67,18 +69,17 @@ struct WindowDataIndex {
     WindowDataIndex(const WindowDataIndex&) = delete;
     WindowDataIndex& operator=(const WindowDataIndex&) = delete;
 
-    size_t LineCount() const { return starts_.size(); }
-    std::string_view UpperLine(int index) const;
+    size_t LineCount() const { return upper_.size(); }
+    std::string_view UpperLine(int index) const { return upper_[static_cast<size_t>(index)]; }
 
     // Highest index of a line that begins with `keyUpper`; -1 when none.
     int LastBeginningWith(std::string_view keyUpper,
-                          PercentFilter filter = PercentFilter::Any) const {
-        return lineStarts_.LastBeginningWith(keyUpper, filter);
-    }
+                          PercentFilter filter = PercentFilter::Any) const;
 
   private:
-    std::string text_;  // the lines in upper case, back to back
-    std::vector<uint32_t> starts_;
+    LineStore upper_;  // the lines in upper case
+    // Empty lines have no tail (a file may hold millions): only an empty key finds them.
+    int lastEmptyLine_ = -1;
     SortedTails lineStarts_;
 };
 
@@ -97,8 +98,7 @@ struct WindowDataInnerIndex {
     int LastContainingAfterFirst(std::string_view keyUpper) const;
 
   private:
-    std::string text_;
-    std::vector<uint32_t> starts_;
+    LineStore upper_;
     SortedTails plusTails_;
 };
 

@@ -34,6 +34,9 @@ class LineStore {
     std::string_view back() const { return (*this)[size_ - 1]; }
     const_iterator begin() const;
     const_iterator end() const;
+    size_t NonEmptyCount() const { return ends_.size(); }
+    // The non-empty lines back to back: every line's view points into it.
+    std::string_view Text() const { return text_; }
 
     // Room for `lines` lines of which `filled` are not empty, with `bytes` bytes of text in all.
     void Reserve(size_t lines, size_t filled, size_t bytes);
