@@ -69,22 +69,21 @@ std::optional<LineList> ReadDatasetLines(const fs::path& file, std::string* erro
 }
 
 LineList ReadVersionBlockEarly(std::string_view bytes) {
-    std::optional<size_t> after;  // where the lines after the last version tag start
-    size_t offset = 0;
-    ForEachLine(bytes, [&](std::string_view line) {
-        offset = static_cast<size_t>(line.data() - bytes.data()) + line.size();
-        if (line == kVersionTag)
-            after = offset;
-    });
-    if (!after)
-        return {};
-    // The tag's own line end: CR LF, CR or LF.
-    size_t from = *after;
-    if (from < bytes.size() && bytes[from] == '\r')
-        ++from;
-    if (from < bytes.size() && bytes[from] == '\n' && bytes[from - 1] != '\n')
-        ++from;
-    return SplitCp1252Lines(bytes.substr(from));
+    // The last occurrence that is a whole line, searched from the end: the block is near it.
+    const auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (size_t at = bytes.rfind(kVersionTag); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : bytes.rfind(kVersionTag, at - 1)) {
+        size_t from = at + kVersionTag.size();
+        if ((at > 0 && !isEnd(bytes[at - 1])) || (from < bytes.size() && !isEnd(bytes[from])))
+            continue;
+        // The tag's own line end: CR LF, CR or LF.
+        if (from < bytes.size() && bytes[from] == '\r')
+            ++from;
+        if (from < bytes.size() && bytes[from] == '\n' && bytes[from - 1] != '\n')
+            ++from;
+        return SplitCp1252Lines(bytes.substr(from));
+    }
+    return {};
 }
 
 void SectionOrigins::Add(Section s, size_t sectionIndex, size_t fileIndex) {
