@@ -56,15 +56,15 @@ void LineStore::push_back(std::string_view line) {
 }
 
 void LineStore::EndLine(size_t textBefore) {
+    // Offsets are 32-bit to keep short lines small: a list holds at most 4 GiB of text, and more
+    // is as good as no memory at all.
+    if (text_.size() > std::numeric_limits<uint32_t>::max()) {
+        text_.resize(textBefore);
+        throw std::bad_alloc();
+    }
     if (size_ % 64 == 0)
         words_.push_back({0, ends_.size()});
     if (text_.size() != textBefore) {
-        // Offsets are 32-bit to keep short lines small: a list holds at most 4 GiB of text,
-        // and more is as good as no memory at all.
-        if (text_.size() > std::numeric_limits<uint32_t>::max()) {
-            text_.resize(textBefore);
-            throw std::bad_alloc();
-        }
         ends_.push_back(static_cast<uint32_t>(text_.size()));
         words_.back().filled |= uint64_t{1} << (size_ & 63);
     }
