@@ -34,8 +34,10 @@ for input in lf crlf cr glass system spacer oneline; do
       rate) args=(rate --type Casement --system "Ventra 70") ;;
       *) args=(dataset "$command") ;;
     esac
+    # Each command on a fresh copy: a save rewrites the file without its blank lines.
+    rm -rf "$work/run" && mkdir "$work/run" && cp "$work/$input/DAZ.DAT" "$work/run/"
     status=0
-    /usr/bin/time -f %M -o "$work/peak" "$cli" "${args[@]}" --data-dir "$work/$input" \
+    /usr/bin/time -f %M -o "$work/peak" "$cli" "${args[@]}" --data-dir "$work/run" \
       >/dev/null 2>&1 || status=$?
     peak=$(tail -1 "$work/peak")
     awk -v i="$input" -v c="$command" -v s="$status" -v b="$bytes" -v p="$peak" \
