@@ -56,7 +56,7 @@ double RatingFloor(size_t rows) {
 
 void BM_GlassRows(benchmark::State& state) {
     World& w = TheWorld();
-    const auto& lines = w.dataset.Lines(Section::GlassFull);
+    const LineList lines = w.dataset.Lines(Section::GlassFull).ToList();
     // The grid reads its rows once when the list changes; each repaint rates them all again.
     const std::vector<GlassRowInput> inputs = ReadGlassRowInputs(lines);
     const SpacerPsi spacer = ReadSpacerPsi(w.model->spacers.Text());
@@ -94,7 +94,7 @@ BENCHMARK(BM_GlassRows)->Unit(benchmark::kMillisecond);
 void BM_SortGlass(benchmark::State& state) {
     World& w = TheWorld();
     const int tag = static_cast<int>(state.range(0));
-    const auto& lines = w.dataset.Lines(Section::GlassFull);
+    const LineList lines = w.dataset.Lines(Section::GlassFull).ToList();
     GlassGridContext ctx{w.calc.State(), w.dataset, w.model->spacers.Text(), "", "Casement"};
     // Floor: sorting the same number of ready-made keys (the sorted lines' own texts).
     const LineList ready = SortGlassLines(lines, tag, ctx);

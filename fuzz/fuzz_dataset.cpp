@@ -10,10 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    daz::LineList whole = daz::SplitLines(daz::DecodeCp1252(bytes));
-    daz::ReadVersionBlockEarly(whole);
+    daz::ReadVersionBlockEarly(bytes);
     daz::SectionOrigins origins;
-    daz::Dataset d(daz::SplitSections(std::move(whole), &origins));
+    daz::SplitLeftovers leftovers;
+    daz::Dataset d(daz::SplitSectionBytes(bytes, &origins, {}, &leftovers));
+    d.SetLeftovers(std::move(leftovers));
+    daz::DescribeDroppedLines(d.Leftovers());
     d.Get<daz::GlassTable>();
     d.Get<daz::SpacerTable>();
     d.Get<daz::SystemTable>();

@@ -115,10 +115,10 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.SetProgress(5, 100);
     LoadHooks hooks;
-    hooks.beforeSplit = [&](LineList& whole, const LineList& early) {
+    hooks.beforeSplit = [&](std::string& bytes, const LineList& early) {
         host_.SetProgress(15, 200);
         if (updateHook)
-            updateHook(whole, early);
+            updateHook(bytes, early);
         host_.SetProgress(40, 200);
     };
     hooks.progress = [&](size_t done, size_t total) {
@@ -150,7 +150,7 @@ void MainForm::Initilise(bool fromUpdateButton) {
     calc.State().editCP = "1.163";
     calc.State().memog = "0.74";
     calc.ResetDefaultRecords();
-    datasetGlass = dataset.Lines(Section::GlassFull);
+    datasetGlass = dataset.Lines(Section::GlassFull).ToList();
     glassGrid.memoGlass = datasetGlass;
     userGlass = LoadUserGlass(programFolder_, datasetGlass);
     host_.ProcessPendingEvents();
@@ -379,7 +379,7 @@ void MainForm::Timer2Timer() {
 std::string MainForm::Caption() const {
     const auto& version = dataset.Lines(Section::Version);
     return "Tarvo Dodiru Zuduvo Rovozizori " + std::string(kProgramVersion) + " (Build " +
-           (version.size() > 2 ? version[2] : std::string()) + ")";
+           (version.size() > 2 ? std::string(version[2]) : std::string()) + ")";
 }
 
 // --- Product selection ---------------------------------------------------------------------------

@@ -83,7 +83,7 @@ class MainForm {
 
     // Where the online update check will run: sees the whole text read and its early version
     // block, may replace the text.
-    std::function<void(LineList& whole, const LineList& earlyVersion)> updateHook;
+    std::function<void(std::string& bytes, const LineList& earlyVersion)> updateHook;
 
     // --- Product selection ----------------------------------------------------------------------
 

@@ -84,7 +84,7 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
     request.schemeLabelNumber = ProductSelNumber(form);
     request.programVersion = std::string(kProgramVersion);
     const auto& version = form.dataset.Lines(Section::Version);
-    request.datasetBuild = version.size() > 2 ? version[2] : std::string();
+    request.datasetBuild = version.size() > 2 ? std::string(version[2]) : std::string();
     return request;
 }
 

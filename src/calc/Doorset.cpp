@@ -221,14 +221,14 @@ DoorSectionGrid FetchDoorSections(const Dataset& dataset, std::string_view c1, s
     const std::string key = std::string(c1) + "+" + std::string(c2) + "+" + std::string(c3);
     const std::string secondForm = key + "+" + std::string(c2);
     // Field 0 compared as written (not in upper case); the last matching line is the record.
-    const std::string* record = nullptr;
-    for (const std::string& line : dataset.Lines(Section::DoorData)) {
+    std::optional<std::string_view> record;
+    for (const std::string_view line : dataset.Lines(Section::DoorData)) {
         const std::string field0 = FieldAt(line, 0);
         if (field0 == key || field0 == secondForm)
-            record = &line;
+            record = line;
     }
     DoorSectionGrid grid;
-    if (record == nullptr)
+    if (!record)
         return grid;
     for (int r = 1; r <= kDoorSectionRows; ++r) {
         grid.uf[static_cast<size_t>(r - 1)] = FieldAt(*record, 2 * r - 1);

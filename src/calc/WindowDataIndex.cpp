@@ -40,41 +40,40 @@ int32_t TreeMax(const std::vector<int32_t>& tree, size_t n, size_t lo, size_t hi
     return best;
 }
 
-// Lines upper-cased and stored back to back, with the start of each.
-void UpperCaseLines(const LineList& lines, std::string& text, std::vector<uint32_t>& starts) {
-    size_t total = 0;
-    for (const auto& l : lines)
-        total += l.size();
-    text.clear();
-    text.reserve(total);
-    starts.reserve(lines.size());
-    for (const auto& l : lines) {
-        starts.push_back(static_cast<uint32_t>(text.size()));
-        text += l;
+// The lines upper-cased.
+LineStore UpperCaseLines(const LineStore& lines) {
+    LineStore upper;
+    upper.Reserve(lines.size(), lines.NonEmptyCount(), lines.Text().size());
+    for (const std::string_view line : lines) {
+        upper.AppendWith([&](std::string& text) {
+            const size_t from = text.size();
+            text.append(line);
+            for (size_t i = from; i < text.size(); ++i) {
+                if (text[i] >= 'a' && text[i] <= 'z')
+                    text[i] = static_cast<char>(text[i] - 'a' + 'A');
+            }
+        });
     }
-    // In place: the window data run to megabytes. ASCII letters only, as ToUpperAscii.
-    for (char& c : text)
-        c = static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
+    return upper;
 }
 
-std::string_view LineOf(std::string_view text, const std::vector<uint32_t>& starts, size_t i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
-    return text.substr(starts[i], end - starts[i]);
+// The tail of `line` (a line of `store`) from `from` on.
+SortedTails::Tail TailOf(const LineStore& store, std::string_view line, size_t from, size_t index) {
+    const auto pos = static_cast<size_t>(line.data() - store.Text().data()) + from;
+    return {static_cast<uint32_t>(pos), static_cast<uint32_t>(line.size() - from),
+            static_cast<int32_t>(index), line.find('%') != std::string_view::npos};
 }
 
 }  // namespace
 
-SortedTails::SortedTails(std::string_view text, const std::vector<uint32_t>& lineStarts,
-                         const std::vector<Tail>& tails)
-    : text_(text) {
+SortedTails::SortedTails(std::string_view text, const std::vector<Tail>& tails) : text_(text) {
     entries_.reserve(tails.size());
     for (const Tail& t : tails) {
-        const size_t line = static_cast<size_t>(t.line);
-        const size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
         Entry e;
         e.pos = t.pos;
-        e.size = static_cast<uint32_t>(end - t.pos);
+        e.size = t.size;
         e.line = t.line;
+        e.percent = t.percent;
         const std::string_view tail = TextOf(e);
         e.head = HeadOf(tail);
         e.next = tail.size() > 8 ? HeadOf(tail.substr(8)) : 0;
@@ -95,9 +94,7 @@ SortedTails::SortedTails(std::string_view text, const std::vector<uint32_t>& lin
     maxWithoutPercent_.assign(2 * n, -1);
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = entries_[i];
-        const std::string_view line = LineOf(text, lineStarts, static_cast<size_t>(e.line));
-        auto& leaf =
-            line.find('%') != std::string_view::npos ? maxWithPercent_ : maxWithoutPercent_;
+        auto& leaf = e.percent ? maxWithPercent_ : maxWithoutPercent_;
         leaf[n + i] = e.line;
     }
     for (size_t i = n; i-- > 1;) {
@@ -139,20 +136,24 @@ int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) c
     return std::max(TreeMax(maxWithPercent_, n, lo, hi), TreeMax(maxWithoutPercent_, n, lo, hi));
 }
 
-WindowDataIndex::WindowDataIndex(const LineList& lines) {
-    UpperCaseLines(lines, text_, starts_);
+WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines(lines)) {
     std::vector<SortedTails::Tail> tails;
-    tails.reserve(starts_.size());
-    for (size_t i = 0; i < starts_.size(); ++i)
-        tails.push_back({starts_[i], static_cast<int32_t>(i)});
-    lineStarts_ = SortedTails(text_, starts_, tails);
+    tails.reserve(upper_.NonEmptyCount());
+    for (size_t i = 0; i < upper_.size(); ++i) {
+        const std::string_view line = upper_[i];
+        if (line.empty())
+            lastEmptyLine_ = static_cast<int>(i);
+        else
+            tails.push_back(TailOf(upper_, line, 0, i));
+    }
+    lineStarts_ = SortedTails(upper_.Text(), tails);
 }
 
 std::string_view WindowDataIndex::UpperLine(int index) const {
     const auto i = static_cast<size_t>(index);
-    if (i >= starts_.size())
-        return appended_[i - starts_.size()];
-    return LineOf(text_, starts_, i);
+    if (i >= upper_.size())
+        return appended_[i - upper_.size()];
+    return upper_[i];
 }
 
 int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter filter) const {
@@ -162,12 +163,15 @@ int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter 
             continue;
         const bool percent = line.find('%') != std::string_view::npos;
         if (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent))
-            return static_cast<int>(starts_.size() + k);
+            return static_cast<int>(upper_.size() + k);
     }
-    return lineStarts_.LastBeginningWith(keyUpper, filter);
+    const int found = lineStarts_.LastBeginningWith(keyUpper, filter);
+    if (keyUpper.empty() && filter != PercentFilter::WithPercent)
+        return std::max(found, lastEmptyLine_);
+    return found;
 }
 
-bool WindowDataIndex::Append(const std::string& line) {
+bool WindowDataIndex::Append(std::string_view line) {
     // Each query reads the appended lines one by one: a few hundred cost less than a rebuild.
     constexpr size_t kMostAppended = 256;
     if (appended_.size() >= kMostAppended)
@@ -176,22 +180,21 @@ bool WindowDataIndex::Append(const std::string& line) {
     return true;
 }
 
-WindowDataInnerIndex::WindowDataInnerIndex(const LineList& lines) {
-    UpperCaseLines(lines, text_, starts_);
+WindowDataInnerIndex::WindowDataInnerIndex(const LineStore& lines) : upper_(UpperCaseLines(lines)) {
     std::vector<SortedTails::Tail> tails;
-    for (size_t i = 0; i < starts_.size(); ++i) {
-        const std::string_view line = LineOf(text_, starts_, i);
+    for (size_t i = 0; i < upper_.size(); ++i) {
+        const std::string_view line = upper_[i];
         for (size_t p = line.find('+', 1); p != std::string_view::npos; p = line.find('+', p + 1))
-            tails.push_back({static_cast<uint32_t>(starts_[i] + p), static_cast<int32_t>(i)});
+            tails.push_back(TailOf(upper_, line, p, i));
     }
-    plusTails_ = SortedTails(text_, starts_, tails);
+    plusTails_ = SortedTails(upper_.Text(), tails);
 }
 
 int WindowDataInnerIndex::LastContainingAfterFirst(std::string_view keyUpper) const {
     if (!keyUpper.empty() && keyUpper.front() == '+')
         return plusTails_.LastBeginningWith(keyUpper, PercentFilter::Any);
-    for (size_t i = starts_.size(); i-- > 0;) {
-        const std::string_view line = LineOf(text_, starts_, i);
+    for (size_t i = upper_.size(); i-- > 0;) {
+        const std::string_view line = upper_[i];
         if (line.size() > 1 && line.find(keyUpper, 1) != std::string_view::npos)
             return static_cast<int>(i);
     }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Lines.h"
+#include "core/LineStore.h"
 #include "dataset/Section.h"
 
 namespace daz {
@@ -27,17 +27,18 @@ enum class PercentFilter { Any, WithPercent, WithoutPercent };
 // with a range-maximum tree.
 class SortedTails {
   public:
-    // Where a tail starts: its line and its position in `text`.
+    // A tail: where it starts in `text`, its length (to the end of its line), its line and
+    // whether that line holds a "%".
     struct Tail {
         uint32_t pos = 0;
+        uint32_t size = 0;
         int32_t line = 0;
+        bool percent = false;
     };
 
     SortedTails() = default;
-    // `text` holds the lines back to back; line i is [lineStarts[i], lineStarts[i + 1]), the
-    // last one ends at the end of `text`. `text` must outlive this object.
-    SortedTails(std::string_view text, const std::vector<uint32_t>& lineStarts,
-                const std::vector<Tail>& tails);
+    // `text` holds the lines; it must outlive this object.
+    SortedTails(std::string_view text, const std::vector<Tail>& tails);
 
     // Highest line index of a tail that begins with `key`; -1 when none.
     int LastBeginningWith(std::string_view key, PercentFilter filter) const;
@@ -49,6 +50,7 @@ class SortedTails {
         uint32_t pos = 0;
         uint32_t size = 0;
         int32_t line = 0;
+        bool percent = false;  // the line holds a "%"
     };
     std::string_view TextOf(const Entry& e) const { return text_.substr(e.pos, e.size); }
 
@@ -64,12 +66,12 @@ class SortedTails {
 // begins with K" for any key K, commas and all.
 struct WindowDataIndex {
     static constexpr Section kSection = Section::WindowData;
-    explicit WindowDataIndex(const LineList& lines);
+    explicit WindowDataIndex(const LineStore& lines);
 
     WindowDataIndex(const WindowDataIndex&) = delete;
     WindowDataIndex& operator=(const WindowDataIndex&) = delete;
 
-    size_t LineCount() const { return starts_.size() + appended_.size(); }
+    size_t LineCount() const { return upper_.size() + appended_.size(); }
     std::string_view UpperLine(int index) const;
 
     // Highest index of a line that begins with `keyUpper`; -1 when none.
@@ -79,11 +81,12 @@ struct WindowDataIndex {
     // A line appended to the section: kept beside the sorted lines and searched first (it is the
     // newest, so it wins any match). False once so many are kept that a rebuild is cheaper
     // than searching them.
-    bool Append(const std::string& line);
+    bool Append(std::string_view line);
 
   private:
-    std::string text_;  // the lines in upper case, back to back
-    std::vector<uint32_t> starts_;
+    LineStore upper_;  // the lines in upper case
+    // Empty lines have no tail (a file may hold millions): only an empty key finds them.
+    int lastEmptyLine_ = -1;
     SortedTails lineStarts_;
     std::deque<std::string> appended_;  // upper case; a deque keeps views of them valid
 };
@@ -93,7 +96,7 @@ struct WindowDataIndex {
 // Only the lookup with an empty bead needs it, so it is a view of its own, built when first asked.
 struct WindowDataInnerIndex {
     static constexpr Section kSection = Section::WindowData;
-    explicit WindowDataInnerIndex(const LineList& lines);
+    explicit WindowDataInnerIndex(const LineStore& lines);
 
     WindowDataInnerIndex(const WindowDataInnerIndex&) = delete;
     WindowDataInnerIndex& operator=(const WindowDataInnerIndex&) = delete;
@@ -103,8 +106,7 @@ struct WindowDataInnerIndex {
     int LastContainingAfterFirst(std::string_view keyUpper) const;
 
   private:
-    std::string text_;
-    std::vector<uint32_t> starts_;
+    LineStore upper_;
     SortedTails plusTails_;
 };
 

@@ -20,7 +20,7 @@ int Info(const Args& args, CliContext& ctx) {
         return kExitFindings;
     const Dataset& d = *loaded.dataset;
     const auto& version = d.Lines(Section::Version);
-    const size_t systems = d.Get<SystemTable>().blocks.size();
+    const size_t systems = d.Get<SystemTable>().blockCount;
     const long long computed = SimulationCount(d);
     const auto stored = version.size() > 4 ? ParseWholeNumber(TrimView(version[4])) : std::nullopt;
 
@@ -31,7 +31,7 @@ int Info(const Args& args, CliContext& ctx) {
         for (const auto& line : version)
             json.String(line);
         json.EndArray();
-        json.Key("build").String(version.size() > 2 ? Trim(version[2]) : "");
+        json.Key("build").String(version.size() > 2 ? Trim(version[2]) : std::string());
         json.Key("sections").BeginObject();
         for (Section s : kAllSections) {
             json.Key(SectionTag(s)).Integer(static_cast<long long>(d.Lines(s).size()));
@@ -74,7 +74,8 @@ int Save(const Args& args, CliContext& ctx) {
     }
     const auto& version = loaded.dataset->Lines(Section::Version);
     ctx.out << "Saved " << (folder / std::string(kDatasetFileName)).string() << ", build "
-            << (version.size() > 2 ? version[2] : std::string("(no version block)")) << "\n";
+            << (version.size() > 2 ? std::string(version[2]) : std::string("(no version block)"))
+            << "\n";
     return kExitOk;
 }
 

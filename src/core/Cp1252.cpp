@@ -60,7 +60,12 @@ std::string DecodeCp1252(std::string_view bytes) {
     if (AsciiRun(bytes, 0) == bytes.size())
         return std::string(bytes);  // the common line: one exact allocation
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    out.reserve(DecodedCp1252Size(bytes));
+    AppendDecodedCp1252(out, bytes);
+    return out;
+}
+
+void AppendDecodedCp1252(std::string& out, std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
         const size_t run = AsciiRun(bytes, i);
@@ -75,7 +80,21 @@ std::string DecodeCp1252(std::string_view bytes) {
             AppendUtf8(out, b);
         }
     }
-    return out;
+}
+
+size_t DecodedCp1252Size(std::string_view bytes) {
+    size_t size = 0;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t run = AsciiRun(bytes, i);
+        size += run;
+        i += run;
+        if (i == bytes.size())
+            break;
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        size += b >= 0xA0 || kHigh[b - 0x80] < 0x800 ? 2 : 3;
+    }
+    return size;
 }
 
 std::string EncodeCp1252(std::string_view utf8) {

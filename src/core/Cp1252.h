@@ -11,6 +11,9 @@ namespace daz {
 // 0x8F, 0x90, 0x9D) map to the C1 controls of the same number, so decoding never fails and
 // encoding gives the same bytes back.
 std::string DecodeCp1252(std::string_view bytes);
+void AppendDecodedCp1252(std::string& out, std::string_view bytes);
+// The length of DecodeCp1252(bytes), without decoding.
+size_t DecodedCp1252Size(std::string_view bytes);
 
 // Characters with no Windows-1252 byte become "?"; malformed UTF-8 bytes become "?" too.
 std::string EncodeCp1252(std::string_view utf8);

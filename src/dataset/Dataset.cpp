@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/Text.h"
+
 namespace daz {
 
 namespace {
@@ -11,9 +13,9 @@ uint64_t NextRevision() {
 }
 }  // namespace
 
-Dataset::Dataset() : Dataset(std::array<LineList, kSectionCount>{}) {}
+Dataset::Dataset() : Dataset(std::array<LineStore, kSectionCount>{}) {}
 
-Dataset::Dataset(std::array<LineList, kSectionCount> sections) : sections_(std::move(sections)) {
+Dataset::Dataset(std::array<LineStore, kSectionCount> sections) : sections_(std::move(sections)) {
     for (auto& r : revisions_)
         r = NextRevision();
 }
@@ -23,7 +25,7 @@ void Dataset::Changed(Section s) {
     views_[Slot(s)].clear();
 }
 
-void Dataset::SetLines(Section s, LineList lines) {
+void Dataset::SetLines(Section s, LineStore lines) {
     sections_[Slot(s)] = std::move(lines);
     Changed(s);
 }
@@ -45,14 +47,14 @@ bool Dataset::ReplaceLine(Section s, size_t index, std::string line) {
     auto& lines = sections_[Slot(s)];
     if (index >= lines.size())
         return false;
-    lines[index] = std::move(line);
+    lines.Set(index, line);
     Changed(s);
     return true;
 }
 
 namespace {
 template <typename Row, typename Parse>
-std::vector<Row> ParseAll(const LineList& lines, Parse parse) {
+std::vector<Row> ParseAll(const LineStore& lines, Parse parse) {
     std::vector<Row> rows;
     rows.reserve(lines.size());
     for (const auto& l : lines)
@@ -61,32 +63,39 @@ std::vector<Row> ParseAll(const LineList& lines, Parse parse) {
 }
 }  // namespace
 
-GlassTable::GlassTable(const LineList& lines)
-    : rows(ParseAll<GlassRecord>(lines, [](const std::string& l) { return ParseGlassRecord(l); })) {
+GlassTable::GlassTable(const LineStore& lines)
+    : rows(ParseAll<GlassRecord>(lines, [](std::string_view l) { return ParseGlassRecord(l); })) {}
+
+SpacerTable::SpacerTable(const LineStore& lines)
+    : rows(ParseAll<SpacerRecord>(lines, [](std::string_view l) { return ParseSpacerRecord(l); })) {
 }
 
-SpacerTable::SpacerTable(const LineList& lines)
-    : rows(ParseAll<SpacerRecord>(lines,
-                                  [](const std::string& l) { return ParseSpacerRecord(l); })) {}
+PanelTable::PanelTable(const LineStore& lines)
+    : rows(ParseAll<PanelRecord>(lines, [](std::string_view l) { return ParsePanelRecord(l); })) {}
 
-PanelTable::PanelTable(const LineList& lines)
-    : rows(ParseAll<PanelRecord>(lines, [](const std::string& l) { return ParsePanelRecord(l); })) {
-}
-
-SelTable::SelTable(const LineList& lines)
-    : rows(ParseAll<SelRecord>(lines, [](const std::string& l) { return ParseSelRecord(l); })) {}
-
-WindowDataTable::WindowDataTable(const LineList& lines) {
-    rows.reserve(lines.size());
+SelTable::SelTable(const LineStore& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        rows.push_back(ParseWindowDataRecord(lines[i], static_cast<int>(i)));
+        if (i == 0 || lines[i] != lines[i - 1])
+            rows.push_back(ParseSelRecord(lines[i]));
     }
 }
 
-DoorDataTable::DoorDataTable(const LineList& lines) {
-    rows.reserve(lines.size());
+SystemTable::SystemTable(const LineStore& lines) : blocks(ParseSystemBlocks(lines)) {
+    for (const auto& b : blocks)
+        blockCount += b.repeats;
+}
+
+WindowDataTable::WindowDataTable(const LineStore& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        rows.push_back(ParseDoorDataRecord(lines[i], static_cast<int>(i)));
+        if (!TrimView(lines[i]).empty())
+            rows.push_back(ParseWindowDataRecord(lines[i], static_cast<int>(i)));
+    }
+}
+
+DoorDataTable::DoorDataTable(const LineStore& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!TrimView(lines[i]).empty())
+            rows.push_back(ParseDoorDataRecord(lines[i], static_cast<int>(i)));
     }
 }
 

@@ -13,24 +13,27 @@
 #include <unordered_map>
 
 #include "core/FileStamp.h"
-#include "core/Lines.h"
+#include "core/LineStore.h"
 #include "dataset/Records.h"
 #include "dataset/Section.h"
 
 namespace daz {
 
-// A non-blank line of the file that belongs to no section, so it is not in the dataset.
-struct DroppedLine {
-    int fileLine = 0;  // from 1
-    std::string text;
+// Non-blank lines of the file that belong to no section, so they are not in the dataset: a run
+// of consecutive lines, or one line meant as a section tag (which keeps its text for messages).
+struct DroppedRun {
+    size_t firstLine = 0;  // from 1
+    size_t lastLine = 0;
+    std::optional<std::string> nearMissTag;
 };
 
 // What the split of the file could not place: the text before the first tag, which a save writes
 // back in front of the first section, and the lines after it that belong to no section, which a
-// save would lose (so it refuses).
+// save would lose (so it refuses). Blank lines in no section are not kept: nothing needs them.
 struct SplitLeftovers {
-    LineList preamble;
-    std::vector<DroppedLine> dropped;
+    LineStore preamble;
+    std::vector<DroppedRun> dropped;
+    size_t droppedLines = 0;  // the lines of all the runs
 };
 
 // The file a dataset was loaded from (or last saved to) and what that file was then.
@@ -42,10 +45,10 @@ struct DatasetSource {
 class Dataset {
   public:
     Dataset();
-    explicit Dataset(std::array<LineList, kSectionCount> sections);
+    explicit Dataset(std::array<LineStore, kSectionCount> sections);
 
-    const LineList& Lines(Section s) const { return sections_[Slot(s)]; }
-    void SetLines(Section s, LineList lines);
+    const LineStore& Lines(Section s) const { return sections_[Slot(s)]; }
+    void SetLines(Section s, LineStore lines);
     void AppendLine(Section s, std::string line);
     // Replaces line `index`; false (and no change) when the section has no such line.
     bool ReplaceLine(Section s, size_t index, std::string line);
@@ -64,18 +67,19 @@ class Dataset {
     uint64_t Revision(Section s) const { return revisions_[Slot(s)]; }
 
     // A parsed view: any type with `static constexpr Section kSection` and a constructor from
-    // the section's lines. Built on first use, kept until the section changes. A view with
-    // `bool Append(const std::string& line)` takes an appended line in place, and is dropped only
-    // when that returns false: a write-back appends lines to a section of tens of thousands.
+    // the section's lines (a LineStore). Built on first use, kept until the section changes. A
+    // view with `bool Append(std::string_view line)` takes an appended line in place, and is
+    // dropped only when that returns false: a write-back appends lines to a section of tens of
+    // thousands.
     template <typename View>
     const View& Get() const {
         CachedView& slot = views_[Slot(View::kSection)][std::type_index(typeid(View))];
         if (!slot.view) {
             slot.view = std::make_shared<View>(Lines(View::kSection));
-            if constexpr (requires(View & v, const std::string& line) {
+            if constexpr (requires(View & v, std::string_view line) {
                               { v.Append(line) } -> std::same_as<bool>;
                           }) {
-                slot.append = [](void* view, const std::string& line) {
+                slot.append = [](void* view, std::string_view line) {
                     return static_cast<View*>(view)->Append(line);
                 };
             }
@@ -87,13 +91,13 @@ class Dataset {
     static size_t Slot(Section s) { return static_cast<size_t>(Index(s)); }
     void Changed(Section s);
 
-    std::array<LineList, kSectionCount> sections_;
+    std::array<LineStore, kSectionCount> sections_;
     std::array<uint64_t, kSectionCount> revisions_{};
     SplitLeftovers leftovers_;
     std::optional<DatasetSource> source_;
     struct CachedView {
         std::shared_ptr<void> view;
-        bool (*append)(void* view, const std::string& line) = nullptr;
+        bool (*append)(void* view, std::string_view line) = nullptr;
     };
     mutable std::array<std::unordered_map<std::type_index, CachedView>, kSectionCount> views_;
 };
@@ -101,43 +105,48 @@ class Dataset {
 // The standard views, one per record kind.
 struct GlassTable {
     static constexpr Section kSection = Section::GlassFull;
-    explicit GlassTable(const LineList& lines);
+    explicit GlassTable(const LineStore& lines);
     std::vector<GlassRecord> rows;
 };
 
 struct SpacerTable {
     static constexpr Section kSection = Section::Spacer;
-    explicit SpacerTable(const LineList& lines);
+    explicit SpacerTable(const LineStore& lines);
     std::vector<SpacerRecord> rows;
 };
 
 struct SystemTable {
     static constexpr Section kSection = Section::System;
-    explicit SystemTable(const LineList& lines) : blocks(ParseSystemBlocks(lines)) {}
+    explicit SystemTable(const LineStore& lines);
     std::vector<SystemBlock> blocks;
+    size_t blockCount = 0;  // repeats included
 };
 
+// The frame data views have rows for the non-blank lines only (each row knows its line): a blank
+// line is no record, and a file may hold millions of them.
 struct WindowDataTable {
     static constexpr Section kSection = Section::WindowData;
-    explicit WindowDataTable(const LineList& lines);
+    explicit WindowDataTable(const LineStore& lines);
     std::vector<WindowDataRecord> rows;
 };
 
 struct DoorDataTable {
     static constexpr Section kSection = Section::DoorData;
-    explicit DoorDataTable(const LineList& lines);
+    explicit DoorDataTable(const LineStore& lines);
     std::vector<DoorDataRecord> rows;
 };
 
 struct PanelTable {
     static constexpr Section kSection = Section::Panel;
-    explicit PanelTable(const LineList& lines);
+    explicit PanelTable(const LineStore& lines);
     std::vector<PanelRecord> rows;
 };
 
+// One row per line, but a line equal to the line before it gives no row of its own: the look-ups
+// take the last matching row, which equal rows cannot change, and blank lines come in millions.
 struct SelTable {
     static constexpr Section kSection = Section::Sel;
-    explicit SelTable(const LineList& lines);
+    explicit SelTable(const LineStore& lines);
     std::vector<SelRecord> rows;
 };
 

@@ -46,9 +46,8 @@ class Checker {
     void Add(Section s, size_t index, std::string message) {
         CheckFinding f{s, static_cast<int>(index) + 1, 0, std::move(message)};
         if (origins_) {
-            const auto& o = (*origins_)[static_cast<size_t>(Index(s))];
-            if (index < o.size())
-                f.fileLine = o[index] + 1;
+            if (const auto fileIndex = origins_->FileIndex(s, index))
+                f.fileLine = static_cast<int>(*fileIndex) + 1;
         }
         out_.push_back(std::move(f));
     }
@@ -104,14 +103,29 @@ class Checker {
         Duplicates(Section::Sel, keys, "SEL key");
     }
 
+    // One finding for each run of blank lines: a file may hold millions of them.
+    void BlankLines(Section s, std::string_view effect) {
+        const auto& lines = d_.Lines(s);
+        for (size_t i = 0; i < lines.size();) {
+            if (!TrimView(lines[i]).empty()) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < lines.size() && TrimView(lines[end]).empty())
+                ++end;
+            Add(s, i,
+                end - i == 1
+                    ? "blank line: a save drops it and " + std::string(effect)
+                    : std::to_string(end - i) + " blank lines from here: a save drops them and " +
+                          std::string(effect));
+            i = end;
+        }
+    }
+
     void CheckSystems() {
         const auto& lines = d_.Lines(Section::System);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (TrimView(lines[i]).empty()) {
-                Add(Section::System, i,
-                    "blank line: a save drops it and shifts every later system block");
-            }
-        }
+        BlankLines(Section::System, "shifts every later system block");
         if (lines.size() % 5 != 0) {
             const size_t start = lines.size() - lines.size() % 5;
             Add(Section::System, start,
@@ -122,6 +136,8 @@ class Checker {
         std::set<std::string> doorCodes = KeyComponents(d_.Get<DoorDataTable>().rows);
         std::vector<std::pair<size_t, std::string>> names;
         for (const auto& b : d_.Get<SystemTable>().blocks) {
+            if (b.repeats > 1 || IsBlankBlock(b))
+                continue;  // blank lines, reported as such
             const auto at = static_cast<size_t>(b.firstLine);
             names.emplace_back(at, b.name + "\" for type \"" + b.type);
             Number(Section::System, at, "air leakage", b.airLeakageText);
@@ -251,17 +267,13 @@ class Checker {
 
     void CheckVersion() {
         const auto& lines = d_.Lines(Section::Version);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (TrimView(lines[i]).empty()) {
-                Add(Section::Version, i,
-                    "blank line: a save drops it and moves the lines below up");
-            }
-        }
+        BlankLines(Section::Version, "moves the lines below up");
         if (lines.size() < 7) {
             Add(Section::Version, lines.size() ? lines.size() - 1 : 0,
                 "version block has " + std::to_string(lines.size()) + " lines; 7 are expected");
         } else if (!ParseWholeNumber(TrimView(lines[2]))) {
-            Add(Section::Version, 2, "build \"" + lines[2] + "\" is not a whole number");
+            Add(Section::Version, 2,
+                "build \"" + std::string(lines[2]) + "\" is not a whole number");
         }
     }
 
@@ -272,7 +284,7 @@ class Checker {
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (const auto why = NearMissTagReason(lines[i])) {
                     Add(s, i,
-                        "`" + lines[i] + "` is not a section tag (" + *why +
+                        "`" + std::string(lines[i]) + "` is not a section tag (" + *why +
                             "): it is read as a line of this section");
                 }
             }

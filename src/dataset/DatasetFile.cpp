@@ -22,12 +22,38 @@ constexpr size_t kVersionBuildLine = 2;
 constexpr size_t kVersionDateLine = 3;
 constexpr size_t kVersionSimulationLine = 4;
 
-// A line the split reads as a tag: any "</..." line, or an exact "<Tag>".
-bool IsTagLine(const std::string& line) {
+// How the split reads a line: "</..." closes the current section, an exact "<Tag>" opens one.
+// Tags are ASCII, so this reads Windows-1252 bytes and UTF-8 text alike.
+constexpr int kClose = -2;
+constexpr int kContent = -1;
+int TagOf(std::string_view line) {
     if (line.rfind("</", 0) == 0)
-        return true;
-    return line.size() > 2 && line.front() == '<' && line.back() == '>' &&
-           SectionFromTag(std::string_view(line).substr(1, line.size() - 2));
+        return kClose;
+    if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
+        if (const auto opened = SectionFromTag(line.substr(1, line.size() - 2)))
+            return Index(*opened);
+    }
+    return kContent;
+}
+
+// Calls visit(index, line, tag, section) for each line of Windows-1252 bytes, where `section` is
+// the section the line belongs to (-1 for none) and `tag` its TagOf.
+template <typename Visit>
+void ForEachSectionLine(std::string_view bytes, Visit&& visit) {
+    int current = kContent;
+    size_t index = 0;
+    ForEachLine(bytes, [&](std::string_view line) {
+        const int tag = TagOf(line);
+        if (tag == kClose)
+            current = kContent;
+        else if (tag != kContent)
+            current = tag;
+        visit(index++, line, tag, tag == kContent ? current : kContent);
+    });
+}
+
+void AppendDecodedLine(LineStore& lines, std::string_view bytes) {
+    lines.AppendWith([&](std::string& text) { AppendDecodedCp1252(text, bytes); });
 }
 }  // namespace
 
@@ -42,95 +68,126 @@ std::optional<LineList> ReadDatasetLines(const fs::path& file, std::string* erro
     return SplitCp1252Lines(*bytes);
 }
 
-LineList ReadVersionBlockEarly(const LineList& whole) {
-    for (size_t i = whole.size(); i-- > 0;) {
-        if (whole[i] == kVersionTag)
-            return LineList(whole.begin() + static_cast<std::ptrdiff_t>(i) + 1, whole.end());
+LineList ReadVersionBlockEarly(std::string_view bytes) {
+    // The last occurrence that is a whole line, searched from the end: the block is near it.
+    const auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (size_t at = bytes.rfind(kVersionTag); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : bytes.rfind(kVersionTag, at - 1)) {
+        size_t from = at + kVersionTag.size();
+        if ((at > 0 && !isEnd(bytes[at - 1])) || (from < bytes.size() && !isEnd(bytes[from])))
+            continue;
+        // The tag's own line end: CR LF, CR or LF.
+        if (from < bytes.size() && bytes[from] == '\r')
+            ++from;
+        if (from < bytes.size() && bytes[from] == '\n' && bytes[from - 1] != '\n')
+            ++from;
+        return SplitCp1252Lines(bytes.substr(from));
     }
     return {};
 }
 
-std::array<LineList, kSectionCount> SplitSections(
-    LineList whole, SectionOrigins* origins,
+void SectionOrigins::Add(Section s, size_t sectionIndex, size_t fileIndex) {
+    auto& runs = runs_[static_cast<size_t>(Index(s))];
+    if (runs.empty() ||
+        fileIndex - runs.back().fileIndex != sectionIndex - runs.back().sectionIndex)
+        runs.push_back({sectionIndex, fileIndex});
+    counts_[static_cast<size_t>(Index(s))] = sectionIndex + 1;
+}
+
+std::optional<size_t> SectionOrigins::FileIndex(Section s, size_t index) const {
+    const auto& runs = runs_[static_cast<size_t>(Index(s))];
+    if (index >= counts_[static_cast<size_t>(Index(s))])
+        return std::nullopt;
+    const auto after = std::upper_bound(runs.begin(), runs.end(), index,
+                                        [](size_t i, const Run& r) { return i < r.sectionIndex; });
+    const Run& run = *std::prev(after);
+    return run.fileIndex + (index - run.sectionIndex);
+}
+
+std::array<LineStore, kSectionCount> SplitSectionBytes(
+    std::string_view bytes, SectionOrigins* origins,
     const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
-    // First pass: the section of every line (or none), so each list is sized once.
-    constexpr signed char kNone = -1;
-    const size_t total = whole.size();
-    std::vector<signed char> owner(total, kNone);
-    std::array<size_t, kSectionCount> counts{};
-    signed char current = kNone;
-    size_t firstTag = total;
-    for (size_t i = 0; i < total; ++i) {
-        const std::string& line = whole[i];
-        if (line.rfind("</", 0) == 0) {
-            current = kNone;
-            firstTag = std::min(firstTag, i);
-            continue;
+    // First pass: the size of every list, so that each is allocated once and exactly, and where
+    // the preamble ends.
+    struct Size {
+        size_t lines = 0;
+        size_t filled = 0;
+        size_t bytes = 0;
+    };
+    std::array<Size, kSectionCount> sizes{};
+    size_t total = 0;
+    std::optional<size_t> firstTag;
+    Size preamble;
+    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
+        ++total;
+        // The preamble ends at the first tag, or at the first line meant as one.
+        if (!firstTag && (tag != kContent || (section == kContent && NearMissTagReason(line))))
+            firstTag = i;
+        Size* size = section != kContent ? &sizes[static_cast<size_t>(section)]
+                     : firstTag          ? nullptr
+                                         : &preamble;
+        if (size) {
+            const size_t decoded = DecodedCp1252Size(line);
+            ++size->lines;
+            size->filled += decoded ? 1 : 0;
+            size->bytes += decoded;
         }
-        if (line.size() > 2 && line.front() == '<' && line.back() == '>') {
-            if (const auto opened =
-                    SectionFromTag(std::string_view(line).substr(1, line.size() - 2))) {
-                current = static_cast<signed char>(Index(*opened));
-                firstTag = std::min(firstTag, i);
-                continue;
-            }
-        }
-        owner[i] = current;
-        if (current != kNone)
-            ++counts[static_cast<size_t>(current)];
-        else if (firstTag == total && NearMissTagReason(line))
-            firstTag = i;  // meant as the first tag: what follows is not preamble
-    }
+    });
+    std::array<LineStore, kSectionCount> sections;
+    for (size_t k = 0; k < sections.size(); ++k)
+        sections[k].Reserve(sizes[k].lines, sizes[k].filled, sizes[k].bytes);
     if (leftovers) {
         *leftovers = {};
-        leftovers->preamble.assign(whole.begin(),
-                                   whole.begin() + static_cast<std::ptrdiff_t>(firstTag));
-        for (size_t i = firstTag; i < total; ++i) {
-            if (owner[i] == kNone && !IsTagLine(whole[i]) && !TrimView(whole[i]).empty())
-                leftovers->dropped.push_back({static_cast<int>(i + 1), whole[i]});
-        }
+        leftovers->preamble.Reserve(preamble.lines, preamble.filled, preamble.bytes);
     }
-    std::array<LineList, kSectionCount> sections;
-    for (size_t k = 0; k < sections.size(); ++k) {
-        sections[k].reserve(counts[k]);
-        if (origins)
-            (*origins)[k].reserve(counts[k]);
-    }
-    for (size_t i = 0; i < total; ++i) {
-        if (owner[i] != kNone) {
-            const auto slot = static_cast<size_t>(owner[i]);
-            sections[slot].push_back(std::move(whole[i]));
+    if (origins)
+        *origins = {};
+    const size_t preambleEnd = firstTag.value_or(total);
+    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
+        if (section != kContent) {
+            LineStore& lines = sections[static_cast<size_t>(section)];
             if (origins)
-                (*origins)[slot].push_back(static_cast<int>(i));
+                origins->Add(static_cast<Section>(section), lines.size(), i);
+            AppendDecodedLine(lines, line);
+        } else if (leftovers && i < preambleEnd) {
+            AppendDecodedLine(leftovers->preamble, line);
+        } else if (leftovers && tag == kContent && !TrimView(line).empty()) {
+            auto& runs = leftovers->dropped;
+            ++leftovers->droppedLines;
+            if (NearMissTagReason(line)) {
+                runs.push_back({i + 1, i + 1, DecodeCp1252(line)});
+            } else if (!runs.empty() && !runs.back().nearMissTag && runs.back().lastLine == i) {
+                runs.back().lastLine = i + 1;
+            } else {
+                runs.push_back({i + 1, i + 1, std::nullopt});
+            }
         }
         if (progress)
             progress(i + 1, total);
-    }
+    });
     return sections;
+}
+
+std::array<LineStore, kSectionCount> SplitSections(
+    const LineList& whole, SectionOrigins* origins,
+    const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
+    return SplitSectionBytes(EncodeCp1252(JoinLinesCrlf(whole)), origins, progress, leftovers);
 }
 
 std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers) {
     std::vector<std::string> out;
-    const auto& dropped = leftovers.dropped;
-    for (size_t i = 0; i < dropped.size();) {
-        const std::string file = std::string(kDatasetFileName) + ":";
-        if (const auto why = NearMissTagReason(dropped[i].text)) {
-            out.push_back(file + std::to_string(dropped[i].fileLine) + ": `" + dropped[i].text +
-                          "` is not a section tag (" + *why + ")");
-            ++i;
-            continue;
+    const std::string file = std::string(kDatasetFileName) + ":";
+    for (const DroppedRun& run : leftovers.dropped) {
+        const std::string first = std::to_string(run.firstLine);
+        if (run.nearMissTag) {
+            out.push_back(file + first + ": `" + *run.nearMissTag + "` is not a section tag (" +
+                          NearMissTagReason(*run.nearMissTag).value_or("") + ")");
+        } else if (run.lastLine > run.firstLine) {
+            out.push_back(file + first + "-" + std::to_string(run.lastLine) +
+                          ": lines outside every section");
+        } else {
+            out.push_back(file + first + ": line outside every section");
         }
-        // A run of consecutive lines in no section.
-        size_t j = i + 1;
-        while (j < dropped.size() && dropped[j].fileLine == dropped[j - 1].fileLine + 1 &&
-               !NearMissTagReason(dropped[j].text))
-            ++j;
-        const int first = dropped[i].fileLine;
-        const int last = dropped[j - 1].fileLine;
-        out.push_back(file + std::to_string(first) +
-                      (last > first ? "-" + std::to_string(last) + ": lines" : ": line") +
-                      " outside every section");
-        i = j;
     }
     return out;
 }
@@ -141,23 +198,18 @@ LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& ho
     LoadResult result;
     const fs::path file = programFolder / std::string(kDatasetFileName);
     FileStamp stamp;
-    LineList whole;
-    {
-        const auto bytes = ReadFileBytes(file, &result.detail, &stamp);
-        if (bytes)
-            whole = SplitCp1252Lines(*bytes);
-    }
+    std::string bytes = ReadFileBytes(file, &result.detail, &stamp).value_or(std::string());
     if (hooks.beforeSplit)
-        hooks.beforeSplit(whole, ReadVersionBlockEarly(whole));
-    if (whole.empty()) {
+        hooks.beforeSplit(bytes, ReadVersionBlockEarly(bytes));
+    if (bytes.empty()) {
         result.error = MissingDatasetMessage();
         if (result.detail.empty())
             result.detail = PathToUtf8(file) + ": is empty";
         return result;
     }
     SplitLeftovers leftovers;
-    result.dataset.emplace(
-        SplitSections(std::move(whole), &result.origins, hooks.progress, &leftovers));
+    result.dataset.emplace(SplitSectionBytes(bytes, &result.origins, hooks.progress, &leftovers));
+    std::string().swap(bytes);
     result.dataset->SetLeftovers(std::move(leftovers));
     result.dataset->SetSource({file, stamp});
     return result;
@@ -218,7 +270,9 @@ long long SimulationCount(const Dataset& dataset) {
                 entries += TrimView(e).empty() ? 0 : 1;
             product = CappedProduct(product, std::min(entries + 1, kMostSimulations));
         }
-        combinations = CappedSum(combinations, product);
+        const auto repeats =
+            static_cast<long long>(std::min<size_t>(block.repeats, kMostSimulations));
+        combinations = CappedSum(combinations, CappedProduct(product, repeats));
     }
     const auto spacers = static_cast<long long>(
         std::min<size_t>(dataset.Lines(Section::Spacer).size(), kMostSimulations));
@@ -228,7 +282,7 @@ long long SimulationCount(const Dataset& dataset) {
 SavePlan PlanSave(const Dataset& dataset, const DateTime& now) {
     SavePlan plan;
     plan.build = FormatFloat(static_cast<double>(StoredBuild(dataset).value_or(0)) + 1, "0000");
-    plan.version = dataset.Lines(Section::Version);
+    plan.version = dataset.Lines(Section::Version).ToList();
     // A version line the section does not have is not created: the value is dropped.
     auto set = [&](size_t index, std::string text) {
         if (index < plan.version.size())
@@ -246,44 +300,45 @@ namespace {
 // The saved file, each line given to `append` (plain or encoding) and ended by CR LF.
 template <typename Append>
 std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, Append append) {
-    const auto linesOf = [&](Section s) -> const LineList& {
-        return s == Section::Version ? plan.version : dataset.Lines(s);
-    };
     const auto takesHistory = [](Section s) {
         return s == Section::WindowData || s == Section::DoorData;
+    };
+    // The lines of section s as saved, each given to add(line, blank).
+    const auto forEachLine = [&](Section s, auto&& add) {
+        const auto each = [&](const auto& lines) {
+            for (const std::string_view line : lines)
+                add(line, TrimView(line).empty());
+        };
+        if (s == Section::Version)
+            each(plan.version);
+        else
+            each(dataset.Lines(s));
+        if (takesHistory(s))
+            each(plan.history);
     };
     size_t total = 0;
     for (Section s : kAllSections) {
         total += 2 * SectionTag(s).size() + 9;
-        for (const auto& line : linesOf(s))
-            total += line.size() + 2;
-        if (takesHistory(s)) {
-            for (const auto& line : plan.history)
-                total += line.size() + 2;
-        }
+        forEachLine(
+            s, [&](std::string_view line, bool blank) { total += blank ? 0 : line.size() + 2; });
     }
-    for (const auto& line : dataset.Leftovers().preamble)
+    for (const std::string_view line : dataset.Leftovers().preamble)
         total += line.size() + 2;
     std::string out;
     out.reserve(total);
     // The text before the first tag goes back where it was, as it was.
-    for (const auto& line : dataset.Leftovers().preamble) {
+    for (const std::string_view line : dataset.Leftovers().preamble) {
         append(out, line);
         out.append("\r\n");
     }
-    const auto addContent = [&](const LineList& lines) {
-        for (const auto& line : lines) {
-            if (!TrimView(line).empty()) {
+    for (Section s : kAllSections) {
+        out.append("<").append(SectionTag(s)).append(">\r\n");
+        forEachLine(s, [&](std::string_view line, bool blank) {
+            if (!blank) {
                 append(out, line);
                 out.append("\r\n");
             }
-        }
-    };
-    for (Section s : kAllSections) {
-        out.append("<").append(SectionTag(s)).append(">\r\n");
-        addContent(linesOf(s));
-        if (takesHistory(s))
-            addContent(plan.history);
+        });
         out.append("</").append(SectionTag(s)).append(">\r\n");
     }
     return out;
@@ -315,7 +370,7 @@ bool SaveDataset(Dataset& dataset, const fs::path& programFolder, const Clock& c
     if (!lost.empty()) {
         if (error) {
             *error = "the load could not place " +
-                     std::to_string(dataset.Leftovers().dropped.size()) + " line(s) of " +
+                     std::to_string(dataset.Leftovers().droppedLines) + " line(s) of " +
                      std::string(kDatasetFileName) +
                      ", which a save would lose; correct the file and load it again:";
             for (size_t i = 0; i < lost.size() && i < 20; ++i)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Clock.h"
+#include "core/LineStore.h"
 #include "core/Lines.h"
 #include "dataset/Dataset.h"
 
@@ -25,20 +26,41 @@ std::string MissingDatasetMessage();
 std::optional<LineList> ReadDatasetLines(const std::filesystem::path& file,
                                          std::string* error = nullptr);
 
-// The lines after the last "<MemoVersion>" tag line, to the end of the text (closing tag and
-// anything after it included, as the early read takes them).
-LineList ReadVersionBlockEarly(const LineList& whole);
+// The lines after the last "<MemoVersion>" tag line of the file's bytes, to the end (closing
+// tag and anything after it included, as the early read takes them), decoded.
+LineList ReadVersionBlockEarly(std::string_view bytes);
 
-// Where each section line came from in the whole text (index from 0), for messages.
-using SectionOrigins = std::array<std::vector<int>, kSectionCount>;
+// Where each section line came from in the file, for messages: one run per stretch of a section
+// between its tags, so that it costs nothing per line.
+class SectionOrigins {
+  public:
+    // The file line (index from 0) of line `index` of section `s`; nullopt when not recorded.
+    std::optional<size_t> FileIndex(Section s, size_t index) const;
+    // Line `sectionIndex` of `s` (the next one) is file line `fileIndex`.
+    void Add(Section s, size_t sectionIndex, size_t fileIndex);
 
-// Splits the whole text into the eight sections: "</..." ends the current section, an exact
-// "<Tag>" starts one, every other line belongs to the current section. Lines in no section go to
-// `leftovers`: the text before the first tag (or the first line meant as one, such as
-// "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped. `progress` gets the
-// index of each line split.
-std::array<LineList, kSectionCount> SplitSections(
-    LineList whole, SectionOrigins* origins = nullptr,
+  private:
+    struct Run {
+        size_t sectionIndex = 0;
+        size_t fileIndex = 0;
+    };
+    std::array<std::vector<Run>, kSectionCount> runs_;
+    std::array<size_t, kSectionCount> counts_{};
+};
+
+// Splits the file's Windows-1252 bytes into the eight sections, decoding them: "</..." ends the
+// current section, an exact "<Tag>" starts one, every other line belongs to the current section.
+// Lines in no section go to `leftovers`: the text before the first tag (or the first line meant
+// as one, such as "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped.
+// `progress` gets the index of each line split. Two passes over the bytes: the first sizes
+// every list, the second fills them, so the lists take about the file's size.
+std::array<LineStore, kSectionCount> SplitSectionBytes(
+    std::string_view bytes, SectionOrigins* origins = nullptr,
+    const std::function<void(size_t done, size_t total)>& progress = {},
+    SplitLeftovers* leftovers = nullptr);
+// The same for text already split into lines.
+std::array<LineStore, kSectionCount> SplitSections(
+    const LineList& whole, SectionOrigins* origins = nullptr,
     const std::function<void(size_t done, size_t total)>& progress = {},
     SplitLeftovers* leftovers = nullptr);
 
@@ -48,9 +70,9 @@ std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers);
 
 // Hooks into the load, between reading the file and splitting it.
 struct LoadHooks {
-    // Sees the whole text and its version block read early; may replace the text (the online
-    // update puts a newer dataset here). Runs also when the file is missing (empty text).
-    std::function<void(LineList& whole, const LineList& earlyVersion)> beforeSplit;
+    // Sees the file's bytes and its version block read early; may replace the bytes (the online
+    // update puts a newer dataset here). Runs also when the file is missing (no bytes).
+    std::function<void(std::string& bytes, const LineList& earlyVersion)> beforeSplit;
     std::function<void(size_t done, size_t total)> progress;
 };
 

@@ -1,5 +1,7 @@
 #include "dataset/Records.h"
 
+#include <algorithm>
+
 #include "core/Fields.h"
 #include "core/Text.h"
 
@@ -61,23 +63,39 @@ std::vector<std::string> SplitCommaList(std::string_view line) {
     return out;
 }
 
-std::vector<SystemBlock> ParseSystemBlocks(const LineList& lines) {
+std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines) {
     std::vector<SystemBlock> blocks;
     for (size_t start = 0; start + 5 <= lines.size(); start += 5) {
+        if (!blocks.empty() && IsBlankBlock(blocks.back())) {
+            const SystemBlock& last = blocks.back();
+            bool same = lines[start] == last.header;
+            for (size_t k = 0; k < 4 && same; ++k)
+                same = lines[start + 1 + k] == last.listLines[k];
+            if (same) {
+                ++blocks.back().repeats;
+                continue;
+            }
+        }
         SystemBlock b;
         b.firstLine = static_cast<int>(start);
-        b.header = lines[start];
+        b.header = std::string(lines[start]);
         b.name = FieldAt(b.header, 0);
         b.airLeakageText = FieldAt(b.header, 1);
         b.airLeakageM3PerHM2 = ParseNumber(b.airLeakageText);
         b.type = FieldAt(b.header, 3);
         for (size_t k = 0; k < 4; ++k) {
-            b.listLines[k] = lines[start + 1 + k];
+            b.listLines[k] = std::string(lines[start + 1 + k]);
             b.lists[k] = SplitCommaList(b.listLines[k]);
         }
         blocks.push_back(std::move(b));
     }
     return blocks;
+}
+
+bool IsBlankBlock(const SystemBlock& block) {
+    return TrimView(block.header).empty() &&
+           std::all_of(block.listLines.begin(), block.listLines.end(),
+                       [](const std::string& line) { return TrimView(line).empty(); });
 }
 
 WindowDataRecord ParseWindowDataRecord(std::string_view line, int lineIndex) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Lines.h"
+#include "core/LineStore.h"
 
 namespace daz {
 
@@ -54,10 +54,15 @@ struct SystemBlock {
     std::string type;                          // header field 3, a product type name
     std::array<std::string, 4> listLines;
     std::array<std::vector<std::string>, 4> lists;  // each list line split at every ","
+    // Consecutive blocks of the same five blank lines are kept as the first with their count:
+    // they differ only in where they are, and a file may hold millions of them.
+    size_t repeats = 1;
 };
 // Blocks start at lines 0, 5, 10, ...; a block is read only while its start is less than the
 // line count minus 4, so a block cut short at the end is not read at all.
-std::vector<SystemBlock> ParseSystemBlocks(const LineList& lines);
+std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines);
+// All five lines are blank.
+bool IsBlankBlock(const SystemBlock& block);
 
 // The pieces of a comma list exactly as written (spaces and markers kept, empty pieces too).
 std::vector<std::string> SplitCommaList(std::string_view line);

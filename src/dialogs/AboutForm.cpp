@@ -12,7 +12,9 @@ AboutForm::AboutForm(SettingsStore& store, std::filesystem::path programFolder)
 
 void AboutForm::ShowVersion(std::string_view release, const Dataset& dataset) {
     const auto& version = dataset.Lines(Section::Version);
-    const auto line = [&](size_t i) { return i < version.size() ? version[i] : std::string(); };
+    const auto line = [&](size_t i) {
+        return i < version.size() ? std::string(version[i]) : std::string();
+    };
     edit3 = std::string(release);
     edit1 = line(2);
     edit2 = line(3);

@@ -20,12 +20,12 @@ PanelResult RatePanel(const CalcState& state, double panelU, double panelPsi) {
     return r;
 }
 
-void PanelGridForm::RateRows(const CalcState& state, const LineList& panels) {
+void PanelGridForm::RateRows(const CalcState& state, const LineStore& panels) {
     rows.assign(panels.size(), PanelRow{});
     std::string previousDesign;
     int group = 0;
     for (size_t i = 0; i < panels.size(); ++i) {
-        const std::string line = panels[i] + ",";
+        const std::string line = std::string(panels[i]) + ",";
         PanelRow& panel = rows[i];
         for (size_t c = 0; c < 5; ++c)
             panel.cells[c] = FieldAt(line, static_cast<int>(c));
@@ -47,12 +47,12 @@ void PanelGridForm::RateRows(const CalcState& state, const LineList& panels) {
 }
 
 void PanelGridForm::FindPicture(const std::filesystem::path& programFolder,
-                                const LineList& panels) {
+                                const LineStore& panels) {
     picture.clear();
     const int record = row - 1;
     if (record < 0 || record >= static_cast<int>(panels.size()))
         return;
-    const std::string code = FieldAt(panels[static_cast<size_t>(record)] + ",", 1);
+    const std::string code = FieldAt(std::string(panels[static_cast<size_t>(record)]) + ",", 1);
     const std::string design = code.substr(0, code.find('-'));
     if (design.empty())
         return;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/CalcState.h"
-#include "core/Lines.h"
+#include "core/LineStore.h"
 
 namespace daz {
 
@@ -25,10 +25,10 @@ struct PanelRow {
 class PanelGridForm {
   public:
     // Every panel's cells against the current state (after each recalculation).
-    void RateRows(const CalcState& state, const LineList& panels);
+    void RateRows(const CalcState& state, const LineStore& panels);
 
     // The picture of the current panel in the "DoorPanels" folder, "" when there is none.
-    void FindPicture(const std::filesystem::path& programFolder, const LineList& panels);
+    void FindPicture(const std::filesystem::path& programFolder, const LineStore& panels);
 
     int row = 1;  // `DrawGrid2.Row`
     std::vector<PanelRow> rows;

@@ -195,7 +195,7 @@ void ProductModel::HuntNPD() {
 
 void ProductModel::LoadSpacers() {
     spacers.Clear();
-    spacers.items = dataset_.Lines(Section::Spacer);
+    spacers.items = dataset_.Lines(Section::Spacer).ToList();
     double lowest = 99;
     for (size_t i = 0; i < spacers.items.size(); ++i) {
         const double psi = ReadNumber(FieldAt(spacers.items[i], 2), 0.111);
@@ -224,7 +224,7 @@ void ProductModel::SelectGlass(std::string_view line) {
 void ProductModel::SelectPanel(int index) {
     const auto& lines = dataset_.Lines(Section::Panel);
     const std::string line = index >= 0 && index < static_cast<int>(lines.size())
-                                 ? lines[static_cast<size_t>(index)] + ","
+                                 ? std::string(lines[static_cast<size_t>(index)]) + ","
                                  : std::string();
     auto& g = calc_.State().geometry;
     g.panelPsi = ReadNumber(FieldAt(line, 4), 0);

@@ -305,6 +305,22 @@ TEST(SectionLookup, IndexAgreesWithPlainScanAfterAppendedLines) {
     ExpectEveryCombinationAsPlainScan(d);
 }
 
+// Empty lines have no tail in the index (a file may hold millions); the empty key still finds
+// them, as a scan would, unless it asks for lines with "%".
+TEST(SectionLookup, IndexFindsEmptyLinesByTheEmptyKeyOnly) {
+    const LineStore lines{"ab,1", "", "A%,2", "", "ab+c,3", "%"};
+    const WindowDataIndex index(lines);
+    EXPECT_EQ(index.LastBeginningWith(""), 5);
+    EXPECT_EQ(index.LastBeginningWith("", PercentFilter::WithPercent), 5);
+    EXPECT_EQ(index.LastBeginningWith("", PercentFilter::WithoutPercent), 4);
+    EXPECT_EQ(index.LastBeginningWith("AB"), 4);
+    EXPECT_EQ(index.UpperLine(4), "AB+C,3");
+    EXPECT_EQ(index.UpperLine(3), "");
+    const WindowDataIndex trailing(LineStore{"AB,1", "A%", ""});
+    EXPECT_EQ(trailing.LastBeginningWith(""), 2);
+    EXPECT_EQ(trailing.LastBeginningWith("", PercentFilter::WithPercent), 1);
+}
+
 // Every combination of every window system of the sample dataset, with empty vent, transom
 // and bead as the matrices and an unset list use them.
 TEST(SectionLookup, IndexAgreesWithPlainScanOnSampleDataset) {

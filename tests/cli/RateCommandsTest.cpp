@@ -157,7 +157,7 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
     form.FormShow();
     form.Timer1Timer();
     ASSERT_TRUE(form.datasetLoaded);
-    const std::string firstGlass = form.dataset.Lines(Section::GlassFull).at(0);
+    const std::string firstGlass(form.dataset.Lines(Section::GlassFull).at(0));
     for (int t = 0; t < static_cast<int>(form.product.types.items.size()); ++t) {
         form.TypeChange(t);
         for (int s = 0; s < static_cast<int>(form.product.systems.items.size()); ++s) {

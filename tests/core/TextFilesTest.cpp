@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <stdexcept>
+
 #include "core/Cp1252.h"
+#include "core/LineStore.h"
 #include "core/Lines.h"
 
 namespace daz {
@@ -53,6 +57,55 @@ TEST(Cp1252, EveryByteRoundTrips) {
         all.push_back(static_cast<char>(b));
     const std::string utf8 = DecodeCp1252(all);
     EXPECT_EQ(EncodeCp1252(utf8), all);
+    EXPECT_EQ(DecodedCp1252Size(all + all), 2 * utf8.size());
+}
+
+// Runs of empty and filled lines across the 64-line words of the store, read back every way the
+// callers read: by index, by walking, by jumping, after a replacement and after appending.
+TEST(LineStore, HoldsWhatALineListHolds) {
+    LineList lines;
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned r = (seed >> 16) % 5;
+        lines.push_back(r < 2 ? std::string()
+                              : std::string(r * (i % 7), static_cast<char>('a' + i % 26)));
+    }
+    lines[63] = "";
+    lines[64] = "x";
+    LineStore store(lines);
+    ASSERT_EQ(store.size(), lines.size());
+    EXPECT_EQ(store, lines);
+    EXPECT_EQ(store.ToList(), lines);
+    for (size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(store[i], lines[i]) << i;
+    for (const size_t jump : {0u, 1u, 63u, 64u, 65u, 200u, 299u}) {
+        const auto it = store.begin() + static_cast<std::ptrdiff_t>(jump);
+        EXPECT_EQ(*it, lines[jump]) << jump;
+        if (jump + 1 < lines.size()) {
+            EXPECT_EQ(*std::next(it), lines[jump + 1]) << jump;
+        }
+        if (jump > 0) {
+            EXPECT_EQ(*std::prev(it), lines[jump - 1]) << jump;
+        }
+    }
+    EXPECT_EQ(LineList(store.end() - 3, store.end()), LineList(lines.end() - 3, lines.end()));
+
+    for (const size_t at : {0u, 64u, 150u, 299u}) {
+        store.Set(at, "replaced");
+        lines[at] = "replaced";
+    }
+    store.Set(5, "");
+    lines[5] = "";
+    store.push_back("");
+    store.push_back("last");
+    lines.push_back("");
+    lines.push_back("last");
+    EXPECT_EQ(store, lines);
+    EXPECT_EQ(store, LineStore(lines));
+    EXPECT_NE(store, LineStore(LineList(lines.begin(), lines.end() - 1)));
+    EXPECT_EQ(store.back(), "last");
+    EXPECT_THROW(store.at(store.size()), std::out_of_range);
 }
 
 TEST(Cp1252, KnownCharacters) {

@@ -45,8 +45,12 @@ TEST(DatasetSplit, FollowsTheTagGrammar) {
 
 TEST(DatasetSplit, RecordsWhereEachLineCameFrom) {
     SectionOrigins origins;
-    SplitSections(SplitLines("x\n<MemoPanel>\na\n\nb\n</MemoPanel>\n"), &origins);
-    EXPECT_EQ(origins[Index(Section::Panel)], (std::vector<int>{2, 3, 4}));
+    SplitSectionBytes("x\n<MemoPanel>\na\n\nb\n</MemoPanel>\n<MemoPanel>\r\nc\r\n", &origins);
+    std::vector<std::optional<size_t>> lines;
+    for (size_t i = 0; i < 5; ++i)
+        lines.push_back(origins.FileIndex(Section::Panel, i));
+    EXPECT_EQ(lines, (std::vector<std::optional<size_t>>{2, 3, 4, 7, std::nullopt}));
+    EXPECT_FALSE(origins.FileIndex(Section::GlassFull, 0));
 }
 
 TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
@@ -56,9 +60,7 @@ TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
                   nullptr, {}, &left);
     EXPECT_EQ(left.preamble, (LineList{"header", "", "more"}));
     // Blank lines between sections are not lost; the stray tag and its lines are.
-    ASSERT_EQ(left.dropped.size(), 3u);
-    EXPECT_EQ(left.dropped[0].fileLine, 7);
-    EXPECT_EQ(left.dropped[0].text, "<MemoGlassFull> ");
+    EXPECT_EQ(left.droppedLines, 3u);
     EXPECT_EQ(DescribeDroppedLines(left),
               (std::vector<std::string>{
                   "DAZ.DAT:7: `<MemoGlassFull> ` is not a section tag (extra spaces)",
@@ -69,8 +71,10 @@ TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
     SplitSections(SplitLines("header\n<MemoGlassFull> \nglass\n</MemoGlassFull>\n<MemoSEL>\n"),
                   nullptr, {}, &left);
     EXPECT_EQ(left.preamble, LineList{"header"});
-    ASSERT_EQ(left.dropped.size(), 2u);
-    EXPECT_EQ(left.dropped[1].text, "glass");
+    EXPECT_EQ(DescribeDroppedLines(left),
+              (std::vector<std::string>{
+                  "DAZ.DAT:2: `<MemoGlassFull> ` is not a section tag (extra spaces)",
+                  "DAZ.DAT:3: line outside every section"}));
 }
 
 TEST(DatasetSplit, NearMissTags) {
@@ -96,12 +100,16 @@ TEST(DatasetSplit, NearMissTags) {
 }
 
 TEST(DatasetLoad, EarlyVersionReadTakesTheLastTag) {
-    const LineList whole = SplitLines(
-        "<MemoVersion>\nold\n</MemoVersion>\n<MemoVersion>\nfree\nlabel\n0041\n</MemoVersion>\n");
-    EXPECT_EQ(ReadVersionBlockEarly(whole), (LineList{"free", "label", "0041", "</MemoVersion>"}));
-    EXPECT_TRUE(ReadVersionBlockEarly(SplitLines("no tags")).empty());
-    EXPECT_TRUE(ReadVersionBlockEarly(SplitLines("a\n<MemoVersion>")).empty());
-    EXPECT_EQ(ReadVersionBlockEarly(SplitLines("<MemoVersion>\nfree")), LineList{"free"});
+    EXPECT_EQ(
+        ReadVersionBlockEarly("<MemoVersion>\nold\n</MemoVersion>\n<MemoVersion>\nfree\nlabel\n"
+                              "0041\n</MemoVersion>\n"),
+        (LineList{"free", "label", "0041", "</MemoVersion>"}));
+    EXPECT_TRUE(ReadVersionBlockEarly("no tags").empty());
+    EXPECT_TRUE(ReadVersionBlockEarly("a\n<MemoVersion>").empty());
+    // Whatever ends the tag line: CR LF, CR or LF.
+    EXPECT_EQ(ReadVersionBlockEarly("<MemoVersion>\r\n\nfree"), (LineList{"", "free"}));
+    EXPECT_EQ(ReadVersionBlockEarly("<MemoVersion>\r\rfree"), (LineList{"", "free"}));
+    EXPECT_EQ(ReadVersionBlockEarly("<MemoVersion>\nfree"), LineList{"free"});
 }
 
 TEST(DatasetLoad, MissingFileAndEmptyFileDiffer) {
@@ -283,7 +291,7 @@ TEST(DatasetSave, SampleDatasetSavesByteForByteApartFromVersionAndHistory) {
     ASSERT_FALSE(bytes.empty()) << "the sample dataset ships in data/";
     const Dataset d(SplitSections(*ReadDatasetLines(file)));
     // A plan that changes nothing writes the file as it was (the preamble aside).
-    const SavePlan unchanged{"", d.Lines(Section::Version), {}};
+    const SavePlan unchanged{"", d.Lines(Section::Version).ToList(), {}};
     EXPECT_EQ(SaveFileBytes(d, unchanged), bytes.substr(bytes.find("<MemoGlassFull>")));
 }
 
@@ -298,9 +306,9 @@ TEST(DatasetLoad, HookRunsBeforeTheSplitAndMayReplaceTheText) {
     dir.Write("DAZ.DAT", "<MemoVersion>\r\nfree\r\nlabel\r\n0007\r\n</MemoVersion>\r\n");
     LoadHooks hooks;
     LineList seenVersion;
-    hooks.beforeSplit = [&](LineList& whole, const LineList& version) {
+    hooks.beforeSplit = [&](std::string& bytes, const LineList& version) {
         seenVersion = version;
-        whole = {"<MemoSEL>", "SYS,1,2,3", "</MemoSEL>"};
+        bytes = "<MemoSEL>\r\nSYS,1,2,3\r\n</MemoSEL>\r\n";
     };
     const auto result = LoadDataset(dir.path(), hooks);
     ASSERT_TRUE(result.dataset);
@@ -321,13 +329,13 @@ TEST(DatasetLoad, NoTextGivesTheMissingDataMessage) {
     // Running out of memory on the way is an answer, not a crash.
     dir.Write("DAZ.DAT", std::string(3 << 20, 'x'));
     LoadHooks starved;
-    starved.beforeSplit = [](LineList&, const LineList&) { throw std::bad_alloc(); };
+    starved.beforeSplit = [](std::string&, const LineList&) { throw std::bad_alloc(); };
     const auto noMemory = LoadDataset(dir.path(), starved);
     EXPECT_FALSE(noMemory.dataset);
     EXPECT_EQ(noMemory.error, "not enough memory to load DAZ.DAT (3 MB)");
     // A hook that supplies text (a downloaded dataset) rescues a missing file.
     LoadHooks hooks;
-    hooks.beforeSplit = [](LineList& whole, const LineList&) { whole = {"<Memo1>", "K,1,2"}; };
+    hooks.beforeSplit = [](std::string& bytes, const LineList&) { bytes = "<Memo1>\nK,1,2"; };
     EXPECT_TRUE(LoadDataset(dir.path() / "elsewhere", hooks).dataset);
 }
 

@@ -35,7 +35,7 @@ fs::path Helper() {
 
 std::string BuildOf(const TempFolder& dir) {
     const auto loaded = LoadDataset(dir.path());
-    return loaded.dataset ? loaded.dataset->Lines(Section::Version).at(2) : "(none)";
+    return loaded.dataset ? std::string(loaded.dataset->Lines(Section::Version).at(2)) : "(none)";
 }
 
 // What another program may do to the file between the load and the save. Each is refused, the

@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
     const double before = form.calc.State().storedRating;
     panels->setCurrentIndex(panels->model()->index(3, 0));
     EXPECT_EQ(form.panelGrid.row, 4);
-    const std::string panel = form.dataset.Lines(Section::Panel)[3] + ",";
+    const std::string panel = std::string(form.dataset.Lines(Section::Panel)[3]) + ",";
     EXPECT_EQ(form.calc.State().geometry.panelU, ReadNumber(FieldAt(panel, 3), 0));
     EXPECT_NE(form.calc.State().storedRating, before);
     // The grid's own band for that panel is the door's band now.

@@ -1,0 +1,140 @@
+// A compact list of text lines: the lines' bytes back to back in one buffer, an end offset per
+// non-empty line, and one bit per line saying whether it has any text. An empty line costs two
+// bits and a short line its bytes plus four, where a std::string costs 32 bytes each; the dataset
+// sections are kept this way so that memory stays near the file's size whatever the file holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Lines.h"
+
+namespace daz {
+
+class LineStore {
+  public:
+    class const_iterator;
+    using value_type = std::string_view;
+    using size_type = size_t;
+
+    LineStore() = default;
+    LineStore(const LineList& lines);  // NOLINT: implicit, a line list is the same lines
+    LineStore(std::initializer_list<std::string_view> lines);
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view operator[](size_t i) const;
+    std::string_view at(size_t i) const;  // throws std::out_of_range past the end
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size_ - 1]; }
+    const_iterator begin() const;
+    const_iterator end() const;
+    size_t NonEmptyCount() const { return ends_.size(); }
+    // The non-empty lines back to back: every line's view points into it.
+    std::string_view Text() const { return text_; }
+
+    // Room for `lines` lines of which `filled` are not empty, with `bytes` bytes of text in all.
+    void Reserve(size_t lines, size_t filled, size_t bytes);
+    void push_back(std::string_view line);
+    // Appends one line whose text `fill` appends to the string it is given (and nothing else).
+    template <typename Fill>
+    void AppendWith(Fill&& fill) {
+        const size_t before = text_.size();
+        fill(text_);
+        EndLine(before);
+    }
+    // Replaces line i (i < size()); the lines after it are copied once.
+    void Set(size_t i, std::string_view line);
+    void clear() { *this = LineStore(); }
+
+    LineList ToList() const;
+
+    friend bool operator==(const LineStore& a, const LineStore& b);
+    friend bool operator==(const LineStore& a, const LineList& b);
+
+  private:
+    // Lines 64 k to 64 k + 63: which have text, and how many lines before them have.
+    struct Word {
+        uint64_t filled = 0;
+        size_t filledBefore = 0;
+    };
+    void EndLine(size_t textBefore);
+    size_t FilledBefore(size_t i) const;
+    bool Filled(size_t i) const { return (words_[i >> 6].filled >> (i & 63)) & 1U; }
+    std::string_view FilledLine(size_t rank) const;
+
+    std::string text_;            // the non-empty lines back to back
+    std::vector<uint32_t> ends_;  // where each non-empty line ends in text_
+    std::vector<Word> words_;     // one per 64 lines
+    size_t size_ = 0;
+};
+
+class LineStore::const_iterator {
+  public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    const_iterator() = default;
+    std::string_view operator*() const {
+        return store_->Filled(i_) ? store_->FilledLine(rank_) : std::string_view();
+    }
+    std::string_view operator[](difference_type n) const { return *(*this + n); }
+    const_iterator& operator++() {
+        rank_ += store_->Filled(i_) ? 1 : 0;
+        ++i_;
+        return *this;
+    }
+    const_iterator operator++(int) {
+        auto old = *this;
+        ++*this;
+        return old;
+    }
+    const_iterator& operator--() { return *this = const_iterator(store_, i_ - 1); }
+    const_iterator operator--(int) {
+        auto old = *this;
+        --*this;
+        return old;
+    }
+    const_iterator& operator+=(difference_type n) {
+        return *this = const_iterator(store_, i_ + static_cast<size_t>(n));
+    }
+    const_iterator& operator-=(difference_type n) { return *this += -n; }
+    friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+    friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+    friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+        return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+        return a.i_ == b.i_;
+    }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
+        return a.i_ <=> b.i_;
+    }
+
+  private:
+    friend class LineStore;
+    const_iterator(const LineStore* store, size_t i)
+        : store_(store), i_(i), rank_(i < store->size_ ? store->FilledBefore(i) : 0) {}
+
+    const LineStore* store_ = nullptr;
+    size_t i_ = 0;
+    size_t rank_ = 0;  // non-empty lines before i_
+};
+
+inline LineStore::const_iterator LineStore::begin() const {
+    return const_iterator(this, 0);
+}
+inline LineStore::const_iterator LineStore::end() const {
+    return const_iterator(this, size_);
+}
+
+}  // namespace daz
