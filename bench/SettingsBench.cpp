@@ -57,7 +57,7 @@ PanelWindow& ThePanel() {
 double WindowDataPassFloor(const MainForm& form) {
     return NanosPerCall([&] {
         size_t commas = 0;
-        for (const std::string& line : form.dataset.Lines(Section::WindowData))
+        for (const std::string_view line : form.dataset.Lines(Section::WindowData))
             commas += line.find(',');
         benchmark::DoNotOptimize(commas);
     });
@@ -84,7 +84,7 @@ BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
 // the lookup index from all its lines; the copy of the lines is outside the timing.
 void BM_SettingsUfMatricesAfterSectionEdit(benchmark::State& state) {
     MainForm& form = ThePanel().loaded.window->form();
-    const LineList lines = form.dataset.Lines(Section::WindowData);
+    const LineList lines = form.dataset.Lines(Section::WindowData).ToList();
     double total = 0;
     for (auto _ : state) {
         LineList copy = lines;

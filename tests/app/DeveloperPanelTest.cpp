@@ -45,7 +45,7 @@ class DeveloperPanelTest : public ::testing::Test {
     }
     void ChooseVentra() { Choose("Casement", "Ventra 70", "VN101", "VN201", "VN301", "VNB28"); }
 
-    const LineList& WindowData() const { return form->dataset.Lines(Section::WindowData); }
+    LineList WindowData() const { return form->dataset.Lines(Section::WindowData).ToList(); }
     LineList Tail(const LineList& lines, size_t n) const {
         return LineList(lines.end() - static_cast<std::ptrdiff_t>(n), lines.end());
     }
@@ -196,7 +196,7 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     const auto bytes = ReadFileBytes(file);
     fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const LineList version = form->dataset.Lines(Section::Version);
+    const LineList version = form->dataset.Lines(Section::Version).ToList();
     form->SaveClick();
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("The thermal data was not saved: "), std::string::npos);
@@ -217,8 +217,9 @@ TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
     const std::string supplier = form->glassGrid.comboBoxSupplier.Text();
     ASSERT_FALSE(supplier.empty());
     const std::string glass = "4/16/4 Test Low-E," + supplier + ",1.1,0.6";
-    form->SectionTextChange(Section::GlassFull,
-                            JoinLinesCrlf(form->dataset.Lines(Section::GlassFull)) + glass);
+    form->SectionTextChange(
+        Section::GlassFull,
+        JoinLinesCrlf(form->dataset.Lines(Section::GlassFull).ToList()) + glass);
     const auto& rows = form->glassGrid.memoGlass;
     EXPECT_NE(std::find(rows.begin(), rows.end(), glass), rows.end());
 }

@@ -10,8 +10,8 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 Dataset Sample(LineList system) {
-    std::array<LineList, kSectionCount> sections;
-    sections[Index(Section::System)] = std::move(system);
+    std::array<LineStore, kSectionCount> sections;
+    sections[Index(Section::System)] = LineStore(system);
     sections[Index(Section::WindowData)] = {"OF1+B1,1.2,0.05", "OF2+B1,1.3,0.06",
                                             "OF1+VF1+B1,1.4,0.1", "B1+TM1+VF1+B1,1.5,0.1",
                                             "B1+TM1+VF2+B1,1.6,0.1"};

@@ -97,7 +97,7 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
 
 TEST_F(SettingsPanelTest, RefusedWriteSaysWhyAndAppendsNothing) {
     auto w = Open();
-    const LineList windowData = w->form().dataset.Lines(Section::WindowData);
+    const LineList windowData = w->form().dataset.Lines(Section::WindowData).ToList();
     Type(Find<QLineEdit>(*w, "Memo9"), "7o");
     QTest::mouseClick(Find<QPushButton>(*w, "ButtonAdd"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1u);

@@ -19,12 +19,15 @@ namespace {
 // Typing pauses this long before the text is applied: every application re-reads the section.
 constexpr int kApplyDelayMs = 600;
 
-QString TextOf(const LineList& lines) {
+// The lines of a section (a LineStore) or of a list, one per text line.
+template <typename Lines>
+QString TextOf(const Lines& lines) {
     QString text;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += '\n';
-        text += QString::fromStdString(lines[i]);
+        const std::string_view line = lines[i];
+        text += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     }
     return text;
 }
