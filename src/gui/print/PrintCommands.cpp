@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cctype>
 
@@ -36,6 +37,18 @@ QString TitleOf(PrintedPage page) {
             break;
     }
     return "Print Label";
+}
+
+// A PDF printer takes any paper; a real one only what its driver lists.
+bool OffersA5(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return true;
+    const QPrinterInfo info(printer);
+    for (const QPageSize& size : info.supportedPageSizes()) {
+        if (size.id() == QPageSize::A5)
+            return true;
+    }
+    return false;
 }
 
 bool OnA5(PrintedPage page) {
@@ -120,8 +133,8 @@ bool PrintCommands::Available(PrintedPage page, QString* why) const {
 }
 
 void PrintCommands::PreparePaper(PrintedPage page, QPrinter& printer) const {
-    // A printer without A5 paper keeps its own: setPageSize refuses what it cannot print.
-    if (OnA5(page) && ReadAutoA5(SettingsMarginStore(store_)))
+    // A printer without A5 paper keeps the paper it has.
+    if (OnA5(page) && ReadAutoA5(SettingsMarginStore(store_)) && OffersA5(printer))
         printer.setPageSize(QPageSize(QPageSize::A5));
 }
 

@@ -1,5 +1,6 @@
 #include "gui/settings/SettingsPanel.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,6 +97,24 @@ SettingsPanel::SettingsPanel(MainForm& form, std::function<void(const FormChange
     });
     missing_ = AddTextTab("Missing BMP", "MemoBMPMissing");
     missing_->setReadOnly(true);
+    {
+        // The tab holds the list and, above it, the box that copies the pictures shown.
+        const int at = tabs_->indexOf(missing_);
+        auto* page = new QWidget(tabs_);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(4, 4, 4, 4);
+        auto* copy = new QCheckBox(
+            "Save to " + QString::fromStdU16String(ThumbnailCopyFolder().u16string()), page);
+        copy->setObjectName("CheckBox3");
+        layout->addWidget(copy);
+        tabs_->removeTab(at);
+        missing_->setParent(page);
+        layout->addWidget(missing_, 1);
+        tabs_->insertTab(at, page, "Missing BMP");
+        connect(copy, &QCheckBox::toggled, this, [this](bool on) {
+            form_.thumbnails.SetCopyFolder(on ? ThumbnailCopyFolder() : std::filesystem::path());
+        });
+    }
     column->addWidget(tabs_, 1);
 
     applyTimer_.setSingleShot(true);
