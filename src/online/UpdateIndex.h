@@ -11,6 +11,12 @@ namespace daz::online {
 inline constexpr std::string_view kVerifiedCurrent = "Info: Verified Current";
 inline constexpr std::string_view kUnableVerify = "Info: Unable Verify Online";
 
+// The items the program looks up.
+inline constexpr std::string_view kPackageItem = "DAZ.7Z";     // the program package (7z)
+inline constexpr std::string_view kDatasetItem = "DAZ.DAT";    // the dataset
+inline constexpr std::string_view kExtractorItem = "7ZR.EXE";  // the console extractor
+inline constexpr std::string_view kReportItem = "DAZLog";      // the usage-report address
+
 struct IndexEntry {
     std::string address;
     std::int64_t version = 0;
