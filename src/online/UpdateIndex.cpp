@@ -1,5 +1,6 @@
 #include "online/UpdateIndex.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/Lines.h"
@@ -73,25 +74,62 @@ std::int64_t ReadVersion(std::string_view field) {
     return value;
 }
 
+namespace {
+
+// One entry of `name` seen, top to bottom: the result takes it when it is above the best so far.
+void Consider(LookupResult& result, std::int64_t& best, std::int64_t version,
+              std::string_view address, std::string_view digest) {
+    if (result.kind == LookupResult::Kind::NotListed)
+        result.kind = LookupResult::Kind::Current;
+    if (version <= best)
+        return;
+    best = version;
+    result.kind = LookupResult::Kind::Newer;
+    result.entry.version = version;
+    result.entry.address = Trim(address);
+    // A fourth field that is not a digest is ignored rather than refusing every download.
+    digest = TrimView(digest);
+    result.entry.sha256 = IsHexDigest(digest) ? LowerAscii(digest) : std::string();
+}
+
+}  // namespace
+
 LookupResult LookUp(std::string_view indexText, std::string_view name, std::int64_t localVersion) {
     LookupResult result;
     std::int64_t best = localVersion;
     ForEachLine(indexText, [&](std::string_view line) {
-        if (!EqualsIgnoringCase(Field(line, 0), name))
-            return;
-        if (result.kind == LookupResult::Kind::NotListed)
-            result.kind = LookupResult::Kind::Current;
-        const std::int64_t version = ReadVersion(Field(line, 1));
-        if (version <= best)
-            return;
-        best = version;
-        result.kind = LookupResult::Kind::Newer;
-        result.entry.version = version;
-        result.entry.address = Trim(Field(line, 2));
-        // A fourth field that is not a digest is ignored rather than refusing every download.
-        const std::string_view digest = TrimView(Field(line, 3));
-        result.entry.sha256 = IsHexDigest(digest) ? LowerAscii(digest) : std::string();
+        if (EqualsIgnoringCase(Field(line, 0), name))
+            Consider(result, best, ReadVersion(Field(line, 1)), Field(line, 2), Field(line, 3));
     });
+    return result;
+}
+
+ParsedIndex::ParsedIndex(std::string text) : text_(std::move(text)), upper_(ToUpperAscii(text_)) {
+    const size_t lineCount = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    lines_.reserve(lineCount);
+    byName_.reserve(lineCount);
+    ForEachLine(text_, [&](std::string_view line) {
+        const std::string_view name = Field(line, 0);
+        const auto index = static_cast<std::uint32_t>(lines_.size());
+        lines_.push_back({ReadVersion(Field(line, 1)), Field(line, 2), Field(line, 3), kNone});
+        const std::string_view key(upper_.data() + (name.data() - text_.data()), name.size());
+        Chain& chain = byName_[key];
+        if (chain.last == kNone)
+            chain.first = index;
+        else
+            lines_[chain.last].next = index;
+        chain.last = index;
+    });
+}
+
+LookupResult ParsedIndex::Find(std::string_view name, std::int64_t localVersion) const {
+    LookupResult result;
+    const auto it = byName_.find(ToUpperAscii(name));
+    if (it == byName_.end())
+        return result;
+    std::int64_t best = localVersion;
+    for (std::uint32_t i = it->second.first; i != kNone; i = lines_[i].next)
+        Consider(result, best, lines_[i].version, lines_[i].address, lines_[i].digest);
     return result;
 }
 

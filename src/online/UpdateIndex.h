@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace daz::online {
 
@@ -40,5 +42,34 @@ std::int64_t ReadVersion(std::string_view field);
 // regard to ASCII case. Top to bottom, each entry above the best version so far (starting at
 // `localVersion`) becomes the result. Lines of any length and any bytes are read as they are.
 LookupResult LookUp(std::string_view indexText, std::string_view name, std::int64_t localVersion);
+
+// The index read once into lines grouped by name, for many look-ups of one index (the same
+// results as LookUp, each in the time of that name's lines).
+class ParsedIndex {
+  public:
+    explicit ParsedIndex(std::string text);
+    ParsedIndex(const ParsedIndex&) = delete;  // the lines point into text_
+    ParsedIndex& operator=(const ParsedIndex&) = delete;
+
+    LookupResult Find(std::string_view name, std::int64_t localVersion) const;
+    size_t size() const { return lines_.size(); }
+
+  private:
+    static constexpr std::uint32_t kNone = 0xffffffff;
+    struct Line {
+        std::int64_t version = 0;
+        std::string_view address;
+        std::string_view digest;
+        std::uint32_t next = kNone;  // the next line of the same name
+    };
+    struct Chain {
+        std::uint32_t first = kNone;
+        std::uint32_t last = kNone;
+    };
+    std::string text_;
+    std::string upper_;  // text_ in upper case: the names' keys point into it
+    std::vector<Line> lines_;
+    std::unordered_map<std::string_view, Chain> byName_;
+};
 
 }  // namespace daz::online

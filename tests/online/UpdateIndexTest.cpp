@@ -33,8 +33,11 @@ TEST(UpdateIndex, LookUpTakesNewestAboveLocal) {
         {"DAZLog", 0, "Info: Verified Current"},
         {"DAZ", -1, "Info: Unable Verify Online"},  // whole names only
     };
-    for (const auto& c : cases)
+    const ParsedIndex parsed(kIndex);
+    for (const auto& c : cases) {
         EXPECT_EQ(LookUp(kIndex, c.name, c.local).Text(), c.expected) << c.name << " " << c.local;
+        EXPECT_EQ(parsed.Find(c.name, c.local).Text(), c.expected) << c.name << " " << c.local;
+    }
 }
 
 TEST(UpdateIndex, ReadVersion) {
@@ -69,6 +72,7 @@ TEST(UpdateIndex, BadBytesGiveAClearResult) {
     for (char& c : noise)
         c = static_cast<char>(random());
     EXPECT_EQ(LookUp(noise, "DAZ.DAT", 0).Text(), "Info: Unable Verify Online");
+    EXPECT_EQ(ParsedIndex(noise).Find("DAZ.DAT", 0).Text(), "Info: Unable Verify Online");
 
     const std::string megabyteLine = "DAZ.DAT\t130\t" + std::string(1 << 20, 'x');
     const auto r = LookUp(megabyteLine + "\nDAZ.DAT\t131\tok\n", "DAZ.DAT", 0);
