@@ -68,4 +68,12 @@ bool IsSuperseded(std::string_view dateLine, std::string_view addressLine, const
     return now.hour > 0 || now.minute > 0 || now.second > 0;
 }
 
+bool IsSuperseded(const LineList& versionBlock, const DateTime& now) {
+    return versionBlock.size() > 6 && IsSuperseded(versionBlock[5], versionBlock[6], now);
+}
+
+long BuildOf(const LineList& versionBlock) {
+    return versionBlock.size() > 2 ? ReadInt(versionBlock[2]) : 0;
+}
+
 }  // namespace daz::online

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/DateFormat.h"
+#include "core/Lines.h"
 
 namespace daz::online {
 
@@ -37,5 +38,12 @@ bool ShouldRunCheck(const CheckInputs& in);
 // month 1..12, a year above 0 and a non-empty address, once `now` is past the start of that day.
 // A day the month does not have (31/02) counts from the start of the following month.
 bool IsSuperseded(std::string_view dateLine, std::string_view addressLine, const DateTime& now);
+
+// The same read from the version block (lines after the "<MemoVersion>" tag, from 0), as the
+// load reads it early, before the split: line 5 the date, line 6 the address.
+bool IsSuperseded(const LineList& versionBlock, const DateTime& now);
+
+// The dataset's build, version block line 2 as an integer; 0 when missing or unreadable.
+long BuildOf(const LineList& versionBlock);
 
 }  // namespace daz::online

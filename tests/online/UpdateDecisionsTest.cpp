@@ -68,5 +68,15 @@ TEST(UpdateDecisions, Superseded) {
     EXPECT_FALSE(IsSuperseded("31/02/2024", "https://new", DateTime{2024, 2, 29, 23, 0, 0}));
 }
 
+TEST(UpdateDecisions, ReadFromTheEarlyVersionBlock) {
+    const LineList block = {"name", "label",      " 0042 ",     "14/03/2024",
+                            "7",    "01/01/2024", "https://new"};
+    EXPECT_EQ(BuildOf(block), 42);
+    EXPECT_TRUE(IsSuperseded(block, DateTime{2024, 3, 5}));
+    EXPECT_FALSE(IsSuperseded(LineList(block.begin(), block.end() - 1), DateTime{2024, 3, 5}));
+    EXPECT_EQ(BuildOf({"name", "label", "draft"}), 0);
+    EXPECT_EQ(BuildOf({}), 0);
+}
+
 }  // namespace
 }  // namespace daz::online
