@@ -1,11 +1,34 @@
 #include "online/ActivityLog.h"
 
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <thread>
 
+#include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlatformFiles.h"
 
 namespace daz::online {
+
+namespace {
+
+// The log's write lock, waited for up to about a second; without it the line is written anyway.
+std::optional<platform::WriteLock> TakeLogLock(const std::filesystem::path& logFile) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        bool busy = false;
+        std::string why;
+        if (auto lock = platform::WriteLock::Take(LockFileFor(logFile), &busy, &why))
+            return lock;
+        if (!busy)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::string LogLine(const LogEvent& e) {
     return FormatDateDmySlash(e.when) + " " + FormatTimeHm(e.when) + "  " + e.user + " " +
@@ -16,6 +39,10 @@ bool AppendLogLine(const std::filesystem::path& logFile, std::string_view line) 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(logFile, ec))
         return false;
+    // Held while the end of the file is looked at and the line written: a line being written by
+    // another program can be seen half written (a write that crosses a page), which would look
+    // like a last line without its ending.
+    const auto lock = TakeLogLock(logFile);
     std::string bytes;
     // A last line someone left without its ending gets one, so the new line stays its own.
     {

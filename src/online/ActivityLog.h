@@ -26,8 +26,8 @@ struct LogEvent {
 std::string LogLine(const LogEvent& e);
 
 // Appends the line (Windows-1252, CR LF) to `logFile` when that file exists, in one write at
-// the end of the file, so that two programs logging at once both keep their lines. Failures are
-// ignored: false only tells tests nothing was written.
+// the end of the file under the file's write lock, so that two programs logging at once both
+// keep their lines. Failures are ignored: false only tells tests nothing was written.
 bool AppendLogLine(const std::filesystem::path& logFile, std::string_view line);
 
 }  // namespace daz::online
