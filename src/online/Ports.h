@@ -58,13 +58,14 @@ class Files {
     // Replaces `path` with `bytes` as a whole (the old file or the new one, never half).
     virtual bool Write(const std::filesystem::path& path, const std::string& bytes,
                        std::string* why) = 0;
-    // Copies `from` to `to`, overwriting.
+    // Copies `from` to `to`, replacing it as a whole.
     virtual bool Copy(const std::filesystem::path& from, const std::filesystem::path& to,
                       std::string* why) = 0;
     virtual bool Remove(const std::filesystem::path& path) = 0;
 };
 
-// Files on the disk: writes through AtomicFile, copies through std::filesystem.
+// Files on the disk: writes through AtomicFile, copies through a temporary file moved into
+// place.
 class DiskFiles : public Files {
   public:
     bool Write(const std::filesystem::path& path, const std::string& bytes,

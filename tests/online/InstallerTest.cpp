@@ -103,9 +103,16 @@ class FakeExtractor : public CommandRunner {
         if (args.at(0) == "l")
             return {true, 0, listing};
         const std::filesystem::path out = args.at(2).substr(2);
-        std::filesystem::copy(content, out,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
+        // Entry by entry: copying a folder into an existing one is not portable.
+        for (const auto& e : std::filesystem::recursive_directory_iterator(content)) {
+            const auto to = out / e.path().lexically_relative(content);
+            if (e.is_symlink())
+                std::filesystem::copy_symlink(e.path(), to);
+            else if (e.is_directory())
+                std::filesystem::create_directories(to);
+            else
+                std::filesystem::copy_file(e.path(), to);
+        }
         return {true, 0, "Everything is Ok"};
     }
 };
