@@ -30,9 +30,10 @@ class DatasetUpdateTest : public ::testing::Test {
         folder_.Write("DAZ.DAT", "old dataset");
         http_.replies["https://u/index"] = Answer(200, "DAZ.DAT\t42\thttps://u/data\n");
     }
-    CheckOutcome Check(long build = 41) {
+    CheckOutcome Check(long build = 41, bool programAllowed = true) {
         IndexSession index(http_, "https://u/index");
         CheckRequest request;
+        request.programAllowed = programAllowed;
         request.datasetBuild = build;
         request.programFolder = folder_.path();
         return RunUpdateCheck(index, http_, files_, request);
@@ -114,6 +115,13 @@ TEST_F(DatasetUpdateTest, StatusLinesOfACheck) {
     EXPECT_EQ(out.package->address, "https://u/pkg");
     // The index is read once for both look-ups.
     EXPECT_EQ(http_.asked.size(), 1u);
+
+    // A numbered copy never downloads the program but still takes a newer dataset.
+    http_.replies["https://u/data"] = Answer(200, Sample());
+    out = Check(41, false);
+    EXPECT_EQ(out.programStatus, "Skiping check");
+    EXPECT_FALSE(out.package);
+    EXPECT_EQ(out.dataset.status, "Update Downloaded");
 
     http_.replies["https://u/index"] = Answer(200, "DAZ.DAT\t42\thttps://u/data\n");
     EXPECT_EQ(Check(42).programStatus, "Unable Verify Online");
