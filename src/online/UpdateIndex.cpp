@@ -109,9 +109,17 @@ ParsedIndex::ParsedIndex(std::string text) : text_(std::move(text)), upper_(ToUp
     lines_.reserve(lineCount);
     byName_.reserve(lineCount);
     ForEachLine(text_, [&](std::string_view line) {
-        const std::string_view name = Field(line, 0);
+        std::string_view fields[4];  // the first four, split in one pass; missing ones empty
+        for (int i = 0; i < 4; ++i) {
+            const size_t tab = line.find('\t');
+            fields[i] = line.substr(0, tab);
+            if (tab == std::string_view::npos)
+                break;
+            line.remove_prefix(tab + 1);
+        }
+        const std::string_view name = fields[0];
         const auto index = static_cast<std::uint32_t>(lines_.size());
-        lines_.push_back({ReadVersion(Field(line, 1)), Field(line, 2), Field(line, 3), kNone});
+        lines_.push_back({ReadVersion(fields[1]), fields[2], fields[3], kNone});
         const std::string_view key(upper_.data() + (name.data() - text_.data()), name.size());
         Chain& chain = byName_[key];
         if (chain.last == kNone)
