@@ -133,10 +133,11 @@ TEST_F(OutputCommands, LabelsAsPdfAndSvgWithDocumentInformation) {
         const char* title;
         const char* pageSize;  // points: 96 pixels to the inch
         const char* viewBox;
+        const char* text;  // a text the drawing writes, kept as text in the SVG
     };
     const Case cases[] = {
-        {"label", "Energy Rating Label", "286 x 424 pts", "viewBox=\"0 0 381 566\""},
-        {"scheme-label", "Scheme Label", "507 x 712 pts", "viewBox=\"0 0 676 949\""},
+        {"label", "Energy Rating Label", "286 x 424 pts", "viewBox=\"0 0 381 566\"", ">Energy<"},
+        {"scheme-label", "Scheme Label", "507 x 712 pts", "viewBox=\"0 0 676 949\"", ">VENTRA 70<"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -144,6 +145,7 @@ TEST_F(OutputCommands, LabelsAsPdfAndSvgWithDocumentInformation) {
         ASSERT_EQ(RunCommand(Product(c.command, "Casement", "Ventra 70", "v.svg")).status, 0);
         const std::string svg = FileText(dir_ / "v.svg");
         EXPECT_NE(svg.find(c.viewBox), std::string::npos) << svg.substr(0, 400);
+        EXPECT_NE(svg.find(c.text), std::string::npos) << c.text;
         EXPECT_NE(svg.find(std::string("<title>") + c.title + "</title>"), std::string::npos);
         EXPECT_NE(svg.find("Casement, Ventra 70: band B"), std::string::npos);
         const auto info =
