@@ -10,6 +10,7 @@
 #include "cli/OutputFiles.h"
 #include "cli/ProductOptions.h"
 #include "core/Fields.h"
+#include "core/Text.h"
 #include "core/Utf8Path.h"
 #include "output/PrintLayouts.h"
 #include "output/Report.h"

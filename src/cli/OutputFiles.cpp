@@ -9,11 +9,6 @@
 
 namespace daz::cli {
 
-bool EndsWithIgnoringCase(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           ToUpperAscii(text.substr(text.size() - tail.size())) == ToUpperAscii(tail);
-}
-
 std::string RequiredOut(const Args& args, std::initializer_list<const char*> extensions) {
     const auto out = args.Value("--out");
     if (!out)

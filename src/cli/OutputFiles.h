@@ -11,7 +11,6 @@ namespace daz::cli {
 
 inline constexpr int kExitNotAvailable = 3;
 
-bool EndsWithIgnoringCase(const std::string& text, const std::string& tail);
 // --out, required, ending in one of `extensions` (any letter case).
 std::string RequiredOut(const Args& args, std::initializer_list<const char*> extensions);
 // PNG or BMP by the file's extension; false with a message on ctx.err when it cannot be written.

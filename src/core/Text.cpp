@@ -108,4 +108,9 @@ bool Contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;
 }
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() &&
+           ToUpperAscii(text.substr(text.size() - tail.size())) == ToUpperAscii(tail);
+}
+
 }  // namespace daz

@@ -21,5 +21,7 @@ std::string ToUpperAnsi(std::string_view utf8);
 void ToUpperAnsiInto(std::string_view utf8, char* out);
 
 bool Contains(std::string_view haystack, std::string_view needle);
+// Whether `text` ends with `tail`, ASCII letters in either case (file name extensions).
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail);
 
 }  // namespace daz

@@ -15,11 +15,6 @@ namespace daz {
 
 namespace {
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() &&
-           ToUpperAscii(text.substr(text.size() - tail.size())) == ToUpperAscii(tail);
-}
-
 QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray data;
     QBuffer buffer(&data);

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "core/Clock.h"
 #include "core/Fields.h"
 #include "gui/dialogs/GlassDialog.h"
+#include "gui/print/PrintCommands.h"
 #include "support/TempFolder.h"
 
 namespace daz {
@@ -131,7 +133,7 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
     w->form().LabelMouseClick(3, &about);  // the label screen shows the scheme label
     w->Sync(FormChanges::All());
     QString offered;
-    w->chooseLabelFile = [&](const QString& folder) {
+    w->printing().chooseLabelFile = [&](const QString& folder) {
         offered = folder;
         return QString::fromStdString((dir.path() / "label").string());
     };
@@ -142,7 +144,7 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
     EXPECT_EQ(dir.Read("label.bmp").substr(0, 2), "BM");
     EXPECT_EQ(store.ReadText("LastLabelFolder", ""), dir.path().string());
 
-    w->chooseLabelFile = [&](const QString& folder) {
+    w->printing().chooseLabelFile = [&](const QString& folder) {
         offered = folder;
         return QString::fromStdString((dir.path() / "taken.bmp").string());
     };
@@ -167,7 +169,7 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     w->Sync(w->form().SelectGlassLine("4/16/4 No Ug,Lumisol,,0.66"));
     ASSERT_EQ(w->form().calc.State().storedRating, kNotAvailable);
     bool asked = false;
-    w->choosePrinter = [&](QPrinter&) { return asked = true; };
+    w->printing().choosePrinter = [&](QPrinter&) { return asked = true; };
     w->PrintStationeryLabel();
     EXPECT_FALSE(asked);
     ASSERT_EQ(errors.size(), 1u);

@@ -1,10 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -12,19 +9,13 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <iostream>
 
 #include "app/ProductOutputs.h"
-#include "app/SettingsMarginStore.h"
-#include "core/AtomicFile.h"
-#include "core/Utf8Path.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/dialogs/GlassDialog.h"
 #include "gui/glass/GlassPanel.h"
@@ -36,8 +27,6 @@
 #include "gui/screens/ReportScreen.h"
 #include "gui/selection/ProductPanel.h"
 #include "gui/settings/SettingsPanel.h"
-#include "output/PrintLayouts.h"
-#include "qt/QtCanvas.h"
 
 namespace daz::gui {
 
@@ -56,21 +45,12 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     aboutWindow_ = new AboutWindow(*aboutForm_, this);
     form_ = std::make_unique<MainForm>(programFolder, store, clock, *this);
 
-    chooseLabelFile = [this](const QString& folder) {
-        return QFileDialog::getSaveFileName(this, "Save Label", folder, "Bitmap (*.bmp)");
-    };
-    choosePrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-
     errorBox = [this](const QString& title, const QString& text) {
         QMessageBox::critical(isVisible() ? this : nullptr, title, text);
     };
     printing_ = std::make_unique<PrintCommands>(this, *form_, store, [this] {
         return label_ != nullptr ? label_->SchemeLabelImage() : QImage();
     });
-    printing_->choosePrinter = [this](QPrinter& printer) { return choosePrinter(printer); };
     printing_->errorBox = [this](const QString& title, const QString& text) {
         errorBox(title, text);
     };
@@ -399,31 +379,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::SaveSchemeLabel() {
-    const QImage& image = label_->SchemeLabelImage();
-    if (image.isNull()) {
-        errorBox("Save Label", "Scheme Label: Not available");
-        return;
-    }
-    QString folder = QString::fromStdString(form_->settings().LastLabelFolder());
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString file = chooseLabelFile(folder);
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(".bmp", Qt::CaseInsensitive))
-        file += ".bmp";
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    std::string error;
-    if (!WriteFileAtomically(Utf8ToPath(file.toStdString()),
-                             std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
-                             &error)) {
-        errorBox("Save Label", "The label was not saved:\n" + QString::fromStdString(error));
-        return;
-    }
-    form_->settings().SetLastLabelFolder(QFileInfo(file).absolutePath().toStdString());
+    printing_->SaveSchemeLabel();
 }
 
 void MainWindow::PrintSchemeLabel() {

@@ -12,7 +12,6 @@
 #include "app/MainForm.h"
 #include "dialogs/AboutForm.h"
 
-class QPrinter;
 class QWidget;
 
 namespace daz::gui {
@@ -46,10 +45,6 @@ class MainWindow : public QMainWindow, public MainHost {
     // Runs once the first load and initialisation are done (the screenshot option waits here).
     std::function<void()> onLoaded;
 
-    // Where "Save Label" asks for a file ("" when cancelled), and where printing asks for a
-    // printer; tests put their own in place of the real dialogs.
-    std::function<QString(const QString& folder)> chooseLabelFile;
-    std::function<bool(QPrinter& printer)> choosePrinter;
     // The modal boxes: an error with OK, and a question with Yes, No and Cancel.
     std::function<void(const QString& title, const QString& text)> errorBox;
     std::function<Answer(const QString& title, const QString& text)> questionBox;

@@ -1,5 +1,6 @@
 #include "gui/print/PrintCommands.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,6 +97,9 @@ PrintCommands::PrintCommands(QWidget* window, MainForm& form, SettingsStore& sto
     };
     errorBox = [this](const QString& title, const QString& text) {
         QMessageBox::critical(window_, title, text);
+    };
+    chooseLabelFile = [this](const QString& folder) {
+        return QFileDialog::getSaveFileName(window_, "Save Label", folder, "Bitmap (*.bmp)");
     };
     chooseLogo = [this](const QString& folder) {
         return QFileDialog::getOpenFileName(window_, "Manufacturer Logo", folder,
@@ -203,21 +207,44 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
         errorBox(name.title, "Scheme Label: Not available");
         return;
     }
-    QString folder = QString::fromStdString(form_.settings().LastLabelFolder());
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString extension = pdf ? ".pdf" : ".svg";
-    QString path = chooseFile(name.title, QDir(folder).filePath(name.file + extension),
-                              pdf ? "PDF document (*.pdf)" : "SVG picture (*.svg)");
+    const QString path = chooseFile(name.title, QDir(StartFolder()).filePath(name.file + extension),
+                                    pdf ? "PDF document (*.pdf)" : "SVG picture (*.svg)");
+    WriteChosen(path, extension, *bytes, name.title, "The file was not written:\n");
+}
+
+void PrintCommands::SaveSchemeLabel() {
+    const QImage image = schemeLabel_();
+    if (image.isNull()) {
+        errorBox("Save Label", "Scheme Label: Not available");
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    WriteChosen(chooseLabelFile(StartFolder()), ".bmp", bytes, "Save Label",
+                "The label was not saved:\n");
+}
+
+QString PrintCommands::StartFolder() const {
+    const QString folder = QString::fromStdString(form_.settings().LastLabelFolder());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+
+void PrintCommands::WriteChosen(QString path, const QString& extension, const QByteArray& bytes,
+                                const QString& title, const QString& failure) {
     if (path.isEmpty())
         return;
     if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
     std::string error;
     if (!WriteFileAtomically(Utf8ToPath(path.toStdString()),
-                             std::string(bytes->constData(), static_cast<size_t>(bytes->size())),
+                             std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
                              &error)) {
-        errorBox(name.title, "The file was not written:\n" + QString::fromStdString(error));
+        errorBox(title, failure + QString::fromStdString(error));
         return;
     }
     form_.settings().SetLastLabelFolder(QFileInfo(path).absolutePath().toStdString());

@@ -38,6 +38,8 @@ class PrintCommands {
     // The printer margin calibration dialog, modal.
     std::function<void(PrinterSetupForm&)> runPrinterSetup;
     std::function<void(const QString& title, const QString& text)> errorBox;
+    // The save dialog of "Save Label" (a bitmap), started in `folder`; empty when cancelled.
+    std::function<QString(const QString& folder)> chooseLabelFile;
     // The open dialog for the logo: a file name, or empty when cancelled.
     std::function<QString(const QString& folder)> chooseLogo;
     // Draws the labels and the report again (after the logo changed).
@@ -49,6 +51,8 @@ class PrintCommands {
     void Preview(PrintedPage page);
     // Asks for a file name (in the last folder used) and writes the file whole or not at all.
     void Export(ExportedFile file, FileKind kind);
+    // "Save Label": the scheme label picture as shown, as a bitmap, the same way.
+    void SaveSchemeLabel();
     // "Printer Calibration...".
     void PrinterCalibration();
     // "Manufacturer Logo...": the chosen picture is copied into the program folder and shown
@@ -66,6 +70,12 @@ class PrintCommands {
     bool Available(PrintedPage page, QString* why) const;
     void Paint(PrintedPage page, QPrinter& printer) const;
     void PreparePaper(PrintedPage page, QPrinter& printer) const;
+    // Where the save dialogs start: the folder of the last file saved, else the documents.
+    QString StartFolder() const;
+    // Writes `bytes` to the chosen `path` ("" when cancelled: nothing), `extension` added when
+    // missing; a failure is said as `failure` and the reason, a success remembers the folder.
+    void WriteChosen(QString path, const QString& extension, const QByteArray& bytes,
+                     const QString& title, const QString& failure);
 
     QWidget* window_;
     MainForm& form_;
