@@ -19,11 +19,11 @@ constexpr int kUColumn = 7;
 // The report's rows for a verdict not given: "Window:=Not judged", then "not judged:", the file
 // and line and the reason in lines that fit the block. The report splits a row at its first ":"
 // and at an "=", so the reason goes in the second column of rows that begin with ":", and an
-// "=" of the reason (a quoted pack line) is shown as "-".
+// "=" the reason may quote from a pack line is shown as "-".
 std::vector<std::string> NotJudgedReportRows(const std::string& kind, std::string reason) {
     std::replace(reason.begin(), reason.end(), '=', '-');
     std::vector<std::string> rows{kind + ":=Not judged"};
-    constexpr size_t kWidth = 46;  // characters of the second column before the block's edge
+    constexpr size_t kWidth = 60;  // characters of the second column before the block's edge
     std::string line = "not judged:";
     size_t from = 0;
     while (from < reason.size()) {

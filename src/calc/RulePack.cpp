@@ -105,7 +105,8 @@ class PackReader {
         }
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            Error(n, "expected \"key = value\", a [section] or a # comment: \"" +
+            // Worded without "=", which the report takes for the start of its result column.
+            Error(n, "expected a key, an equals sign and a value, a [section] or a # comment: \"" +
                          std::string(line) + "\"");
             return;
         }

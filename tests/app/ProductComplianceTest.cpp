@@ -86,15 +86,17 @@ TEST_F(ProductComplianceTest, BrokenPackIsNotJudgedOnScreenReportAndGrid) {
     MainForm& f = Start({2026, 12, 12, 9, 0, 0}, "Casement", "Aluline 50");
     const ComplianceVerdict v = ProductCompliance(f);
     EXPECT_EQ(v.verdict, Verdict::NotJudged);
-    const std::string reason = "rules/england-2022.rules:" + line +
-                               ": expected \"key = value\", a [section] or a # comment: "
-                               "\"band-min B\"";
+    const std::string reason =
+        "rules/england-2022.rules:" + line +
+        ": expected a key, an equals sign and a value, a [section] or a # comment: "
+        "\"band-min B\"";
     EXPECT_EQ(v.reason, reason);
     EXPECT_EQ(ComplianceCaption(f), "England: not judged: " + reason);
     EXPECT_EQ(ComplianceReportRows(v),
               (std::vector<std::string>{
-                  "Window:=Not judged", ":not judged: rules/england-2022.rules:" + line + ":",
-                  ":expected \"key - value\", a [section] or a #", ":comment: \"band-min B\""}));
+                  "Window:=Not judged",
+                  ":not judged: rules/england-2022.rules:" + line + ": expected a key, an",
+                  ":equals sign and a value, a [section] or a # comment:", ":\"band-min B\""}));
     const std::vector<std::string> rows = GlassRowVerdicts(f);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "not judged"), static_cast<long>(rows.size()));

@@ -160,7 +160,7 @@ TEST(ReadRulePack, ErrorsNameFileAndLine) {
         {head + "[window]\nnote = a\nnote = b\n", "p.rules:7: \"note\" appears twice in [window]"},
         {head + "[door]\n[door]\n", "p.rules:6: section [door] appears twice"},
         {head + "colour = red\n", "p.rules:5: unknown key \"colour\" before the first section"},
-        {head + "just words\n", "p.rules:5: expected \"key = value\""},
+        {head + "just words\n", "p.rules:5: expected a key, an equals sign and a value"},
         {"id = x\nname = X\nnation = england\nin-force = 2022-02-30\n",
          "p.rules:4: in-force \"2022-02-30\" is not a date yyyy-mm-dd"},
         {"id = x\nname = X\nnation = ireland\nin-force = 2022-06-15\n",
@@ -274,7 +274,8 @@ TEST_F(RuleFolder, ABrokenPackRefusesItsNationFromItsDateOn) {
     Write("england-2022.rules", Pack("england-2022", "england", "2022-06-15") + "band-min B\n");
     const RulePackSet set = Load();
     const std::string refused =
-        "refused: rules/england-2022.rules:8: expected \"key = value\", a [section] or a # "
+        "refused: rules/england-2022.rules:8: expected a key, an equals sign and a value, a "
+        "[section] or a # "
         "comment: \"band-min B\"";
     EXPECT_EQ(Rule(set, Nation::England, 20220614), "england-2014");
     EXPECT_EQ(Rule(set, Nation::England, 20220615), refused);

@@ -243,7 +243,8 @@ TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
          "2025-01-01",
          "",
          rules + ":" + std::to_string(lineOf(stray, "band-min B\n")) +
-             ": expected \"key = value\", a [section] or a # comment: \"band-min B\""},
+             ": expected a key, an equals sign and a value, a [section] or a # comment: \"band-min "
+             "B\""},
         {"stray line, a day before it is in force",
          {{"england-2022.rules", stray}},
          "2022-06-14",
