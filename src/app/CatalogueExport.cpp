@@ -228,7 +228,7 @@ std::string CatalogueHeader(CatalogueFormat format) {
     return out;
 }
 
-CatalogueRowWriter::CatalogueRowWriter(CatalogueFormat format, const RulePack* rule)
+CatalogueRowWriter::CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule)
     : format_(format), verdicts_(rule) {}
 
 void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {

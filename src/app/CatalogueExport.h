@@ -32,8 +32,8 @@ std::string CatalogueHeader(CatalogueFormat format);
 // bar) from one row to the next: one per rater.
 class CatalogueRowWriter {
   public:
-    // `rule`: the building-regulation rule of the verdict columns (null: none in force).
-    explicit CatalogueRowWriter(CatalogueFormat format, const RulePack* rule = nullptr);
+    // `rule`: the building-regulation rule of the verdict columns (none in force by default).
+    explicit CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule = {});
     void Append(const CatalogueRow& row, std::string& out);
 
   private:

@@ -1,5 +1,6 @@
 #include "app/ProductCompliance.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/ProductOutputs.h"
@@ -14,6 +15,33 @@ namespace {
 
 constexpr int kBandColumn = 6;
 constexpr int kUColumn = 7;
+
+// The report's rows for a verdict not given: "Window:=Not judged", then "not judged:", the file
+// and line and the reason in lines that fit the block. The report splits a row at its first ":"
+// and at an "=", so the reason goes in the second column of rows that begin with ":", and an
+// "=" the reason may quote from a pack line is shown as "-".
+std::vector<std::string> NotJudgedReportRows(const std::string& kind, std::string reason) {
+    std::replace(reason.begin(), reason.end(), '=', '-');
+    std::vector<std::string> rows{kind + ":=Not judged"};
+    constexpr size_t kWidth = 60;  // characters of the second column before the block's edge
+    std::string line = "not judged:";
+    size_t from = 0;
+    while (from < reason.size()) {
+        size_t to = reason.find(' ', from);
+        if (to == std::string::npos)
+            to = reason.size();
+        const std::string word = reason.substr(from, to - from);
+        if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+            rows.push_back(":" + line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        from = to + 1;
+    }
+    if (!line.empty())
+        rows.push_back(":" + line);
+    return rows;
+}
 
 }  // namespace
 
@@ -41,8 +69,8 @@ std::vector<std::string> RulePackErrors(MainForm& form) {
     return errors;
 }
 
-const RulePack* PackInForce(MainForm& form, const ComplianceChoice& choice) {
-    return PackInForce(form.rules.Get(form.ProgramFolder()).packs, choice.nation, choice.date);
+RuleInForce RuleInForceFor(MainForm& form, const ComplianceChoice& choice) {
+    return RuleOn(form.rules.Get(form.ProgramFolder()), choice.nation, choice.date);
 }
 
 std::optional<double> ProductJudgedU(const MainForm& form) {
@@ -55,7 +83,7 @@ std::optional<double> ProductJudgedU(const MainForm& form) {
 }
 
 ComplianceVerdict ProductCompliance(MainForm& form, const ComplianceChoice& choice) {
-    return JudgeInForce(PackInForce(form, choice), ProductKindOf(form.calc.State()),
+    return JudgeInForce(RuleInForceFor(form, choice), ProductKindOf(form.calc.State()),
                         ProductJudgedU(form), ProductBand(form));
 }
 
@@ -65,7 +93,10 @@ ComplianceVerdict ProductCompliance(MainForm& form) {
 
 std::vector<std::string> GlassRowVerdicts(MainForm& form) {
     std::vector<std::string> verdicts(form.glassGrid.memoGlass.size());
-    const RulePack* pack = PackInForce(form, ComplianceChoiceOf(form));
+    const RuleInForce rule = RuleInForceFor(form, ComplianceChoiceOf(form));
+    if (rule.refusal)
+        return std::vector<std::string>(verdicts.size(), "not judged");
+    const RulePack* pack = rule.pack;
     if (!pack || form.calc.State().windowAreaMm2 == 0)
         return verdicts;
     const ProductKind kind = ProductKindOf(form.calc.State());
@@ -81,7 +112,7 @@ std::vector<std::string> GlassRowVerdicts(MainForm& form) {
 
 BandTargets ProductBandTargets(MainForm& form, const ComplianceChoice& choice) {
     std::optional<double> uLimit;
-    if (const RulePack* pack = PackInForce(form, choice))
+    if (const RulePack* pack = RuleInForceFor(form, choice).pack)
         uLimit = pack->Limits(ProductKindOf(form.calc.State())).uMax;
     return SolveBandTargets(form.calc, uLimit);
 }
@@ -97,11 +128,14 @@ std::string ComplianceCaption(MainForm& form) {
 
 std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
                               const ComplianceVerdict& v) {
-    std::string caption =
-        v.pack ? v.Summary()
-               : std::string(NationName(choice.nation)) + ": no building regulation rule in force";
-    // A pack that cannot be read says so where its verdict would have been.
-    const std::vector<std::string> errors = RulePackErrors(form);
+    const std::string nation(NationName(choice.nation));
+    std::string caption = v.verdict == Verdict::NotJudged ? nation + ": " + v.Summary()
+                          : v.pack                        ? v.Summary()
+                                   : nation + ": no building regulation rule in force";
+    // A pack that cannot be read says so where its verdict would have been; the one that
+    // refused this verdict is named in it already.
+    std::vector<std::string> errors = RulePackErrors(form);
+    errors.erase(std::remove(errors.begin(), errors.end(), v.reason), errors.end());
     if (!errors.empty()) {
         caption +=
             "\n" + errors.front() +
@@ -111,6 +145,10 @@ std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
 }
 
 std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
+    std::string kind(ProductKindName(v.kind));
+    kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    if (v.verdict == Verdict::NotJudged)
+        return NotJudgedReportRows(kind, v.reason);
     if (!v.pack)
         return {};
     // The report splits its rows at ":" and "=", so the limits are put in words.
@@ -120,8 +158,6 @@ std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
         limit = "U at most " + FormatGeneral(*limits.uMax) + " W/m²K";
     if (!limits.bandMin.empty())
         limit += (limit.empty() ? "" : " or ") + ("band " + limits.bandMin + " or better");
-    std::string kind(ProductKindName(v.kind));
-    kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
     std::string verdict;
     switch (v.verdict) {
         case Verdict::Pass:
@@ -139,6 +175,7 @@ std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
             verdict = "-";
             break;
         case Verdict::NoRule:
+        case Verdict::NotJudged:
             break;
     }
     return {"Rule:" + v.pack->name, kind + ":" + limit + "=" + verdict};

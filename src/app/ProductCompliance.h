@@ -25,12 +25,12 @@ DateNumber TodayOf(const Clock& clock);
 // The nation chosen in the window: kept in the settings; the verdicts and targets follow.
 FormChanges SetRegulationNation(MainForm& form, Nation nation);
 
-// What could not be read of the rule packs ("rules/x.rules:5: ..."); a pack with an error is
-// left out, so its rule is not applied.
+// What could not be read of the rule packs ("rules/x.rules:5: ..."). A pack with an error is
+// not used, and no older pack judges in its place: its nation's verdicts are "not judged".
 std::vector<std::string> RulePackErrors(MainForm& form);
 
-// The pack in force for the choice; null when none.
-const RulePack* PackInForce(MainForm& form, const ComplianceChoice& choice);
+// The rule for the choice: the pack in force, none, or refused (see RuleOn).
+RuleInForce RuleInForceFor(MainForm& form, const ComplianceChoice& choice);
 
 // The product's U value as judged: the shown method's, nothing while its performance is not
 // determined or the U cannot be given.
@@ -40,7 +40,8 @@ ComplianceVerdict ProductCompliance(MainForm& form, const ComplianceChoice& choi
 ComplianceVerdict ProductCompliance(MainForm& form);
 
 // The verdict of each glass grid row (working line index), from the row's band and U cells:
-// "pass", "fail", or "" where the row is not judged (no rule, no limit, not rated).
+// "pass", "fail", "not judged" for every row when the rule is refused, or "" where the row is
+// not judged otherwise (no rule, no limit, not rated).
 std::vector<std::string> GlassRowVerdicts(MainForm& form);
 
 // The band targets of the product, with the U limit of the pack in force for its kind.
@@ -48,14 +49,15 @@ BandTargets ProductBandTargets(MainForm& form, const ComplianceChoice& choice);
 BandTargets ProductBandTargets(MainForm& form);
 
 // The window's caption beside the rating: "England, Approved Document L 2021: pass (U <= 1.4
-// W/m2K)", "... no rule in force".
+// W/m2K)", "... no rule in force", "England: not judged: rules/england-2022.rules:12: ...".
 std::string ComplianceCaption(MainForm& form);
 // The same for a verdict already reached under `choice`.
 std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
                               const ComplianceVerdict& verdict);
 
 // The report's rows: "Rule:Approved Document L 2021 (England)" and "Window:U at most 1.4 W/m²K
-// or band B or better=Pass"; none without a rule.
+// or band B or better=Pass"; none without a rule; for a refused rule "Window:=Not judged" and
+// the reason under it.
 std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& verdict);
 
 }  // namespace daz

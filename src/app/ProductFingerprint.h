@@ -1,30 +1,44 @@
-// The calculation fingerprint of the current product: a short code over everything that decides
-// its figures (the choices, the dataset's build and the program's version), printed on the
-// labels and the report, so that two people comparing figures can tell at once whether they
+// The calculation fingerprint of the current product: a short code over everything its figures
+// are computed from (the choices, the frame data and section lines they found, the glass,
+// spacer, panel and system figures, the dataset's build and the program's version), printed on
+// the labels and the report, so that two people comparing figures can tell at once whether they
 // rated the same thing with the same data.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/MainForm.h"
 
 namespace daz {
 
+// Texts as read from the dataset, or figures in FingerprintNumber's fixed text: no number goes
+// through the locale.
 struct FingerprintInputs {
     std::string programVersion;
     std::string datasetName;   // line 2 of the dataset's version section
     std::string datasetBuild;  // line 3
     std::string type;          // without its "*"
     std::string system;        // system name, field 0 of its header line
+    std::string airLeakage;    // field 1 of the system's header line, as the rating reads it
     std::array<std::string, 4> sections;
+    // The frame data found for the sections: the four combination lines of a window, or each
+    // door section row's "Uf,width" texts; none for a vertical slider (the program's figures).
+    std::vector<std::string> frameLines;
+    // Each frame record that enters the totals (a frame area or an edge length): "record n: Uf,
+    // psi, sight width", also after a developer's edit of the frame records.
+    std::vector<std::string> frameRecords;
     std::string glassSpecification;
     std::string glassSupplier;
     std::string glassUg;  // the current-glass texts the calculation reads
     std::string glassG;
-    std::string spacer;  // spacer bar name
-    std::string infill;  // "glazed", "half", "panel"; "" where the type has no panel choice
-    std::string panel;   // the door panel's description where a panel is fitted, else ""
+    std::string spacer;     // spacer bar name
+    std::string spacerPsi;  // the glazing-edge psi in force with that bar and glass
+    std::string infill;     // "glazed", "half", "panel"; "" where the type has no panel choice
+    std::string panel;      // the door panel's description where a panel is fitted, else ""
+    std::string panelU;     // and its U and edge psi, "" without a panel
+    std::string panelPsi;
     std::string method;  // "br443", "en14351", "docl"
     bool lowProfileGaskets = false;
     bool withFoam = false;

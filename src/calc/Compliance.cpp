@@ -57,6 +57,8 @@ std::string_view VerdictKey(Verdict verdict) {
             return "not-rated";
         case Verdict::NoLimit:
             return "no-limit";
+        case Verdict::NotJudged:
+            return "not-judged";
         case Verdict::NoRule:
             break;
     }
@@ -109,6 +111,21 @@ ComplianceVerdict JudgeInForce(const RulePack* pack, ProductKind kind, std::opti
     return Judge(*pack, kind, u, band);
 }
 
+ComplianceVerdict JudgeInForce(const RuleInForce& rule, ProductKind kind, std::optional<double> u,
+                               std::string_view band) {
+    if (rule.refusal)
+        return NotJudged(kind, rule.refusal->Text());
+    return JudgeInForce(rule.pack, kind, u, band);
+}
+
+ComplianceVerdict NotJudged(ProductKind kind, std::string reason) {
+    ComplianceVerdict v;
+    v.verdict = Verdict::NotJudged;
+    v.kind = kind;
+    v.reason = std::move(reason);
+    return v;
+}
+
 std::string ComplianceVerdict::LimitText() const {
     if (!pack)
         return {};
@@ -126,6 +143,8 @@ std::string ComplianceVerdict::LimitText() const {
 }
 
 std::string ComplianceVerdict::Summary() const {
+    if (verdict == Verdict::NotJudged)
+        return "not judged: " + reason;
     if (!pack)
         return "No building regulation rule in force";
     std::string text = pack->name + ", " + std::string(ProductKindName(kind)) + ": ";
@@ -139,6 +158,7 @@ std::string ComplianceVerdict::Summary() const {
         case Verdict::NoLimit:
             return text + "no limit in the rule";
         case Verdict::NoRule:
+        case Verdict::NotJudged:
             break;
     }
     return text;

@@ -24,11 +24,13 @@ ProductKind ProductKindOf(const CalcState& state);
 enum class Verdict {
     Pass,
     Fail,
-    NotRated,  // neither a U value nor a band to judge
-    NoLimit,   // the pack has no limit for this kind of product
-    NoRule,    // no pack is in force for the nation on the date
+    NotRated,   // neither a U value nor a band to judge
+    NoLimit,    // the pack has no limit for this kind of product
+    NoRule,     // no pack is in force for the nation on the date
+    NotJudged,  // no verdict may be given; the reason says why (a rule pack that cannot be used)
 };
-std::string_view VerdictKey(Verdict verdict);  // "pass", "fail", "not-rated", "no-limit", "no-rule"
+// "pass", "fail", "not-rated", "no-limit", "no-rule", "not-judged"
+std::string_view VerdictKey(Verdict verdict);
 
 // Which limit decided: the U limit met, the band limit met, or neither (a fail: both missed).
 enum class Decider { None, U, Band };
@@ -36,14 +38,15 @@ enum class Decider { None, U, Band };
 struct ComplianceVerdict {
     Verdict verdict = Verdict::NoRule;
     Decider decidedBy = Decider::None;
-    const RulePack* pack = nullptr;  // the pack judged against; null for NoRule
+    const RulePack* pack = nullptr;  // the pack judged against; null for NoRule and NotJudged
     ProductKind kind = ProductKind::Window;
+    std::string reason;  // NotJudged: why, "rules/england-2022.rules:12: ..."; else ""
 
     bool Passed() const { return verdict == Verdict::Pass; }
     // The limits of the kind: "U <= 1.4 W/m2K or band B or better"; for a pass, the one met.
     std::string LimitText() const;
     // One line for the report and the window: "Approved Document L 2021 (England), window:
-    // pass (U <= 1.4 W/m2K)".
+    // pass (U <= 1.4 W/m2K)"; "not judged: <reason>" when no verdict may be given.
     std::string Summary() const;
 };
 
@@ -63,5 +66,11 @@ ComplianceVerdict JudgeDeclared(const RulePack& pack, ProductKind kind,
 // Judge against the pack in force, or NoRule when `pack` is null.
 ComplianceVerdict JudgeInForce(const RulePack* pack, ProductKind kind, std::optional<double> u,
                                std::string_view band);
+// Judge by the rule of a nation and date: NotJudged with the refusal's reason when the rule is
+// refused, never another pack's verdict.
+ComplianceVerdict JudgeInForce(const RuleInForce& rule, ProductKind kind, std::optional<double> u,
+                               std::string_view band);
+// The verdict when no verdict may be given.
+ComplianceVerdict NotJudged(ProductKind kind, std::string reason);
 
 }  // namespace daz

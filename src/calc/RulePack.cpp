@@ -47,17 +47,31 @@ class PackReader {
     explicit PackReader(const std::string& file) : file_(file) {}
 
     RulePackRead Read(std::string_view text) {
+        // Notepad and other Windows editors begin a UTF-8 file with a byte-order mark.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            text.remove_prefix(kByteOrderMark.size());
         int lineNumber = 0;
         while (!text.empty()) {
-            const size_t end = text.find('\n');
+            // A line ends in LF, CR LF or a CR alone (older Mac editors).
+            const size_t end = text.find_first_of("\r\n");
             std::string_view line = text.substr(0, end);
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+            size_t next = end == std::string_view::npos ? text.size() : end + 1;
+            if (end != std::string_view::npos && text[end] == '\r' && next < text.size() &&
+                text[next] == '\n')
+                ++next;
+            text.remove_prefix(next);
             ++lineNumber;
             Line(lineNumber, TrimView(line));
         }
         Finish();
         RulePackRead result;
         result.errors = std::move(errors_);
+        if (!nationUnreadable_)
+            result.nation = nation_;
+        if (!dateUnreadable_ && pack_.inForce != 0)
+            result.inForce = pack_.inForce;
+        result.inForceLine = inForceLine_;
         if (result.errors.empty())
             result.pack = std::move(pack_);
         return result;
@@ -91,7 +105,8 @@ class PackReader {
         }
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            Error(n, "expected \"key = value\", a [section] or a # comment: \"" +
+            // Worded without "=", which the report takes for the start of its result column.
+            Error(n, "expected a key, an equals sign and a value, a [section] or a # comment: \"" +
                          std::string(line) + "\"");
             return;
         }
@@ -100,6 +115,11 @@ class PackReader {
         if (section_ == -2)
             return;
         if (!keysSeen_.insert({section_, key}).second) {
+            // Two nation or in-force lines: which one the author meant cannot be told.
+            if (section_ < 0 && key == "nation")
+                nationUnreadable_ = true;
+            if (section_ < 0 && key == "in-force")
+                dateUnreadable_ = true;
             Error(n, "\"" + key + "\" appears twice in " + Where());
             return;
         }
@@ -125,13 +145,16 @@ class PackReader {
                 Error(n, "nation \"" + value + "\" is not england, wales or scotland");
             else
                 pack_.nation = *nation;
-            nationSet_ = nation.has_value();
+            nation_ = nation;
+            nationUnreadable_ = nationUnreadable_ || !nation;
         } else if (key == "in-force") {
             const auto date = ParseIsoDate(value);
             if (!date)
                 Error(n, "in-force \"" + value + "\" is not a date yyyy-mm-dd");
             else
                 pack_.inForce = *date;
+            inForceLine_ = n;
+            dateUnreadable_ = dateUnreadable_ || !date;
         } else if (key == "document") {
             pack_.document = value;
         } else if (key == "note") {
@@ -177,7 +200,7 @@ class PackReader {
     void Finish() {
         const std::pair<const char*, bool> required[] = {{"id", !pack_.id.empty()},
                                                          {"name", !pack_.name.empty()},
-                                                         {"nation", nationSet_},
+                                                         {"nation", nation_.has_value()},
                                                          {"in-force", pack_.inForce != 0}};
         for (const auto& [key, present] : required) {
             if (!present && !keysSeen_.count({-1, key}))
@@ -198,7 +221,10 @@ class PackReader {
     RulePack pack_;
     std::vector<RulePackError> errors_;
     int section_ = -1;
-    bool nationSet_ = false;
+    std::optional<Nation> nation_;
+    bool nationUnreadable_ = false;
+    bool dateUnreadable_ = false;
+    int inForceLine_ = 0;
     std::set<int> sectionsSeen_;
     std::set<std::pair<int, std::string>> keysSeen_;
     std::map<int, int> uLine_, bandLine_;
@@ -286,6 +312,8 @@ RulePackSet LoadRulePacks(const std::filesystem::path& folder) {
         return set;
     }
     std::sort(files.begin(), files.end());
+    // The file and in-force line of each pack read, for the clash message.
+    std::vector<std::pair<std::string, int>> packFiles;
     for (const auto& path : files) {
         // Named with its folder ("rules/england-2022.rules"), as a user finds it.
         const std::string name = PathToUtf8(folder.filename() / path.filename());
@@ -294,25 +322,48 @@ RulePackSet LoadRulePacks(const std::filesystem::path& folder) {
         if (in.is_open())
             text << in.rdbuf();
         if (!in.is_open() || in.bad()) {
-            set.errors.push_back({name, 0, "cannot be read"});
+            const RulePackError error{name, 0, "cannot be read"};
+            set.errors.push_back(error);
+            set.refused.push_back({std::nullopt, std::nullopt, error});
             continue;
         }
         RulePackRead read = ReadRulePack(text.str(), name);
         set.errors.insert(set.errors.end(), read.errors.begin(), read.errors.end());
-        if (!read.pack)
+        if (!read.pack) {
+            set.refused.push_back({read.nation, read.inForce, read.errors.front()});
             continue;
-        for (const RulePack& other : set.packs) {
-            if (other.nation == read.pack->nation && other.inForce == read.pack->inForce) {
-                set.errors.push_back(
-                    {name, 0,
-                     "comes into force on the same day as " + other.id + " for the same nation"});
-                read.pack.reset();
-                break;
-            }
         }
-        if (read.pack)
-            set.packs.push_back(std::move(*read.pack));
+        set.packs.push_back(std::move(*read.pack));
+        packFiles.emplace_back(name, read.inForceLine);
     }
+    // Packs of one nation in force on the same day: neither can be said to be the one in force,
+    // whatever the order of their file names, so both are refused.
+    std::vector<bool> clash(set.packs.size(), false);
+    std::vector<RulePackError> clashErrors(set.packs.size());
+    for (size_t a = 0; a < set.packs.size(); ++a) {
+        for (size_t b = 0; b < set.packs.size(); ++b) {
+            const RulePack& pa = set.packs[a];
+            const RulePack& pb = set.packs[b];
+            if (a == b || pa.nation != pb.nation || pa.inForce != pb.inForce || clash[a])
+                continue;
+            clash[a] = true;
+            clashErrors[a] = {packFiles[a].first, packFiles[a].second,
+                              "comes into force on " + FormatIsoDate(pa.inForce) + " as " +
+                                  packFiles[b].first + " does, for " +
+                                  std::string(NationName(pa.nation)) +
+                                  ": neither is used, as which one is in force cannot be told"};
+        }
+    }
+    std::vector<RulePack> kept;
+    for (size_t i = 0; i < set.packs.size(); ++i) {
+        if (!clash[i]) {
+            kept.push_back(std::move(set.packs[i]));
+            continue;
+        }
+        set.errors.push_back(clashErrors[i]);
+        set.refused.push_back({set.packs[i].nation, set.packs[i].inForce, clashErrors[i]});
+    }
+    set.packs = std::move(kept);
     return set;
 }
 
@@ -324,6 +375,18 @@ const RulePack* PackInForce(const std::vector<RulePack>& packs, Nation nation, D
             found = &pack;
     }
     return found;
+}
+
+RuleInForce RuleOn(const RulePackSet& set, Nation nation, DateNumber date) {
+    RuleInForce rule;
+    for (const RefusedRulePack& refused : set.refused) {
+        if (refused.Covers(nation, date)) {
+            rule.refusal = &refused.error;
+            return rule;
+        }
+    }
+    rule.pack = PackInForce(set.packs, nation, date);
+    return rule;
 }
 
 }  // namespace daz

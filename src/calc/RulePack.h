@@ -65,7 +65,8 @@ struct RulePackError {
     std::string Text() const;  // "file:line: message"
 };
 
-// Reads one pack from its text. The format:
+// Reads one pack from its text (UTF-8, with or without a byte-order mark; lines end in LF,
+// CR LF or CR alone). The format:
 //   # a comment line; blank lines are ignored
 //   key = value                   the pack's own keys before the first section:
 //                                 id, name, nation, in-force (yyyy-mm-dd), document, note
@@ -74,22 +75,51 @@ struct RulePackError {
 //                                 (A++ .. G), band-source, note
 // Every limit needs its source; id, name, nation and in-force are required; a key may appear
 // once per section. `file` names the text in the errors.
+// A pack with errors still tells its nation and in-force date where their lines read cleanly,
+// so that the verdicts it would have given can be refused rather than left to an older pack.
 struct RulePackRead {
     std::optional<RulePack> pack;
     std::vector<RulePackError> errors;
+    std::optional<Nation> nation;       // none: no nation line, or one that cannot be read
+    std::optional<DateNumber> inForce;  // none: no in-force line, or one that cannot be read
+    int inForceLine = 0;                // the line of in-force, 0 without one
 };
 RulePackRead ReadRulePack(std::string_view text, const std::string& file);
 
+// A pack file that is not used: it cannot be read, or another pack of its nation comes into
+// force on the same day. It refuses the verdicts of its nation from its in-force date on; of
+// every nation when its nation cannot be read, and on every date when its date cannot be read.
+struct RefusedRulePack {
+    std::optional<Nation> nation;
+    std::optional<DateNumber> inForce;
+    RulePackError error;  // the first reason, "rules/x.rules:12: why"
+    bool Covers(Nation n, DateNumber date) const {
+        return (!nation || *nation == n) && (!inForce || *inForce <= date);
+    }
+};
+
 // Every "*.rules" file of a folder, in name order; a missing folder gives no packs and one error.
-// Two packs of the same nation and in-force date are an error (which would be in force?).
+// Two packs of the same nation and in-force date are both refused (which would be in force?).
 struct RulePackSet {
     std::vector<RulePack> packs;
     std::vector<RulePackError> errors;
+    std::vector<RefusedRulePack> refused;
 };
 RulePackSet LoadRulePacks(const std::filesystem::path& folder);
 
-// The pack of `nation` in force on `date`: the one with the latest in-force date not after it;
-// nullptr before the first.
+// The pack of `nation` in force on `date` among `packs`: the one with the latest in-force date
+// not after it; nullptr before the first. Knows nothing of refused packs: judge through RuleOn.
 const RulePack* PackInForce(const std::vector<RulePack>& packs, Nation nation, DateNumber date);
+
+// The rule that judges a nation's products on a date: the pack in force, none, or a refusal
+// (a pack of the nation that could be in force cannot be used, so no older pack may judge in its
+// place). Points into the set, which must outlive it. A bare pack converts to one.
+struct RuleInForce {
+    RuleInForce() = default;
+    RuleInForce(const RulePack* inForce) : pack(inForce) {}  // NOLINT: a pack is a rule
+    const RulePack* pack = nullptr;          // null when refused or none is in force
+    const RulePackError* refusal = nullptr;  // why no verdict is given; null when not refused
+};
+RuleInForce RuleOn(const RulePackSet& set, Nation nation, DateNumber date);
 
 }  // namespace daz

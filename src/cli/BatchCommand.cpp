@@ -68,7 +68,7 @@ int Batch(const Args& args, CliContext& ctx) {
     for (const RulePackError& e : rules.errors)
         ctx.err << "daz-cli: warning: " << e.Text() << "\n";
     CataloguePlan plan(*loaded.dataset, std::move(filter));
-    plan.SetRule(PackInForce(rules.packs, choice.nation, choice.date));
+    plan.SetRule(RuleOn(rules, choice.nation, choice.date));
     if (!plan.EmptyReason().empty())
         ctx.err << "daz-cli: batch: " << plan.EmptyReason() << "; only the header is written\n";
 

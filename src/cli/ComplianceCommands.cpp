@@ -47,6 +47,8 @@ void WriteComplianceJson(JsonWriter& j, const ComplianceVerdict& v, Nation natio
     }
     j.Key("kind").String(ProductKindKey(v.kind));
     j.Key("verdict").String(VerdictKey(v.verdict));
+    if (v.verdict == Verdict::NotJudged)
+        j.Key("reason").String(v.reason);
     j.Key("decided_by")
         .String(v.decidedBy == Decider::U      ? "u"
                 : v.decidedBy == Decider::Band ? "band"
@@ -101,7 +103,8 @@ int Solve(const Args& args, CliContext& ctx) {
     const ComplianceChoice choice = ComplianceChoiceFrom(args, form);
     WarnRulePackErrors(form, ctx.err);
     const BandTargets t = ProductBandTargets(form, choice);
-    const RulePack* pack = PackInForce(form, choice);
+    const RuleInForce rule = RuleInForceFor(form, choice);
+    const RulePack* pack = rule.pack;
     if (args.Flag("--json")) {
         JsonWriter j(ctx.out);
         j.BeginObject();
@@ -111,6 +114,8 @@ int Solve(const Args& args, CliContext& ctx) {
         WriteTargetJson(j, "psi", t.psi);
         WriteTargetJson(j, "g", t.g);
         j.Key("rule").String(pack ? pack->id : "");
+        if (rule.refusal)
+            j.Key("rule_refused").String(rule.refusal->Text());
         if (t.uLimit)
             j.Key("u_limit").Number(*t.uLimit);
         else
@@ -132,6 +137,8 @@ int Solve(const Args& args, CliContext& ctx) {
     if (t.uLimit) {
         os << "U limit:            " << FormatGeneral(*t.uLimit) << " W/m2K (" << pack->name
            << ")\n  highest Ug:       " << TargetText(t.ugForLimit, "0.000") << "\n";
+    } else if (rule.refusal) {
+        os << "U limit:            not judged: " << rule.refusal->Text() << "\n";
     } else {
         os << "U limit:            none in force\n";
     }

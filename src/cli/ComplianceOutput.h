@@ -23,7 +23,8 @@ ComplianceChoice ComplianceChoiceFrom(const Args& args, const Clock& clock);
 // Writes what could not be read of the rule packs to `err`, one warning a line.
 void WarnRulePackErrors(MainForm& form, std::ostream& err);
 
-// "compliance": {"rule", "name", "nation", "in_force", "kind", "verdict", "decided_by", "limit"}.
+// "compliance": {"rule", "name", "nation", "in_force", "kind", "verdict", "reason" (only for
+// "not-judged": "rules/england-2022.rules:12: ..."), "decided_by", "limit"}.
 void WriteComplianceJson(JsonWriter& j, const ComplianceVerdict& verdict, Nation nation);
 
 }  // namespace daz::cli

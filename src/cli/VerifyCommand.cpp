@@ -31,7 +31,8 @@ int Verify(const Args& args, CliContext& ctx) {
         return kExitOk;
     }
     ctx.out << "different: these choices give " << here << " with " << context << ", not " << given
-            << ": the dataset, the program version or a choice (sections, glass, spacer bar, "
+            << ": the dataset (its build or the figures of the frame, glass, spacer bar, panel "
+               "or system used), the program version or a choice (sections, glass, spacer bar, "
                "infill, panel, method, options) differs\n";
     return kExitDifferent;
 }
@@ -46,8 +47,11 @@ std::vector<Command> FingerprintCommands() {
          ProductSpec({}, {}),
          Verify,
          std::string("The fingerprint (printed on the labels and the report, and \"fingerprint\" "
-                     "of rate --json) covers the choices, the dataset's build and the program's "
-                     "version.\nExit status: 0 the same code, 3 a different code, 1 the dataset "
+                     "of rate --json) covers the choices, every figure they are computed from as "
+                     "the dataset gives it (the frame data lines and frame records used, the "
+                     "glass, the spacer bar's psi, the panel, the system's air leakage), the "
+                     "dataset's build and the program's version: an edited figure gives another "
+                     "code.\nExit status: 0 the same code, 3 a different code, 1 the dataset "
                      "could not be loaded, 2 usage.\n\n") +
              kProductDefaults,
          1},

@@ -1,5 +1,6 @@
 #include "core/Fingerprint.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "core/Sha256.h"
@@ -42,6 +43,12 @@ std::string FingerprintBuilder::Code() {
     }
     bytes_.clear();
     return code;
+}
+
+std::string FingerprintNumber(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 std::string NormalizeFingerprint(std::string_view text) {

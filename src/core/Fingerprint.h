@@ -22,6 +22,10 @@ class FingerprintBuilder {
 
 inline constexpr size_t kFingerprintLength = 10;
 
+// A figure as the fingerprint takes it: the shortest text that reads back to the same double
+// ("1.39", "0.1", "69.7"), never through the locale, so it is the same text on every platform.
+std::string FingerprintNumber(double value);
+
 // A code as a user may type it (any case, with spaces or dashes) in its written form, or ""
 // when it is no code.
 std::string NormalizeFingerprint(std::string_view text);

@@ -80,10 +80,10 @@ class CataloguePlan {
     // Why nothing matched, when the filter leaves no rows ("" otherwise).
     const std::string& EmptyReason() const { return emptyReason_; }
 
-    // The building-regulation rule the rows are judged by (null: none in force); the caller
-    // keeps the pack alive while the plan is in use.
-    void SetRule(const RulePack* rule) { rule_ = rule; }
-    const RulePack* Rule() const { return rule_; }
+    // The building-regulation rule the rows are judged by (none in force, or refused: every
+    // row "not-judged"); the caller keeps the rule packs alive while the plan is in use.
+    void SetRule(const RuleInForce& rule) { rule_ = rule; }
+    const RuleInForce& Rule() const { return rule_; }
 
   private:
     friend class CatalogueRater;
@@ -109,7 +109,7 @@ class CataloguePlan {
 
     const Dataset& dataset_;
     CatalogueFilter filter_;
-    const RulePack* rule_ = nullptr;
+    RuleInForce rule_;
     std::vector<SystemEntry> systems_;
     std::vector<Glass> glass_;
     std::vector<Spacer> spacers_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "FakeMainHost.h"
@@ -72,6 +73,34 @@ TEST_F(ProductComplianceTest, GridRowsJudgeAsTheProduct) {
     EXPECT_EQ(rows[current], VerdictKey(product.verdict));
     EXPECT_NE(std::find(rows.begin(), rows.end(), "pass"), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "fail"), rows.end());
+}
+
+// A broken newest pack: the window's caption, the report's rows and every grid row say the
+// product is not judged and why; the band targets carry no U limit of an older pack.
+TEST_F(ProductComplianceTest, BrokenPackIsNotJudgedOnScreenReportAndGrid) {
+    const fs::path pack = dir.path() / "rules" / "england-2022.rules";
+    std::ifstream in(pack, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string line = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+    std::ofstream(pack, std::ios::app) << "band-min B\n";
+    MainForm& f = Start({2026, 12, 12, 9, 0, 0}, "Casement", "Aluline 50");
+    const ComplianceVerdict v = ProductCompliance(f);
+    EXPECT_EQ(v.verdict, Verdict::NotJudged);
+    const std::string reason =
+        "rules/england-2022.rules:" + line +
+        ": expected a key, an equals sign and a value, a [section] or a # comment: "
+        "\"band-min B\"";
+    EXPECT_EQ(v.reason, reason);
+    EXPECT_EQ(ComplianceCaption(f), "England: not judged: " + reason);
+    EXPECT_EQ(ComplianceReportRows(v),
+              (std::vector<std::string>{
+                  "Window:=Not judged",
+                  ":not judged: rules/england-2022.rules:" + line + ": expected a key, an",
+                  ":equals sign and a value, a [section] or a # comment:", ":\"band-min B\""}));
+    const std::vector<std::string> rows = GlassRowVerdicts(f);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "not judged"), static_cast<long>(rows.size()));
+    EXPECT_FALSE(ProductBandTargets(f).uLimit.has_value());
 }
 
 }  // namespace

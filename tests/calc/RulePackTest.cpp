@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "../support/TempFolder.h"
 #include "calc/Compliance.h"
 #include "calc/RulePack.h"
 
@@ -157,7 +160,7 @@ TEST(ReadRulePack, ErrorsNameFileAndLine) {
         {head + "[window]\nnote = a\nnote = b\n", "p.rules:7: \"note\" appears twice in [window]"},
         {head + "[door]\n[door]\n", "p.rules:6: section [door] appears twice"},
         {head + "colour = red\n", "p.rules:5: unknown key \"colour\" before the first section"},
-        {head + "just words\n", "p.rules:5: expected \"key = value\""},
+        {head + "just words\n", "p.rules:5: expected a key, an equals sign and a value"},
         {"id = x\nname = X\nnation = england\nin-force = 2022-02-30\n",
          "p.rules:4: in-force \"2022-02-30\" is not a date yyyy-mm-dd"},
         {"id = x\nname = X\nnation = ireland\nin-force = 2022-06-15\n",
@@ -175,6 +178,154 @@ TEST(ReadRulePack, ErrorsNameFileAndLine) {
         EXPECT_FALSE(read.pack.has_value());
         ASSERT_FALSE(read.errors.empty());
         EXPECT_EQ(read.errors[0].Text().substr(0, std::string(c.error).size()), c.error);
+    }
+}
+
+// The same pack as Notepad and other editors save it: a byte-order mark, and lines ending in
+// CR LF, a CR alone or LF. An error is still found on its own line.
+TEST(ReadRulePack, ByteOrderMarkAndEveryLineEnding) {
+    const std::vector<std::string> lines{
+        "# comment",      "id = x", "name = X",    "nation = wales", "in-force = 2022-11-23",
+        "[window]",       "",       "u-max = 1.4", "u-source = s",   "band-min = B",
+        "band-source = s"};
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE((bom.empty() ? "" : "BOM ") + std::to_string(end.size()) + " " +
+                         std::to_string(static_cast<int>(end[0])));
+            std::string text = bom;
+            for (const std::string& line : lines)
+                text += line + end;
+            const RulePackRead read = ReadRulePack(text, "p.rules");
+            for (const RulePackError& e : read.errors)
+                ADD_FAILURE() << e.Text();
+            ASSERT_TRUE(read.pack.has_value());
+            EXPECT_EQ(read.pack->id, "x");
+            EXPECT_EQ(read.pack->nation, Nation::Wales);
+            EXPECT_EQ(read.pack->inForce, 20221123);
+            EXPECT_EQ(read.pack->Limits(ProductKind::Window).uMax, 1.4);
+            EXPECT_EQ(read.pack->Limits(ProductKind::Window).bandMin, "B");
+
+            const RulePackRead bad = ReadRulePack(text + "band-min C" + end, "p.rules");
+            ASSERT_FALSE(bad.errors.empty());
+            EXPECT_EQ(bad.errors[0].Text().substr(0, 10), "p.rules:12");
+        }
+    }
+}
+
+// A pack with errors still tells the nation and date it would have judged, where their lines
+// read cleanly: those verdicts are refused, not left to an older pack.
+TEST(ReadRulePack, ABrokenPackKeepsTheNationAndDateItCanRead) {
+    struct Case {
+        std::string text;
+        std::optional<Nation> nation;
+        std::optional<DateNumber> inForce;
+    };
+    const Case cases[] = {
+        {"nation = england\nin-force = 2022-06-15\nname = X\n", Nation::England, 20220615},
+        {"id = x\nnation = englnd\nin-force = 2022-06-15\n", std::nullopt, 20220615},
+        {"id = x\nnation = wales\nin-force = 2022-6-15\n", Nation::Wales, std::nullopt},
+        {"id = x\nname = X\nin-force = 2022-06-15\n[window]\nu-max = 1,4\n", std::nullopt,
+         20220615},
+        {"id = x\nnation = wales\nnation = england\nin-force = 2022-06-15\n", std::nullopt,
+         20220615},
+        {"id = x\nnation = wales\nin-force = 2022-06-15\nin-force = 2023-06-15\n", Nation::Wales,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RulePackRead read = ReadRulePack(c.text, "p.rules");
+        EXPECT_FALSE(read.pack.has_value());
+        EXPECT_EQ(read.nation, c.nation);
+        EXPECT_EQ(read.inForce, c.inForce);
+    }
+}
+
+class RuleFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directory(dir.path() / "rules");
+        std::filesystem::copy_file(
+            std::filesystem::path(DAZ_SAMPLE_DATA_DIR) / "rules" / "england-2014.rules",
+            dir.path() / "rules" / "england-2014.rules");
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / "rules" / name, std::ios::binary) << text;
+    }
+    RulePackSet Load() const { return LoadRulePacks(dir.path() / "rules"); }
+
+    static std::string Pack(const std::string& id, const std::string& nation,
+                            const std::string& date) {
+        return "id = " + id + "\nname = " + id + "\nnation = " + nation + "\nin-force = " + date +
+               "\n[window]\nu-max = 1.4\nu-source = s\n";
+    }
+    static std::string Rule(const RulePackSet& set, Nation nation, DateNumber date) {
+        const RuleInForce rule = RuleOn(set, nation, date);
+        if (rule.refusal)
+            return "refused: " + rule.refusal->Text();
+        return rule.pack ? rule.pack->id : "none";
+    }
+
+    testing::TempFolder dir;
+};
+
+// A broken pack refuses its nation's verdicts from its in-force date on; the older pack judges
+// only the days before it, and other nations are not touched.
+TEST_F(RuleFolder, ABrokenPackRefusesItsNationFromItsDateOn) {
+    Write("england-2022.rules", Pack("england-2022", "england", "2022-06-15") + "band-min B\n");
+    const RulePackSet set = Load();
+    const std::string refused =
+        "refused: rules/england-2022.rules:8: expected a key, an equals sign and a value, a "
+        "[section] or a # "
+        "comment: \"band-min B\"";
+    EXPECT_EQ(Rule(set, Nation::England, 20220614), "england-2014");
+    EXPECT_EQ(Rule(set, Nation::England, 20220615), refused);
+    EXPECT_EQ(Rule(set, Nation::England, 20300101), refused);
+    EXPECT_EQ(Rule(set, Nation::Wales, 20300101), "none");
+    // Judged by that rule: no verdict, the reason, never the older pack's pass.
+    const ComplianceVerdict v =
+        JudgeInForce(RuleOn(set, Nation::England, 20250101), ProductKind::Window, 1.5, "C");
+    EXPECT_EQ(v.verdict, Verdict::NotJudged);
+    EXPECT_EQ(v.pack, nullptr);
+    EXPECT_EQ("refused: " + v.reason, refused);
+    EXPECT_EQ(v.Summary(), "not judged: " + refused.substr(9));
+}
+
+TEST_F(RuleFolder, AnUnknownNationOrDateRefusesMore) {
+    // No readable nation: every nation is refused from its date on.
+    Write("england-2022.rules", "id = x\nname = X\nnation = englnd\nin-force = 2022-06-15\n");
+    RulePackSet set = Load();
+    EXPECT_EQ(Rule(set, Nation::Scotland, 20220614), "none");
+    EXPECT_EQ(
+        Rule(set, Nation::Scotland, 20220615).rfind("refused: rules/england-2022.rules:3:", 0), 0u);
+    EXPECT_EQ(Rule(set, Nation::England, 20220615).rfind("refused: ", 0), 0u);
+    // No readable date: its nation is refused on every date.
+    Write("england-2022.rules", "id = x\nname = X\nnation = england\nin-force = 15/06/2022\n");
+    set = Load();
+    EXPECT_EQ(Rule(set, Nation::England, 20150101).rfind("refused: rules/england-2022.rules:4:", 0),
+              0u);
+    EXPECT_EQ(Rule(set, Nation::Wales, 20250101), "none");
+}
+
+// Two packs of one nation in force on the same day: both are refused, whichever name sorts
+// first, each naming the other.
+TEST_F(RuleFolder, TwoPacksInForceOnOneDayAreBothRefused) {
+    for (const std::string other : {"a-local.rules", "zz-local.rules"}) {
+        SCOPED_TRACE(other);
+        std::filesystem::remove_all(dir.path() / "rules");
+        SetUp();
+        Write("england-2022.rules", Pack("england-2022", "england", "2022-06-15"));
+        Write(other, Pack("local", "England", "2022-06-15"));
+        const RulePackSet set = Load();
+        ASSERT_EQ(set.packs.size(), 1u);
+        EXPECT_EQ(set.packs[0].id, "england-2014");
+        ASSERT_EQ(set.errors.size(), 2u);
+        for (const RulePackError& e : set.errors) {
+            EXPECT_EQ(e.line, 4);
+            EXPECT_NE(e.message.find("comes into force on 2022-06-15 as rules/"), std::string::npos)
+                << e.Text();
+        }
+        EXPECT_EQ(Rule(set, Nation::England, 20220614), "england-2014");
+        EXPECT_EQ(Rule(set, Nation::England, 20220615).rfind("refused: rules/", 0), 0u);
     }
 }
 

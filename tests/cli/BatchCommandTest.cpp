@@ -206,7 +206,7 @@ TEST(CatalogueRowWriter, QuotesAndEscapesTexts) {
         csv,
         "Casement,\"Ventra, 70\",VN101,,VN301,VNB28,\"4/16/4 \"\"Clear\"\"\\Argon\","
         "Nord\x01\u00c9dge,1.1,0.67,\"Bar \"\"S\"\"\",0.041,1.25,1.5,1.375,docl,1.375,-10.5,B,"
-        "123,test-rule,pass,U <= 1.4 W/m2K\n");
+        "123,test-rule,pass,U <= 1.4 W/m2K,\n");
     std::string json;
     row.rated = false;
     CatalogueRowWriter(CatalogueFormat::JsonLines).Append(row, json);
@@ -217,7 +217,8 @@ TEST(CatalogueRowWriter, QuotesAndEscapesTexts) {
               "\"spacer\":\"Bar \\\"S\\\"\",\"determined\":true,\"psi\":0.041,\"u_br443\":1.25,"
               "\"u_en14351\":1.5,\"u_docl\":1.375,\"method\":\"docl\",\"u_shown\":1.375,"
               "\"rating\":null,\"band\":null,\"sel\":\"123\",\"compliance_rule\":\"\","
-              "\"compliance_verdict\":\"no-rule\",\"compliance_limit\":\"\"}\n");
+              "\"compliance_verdict\":\"no-rule\",\"compliance_limit\":\"\","
+              "\"compliance_reason\":\"\"}\n");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -239,7 +240,7 @@ TEST(BatchCommand, WritesTheFilteredRowsInOrder) {
     EXPECT_EQ(lines[0],
               "type,system,outer,vent,transom,bead,glass,supplier,ug,g,spacer,psi,u_br443,"
               "u_en14351,u_docl,method,u_shown,rating,band,sel,compliance_rule,"
-              "compliance_verdict,compliance_limit");
+              "compliance_verdict,compliance_limit,compliance_reason");
     // The first product: the first section of each list with the first Crystal Units glass.
     EXPECT_EQ(lines[1].rfind("Casement,Halcyon 60,HL101,HL201,HL301,HLB20,4/16/4 Float/CU Warmcoat "
                              "Argon,Crystal Units,1.1,0.67,Thermobar TS,0.052,",

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "CliRunner.h"
@@ -26,6 +28,17 @@ std::vector<std::string> Args(const char* command, const std::string& type,
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The text as a JSON string holds it (quotes and backslashes escaped).
+std::string JsonEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
 }
 
 // The text of a JSON string value after `"key":"`, or "" when there is none.
@@ -174,25 +187,148 @@ TEST(SolveCommand, DoorHasNoGTargetAndTextNamesTheLimit) {
         << text.out;
 }
 
-// A pack that cannot be read is named with its line on standard error and left out; the
-// others still judge.
-TEST(RateCommand, UnreadablePackIsAWarningAndLeftOut) {
+// The csv field as the batch writes it: quoted when it holds a comma or a quote.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+// England's 2022 pack, saved as an editor may save it or with one defect, beside the 2014 pack
+// it replaced. A window that fails 2022 (U 1.64, band E) passes 2014: the verdict is 2022's, or
+// "not judged" with the file, line and reason, through rate --json and batch; never 2014's.
+TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
     namespace fs = std::filesystem;
-    daz::testing::TempFolder dir;
-    fs::copy_file(fs::path(kSample) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-    fs::create_directory(dir.path() / "rules");
-    fs::copy_file(fs::path(kSample) / "rules" / "england-2014.rules",
-                  dir.path() / "rules" / "england-2014.rules");
-    std::ofstream(dir.path() / "rules" / "england-2022.rules")
-        << "id = england-2022\nname = X\nnation = england\nin-force = 2022-06-15\n[window]\n"
-           "u-max = 1.4 W/m2K\nu-source = s\n";
-    const auto run = RunCommand({"rate", "--data-dir", dir.path().string(), "--type", "Casement",
-                                 "--system", "Ventra 70", "--json"});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.err,
-              "daz-cli: warning: rules/england-2022.rules:6: u-max \"1.4 W/m2K\" is not a U value "
-              "in W/m2K (for example 1.4)\n");
-    EXPECT_TRUE(Has(run.out, "\"rule\":\"england-2014\"")) << run.out;
+    std::ifstream in(fs::path(kSample) / "rules" / "england-2022.rules", std::ios::binary);
+    const std::string pack((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(pack.find("\nu-max = 1.4\n"), std::string::npos);
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = pack;
+        for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const auto lineOf = [&](const std::string& text, const std::string& part) {
+        return 1 +
+               std::count(text.begin(), text.begin() + static_cast<long>(text.find(part)), '\n');
+    };
+    const std::string strayAt = "\n[window]\n";
+    const std::string stray = replaced(strayAt, "\n[window]\nband-min B\n");
+    const std::string comma = replaced("\nu-max = 1.4\n", "\nu-max = 1,4\n");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // beside england-2014.rules
+        std::string date;
+        std::string rule;    // the rule that judges, "" for none
+        std::string reason;  // "" when judged
+    };
+    const std::string rules = "rules/england-2022.rules";
+    const Case cases[] = {
+        {"as shipped", {{"england-2022.rules", pack}}, "2025-01-01", "england-2022", ""},
+        {"Notepad: BOM and CR LF",
+         {{"england-2022.rules", "\xEF\xBB\xBF" + replaced("\n", "\r\n")}},
+         "2025-01-01",
+         "england-2022",
+         ""},
+        {"CR only",
+         {{"england-2022.rules", replaced("\n", "\r")}},
+         "2025-01-01",
+         "england-2022",
+         ""},
+        {"stray line",
+         {{"england-2022.rules", stray}},
+         "2025-01-01",
+         "",
+         rules + ":" + std::to_string(lineOf(stray, "band-min B\n")) +
+             ": expected a key, an equals sign and a value, a [section] or a # comment: \"band-min "
+             "B\""},
+        {"stray line, a day before it is in force",
+         {{"england-2022.rules", stray}},
+         "2022-06-14",
+         "england-2014",
+         ""},
+        {"decimal comma",
+         {{"england-2022.rules", comma}},
+         "2025-01-01",
+         "",
+         rules + ":" + std::to_string(lineOf(comma, "u-max = 1,4")) +
+             ": u-max \"1,4\" is not a U value in W/m2K (for example 1.4)"},
+        {"no id",
+         {{"england-2022.rules", replaced("id = england-2022\n", "")}},
+         "2025-01-01",
+         "",
+         rules + ": the pack has no \"id\""},
+        {"two packs on one day, the other named after it",
+         {{"england-2022.rules", pack}, {"local.rules", replaced("england-2022", "local")}},
+         "2025-01-01",
+         "",
+         rules + ":5: comes into force on 2022-06-15 as rules/local.rules does, for England: "
+                 "neither is used, as which one is in force cannot be told"},
+        {"two packs on one day, the other named before it",
+         {{"england-2022.rules", pack}, {"a-local.rules", replaced("england-2022", "local")}},
+         "2025-01-01",
+         "",
+         "rules/a-local.rules:5: comes into force on 2022-06-15 as rules/england-2022.rules does, "
+         "for England: neither is used, as which one is in force cannot be told"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        daz::testing::TempFolder dir;
+        fs::copy_file(fs::path(kSample) / "DAZ.DAT", dir.path() / "DAZ.DAT");
+        fs::create_directory(dir.path() / "rules");
+        fs::copy_file(fs::path(kSample) / "rules" / "england-2014.rules",
+                      dir.path() / "rules" / "england-2014.rules");
+        for (const auto& [name, text] : c.files)
+            dir.Write(fs::path("rules") / name, text);
+        const std::vector<std::string> product{
+            "--data-dir", dir.path().string(), "--type", "Casement",
+            "--system",   "Aluline 50",        "--date", c.date};
+
+        std::vector<std::string> rate{"rate", "--json"};
+        rate.insert(rate.end(), product.begin(), product.end());
+        const auto run = RunCommand(rate);
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (c.reason.empty()) {
+            EXPECT_TRUE(Has(run.out, "\"rule\":\"" + c.rule + "\"")) << run.out;
+            EXPECT_TRUE(Has(run.out, c.rule == "england-2022" ? "\"verdict\":\"fail\""
+                                                              : "\"verdict\":\"pass\""))
+                << run.out;
+        } else {
+            EXPECT_TRUE(Has(run.out,
+                            "\"rule\":null,\"kind\":\"window\",\"verdict\":\"not-judged\","
+                            "\"reason\":\"" +
+                                JsonEscaped(c.reason) + "\""))
+                << run.out;
+            EXPECT_TRUE(Has(run.err, "daz-cli: warning: " + c.reason + "\n")) << run.err;
+        }
+
+        std::vector<std::string> batch{"batch", "--supplier", "Crystal Units", "--spacer",
+                                       "Thermobar TS"};
+        batch.insert(batch.end(), product.begin(), product.end());
+        const auto rows = RunCommand(batch);
+        ASSERT_EQ(rows.status, 0) << rows.err;
+        std::istringstream lines(rows.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_TRUE(Has(line,
+                        ",compliance_rule,compliance_verdict,compliance_limit,"
+                        "compliance_reason"))
+            << line;
+        int count = 0;
+        for (; std::getline(lines, line); ++count) {
+            if (c.reason.empty()) {
+                EXPECT_TRUE(Has(line, "," + c.rule + ",")) << line;
+                EXPECT_EQ(line.back(), ',') << line;  // no reason
+            } else {
+                const std::string tail = ",,not-judged,," + CsvField(c.reason);
+                EXPECT_EQ(line.substr(line.size() - std::min(line.size(), tail.size())), tail);
+            }
+        }
+        EXPECT_GT(count, 0);
+    }
 }
 
 }  // namespace
