@@ -91,6 +91,36 @@ TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
     EXPECT_FALSE(form->timer1Enabled);
 }
 
+// "Delete Glass" asks first, naming the unit; No leaves the list and the file as they were, Yes
+// removes the unit and writes the file at once.
+TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
+    auto form = Start();
+    const std::string unit = "4/16/4 Mine,Own Glass Co,1.1,0.62";
+    form->SaveUserGlassRecord(unit, false);
+    ASSERT_EQ(form->glassGrid.CurrentLine(), unit);
+    ASSERT_TRUE(form->SaveUserGlass());
+    const fs::path file = dir.path() / "UserGlass1.DAT";
+    const auto written = fs::last_write_time(file);
+    const size_t count = form->userGlass.size();
+
+    host.confirm = false;
+    form->DeleteGlass1Click();
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], "Delete Glass: Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
+    EXPECT_EQ(form->userGlass.size(), count);
+    EXPECT_EQ(form->glassGrid.CurrentLine(), unit);
+    EXPECT_EQ(fs::last_write_time(file), written);
+
+    host.confirm = true;
+    form->DeleteGlass1Click();
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_EQ(std::count(form->userGlass.begin(), form->userGlass.end(), unit), 0);
+    EXPECT_EQ(dir.Read("UserGlass1.DAT").find("Mine"), std::string::npos);
+
+    // A unit without a supplier is named without the brackets.
+    EXPECT_EQ(DeleteGlassQuestion("4/16/4 Bare,,1.2,0.6"), "Delete the glass unit 4/16/4 Bare?");
+}
+
 TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
     fs::remove(dir.path() / "DAZ.DAT");
     auto form = Start();

@@ -73,6 +73,10 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
                : answer == QMessageBox::No ? Answer::No
                                            : Answer::Cancel;
     };
+    confirmBox = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
 
     BuildWidgets();
     BuildMenuBar();
@@ -337,6 +341,12 @@ MainHost::Answer MainWindow::AskYesNoCancel(const std::string& title, const std:
     if (!interactive)
         return Answer::Cancel;
     return questionBox(QString::fromStdString(title), QString::fromStdString(text));
+}
+
+bool MainWindow::AskYesNo(const std::string& title, const std::string& text) {
+    if (!interactive)
+        return false;
+    return confirmBox(QString::fromStdString(title), QString::fromStdString(text));
 }
 
 void MainWindow::SetBusy(bool busy) {

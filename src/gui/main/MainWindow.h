@@ -59,13 +59,16 @@ class MainWindow : public QMainWindow, public MainHost {
     // Opens a web address or a document with the desktop's handler (tests record it instead).
     std::function<void(const std::string& address)> openAddress;
 
-    // The modal boxes: an error with OK, and a question with Yes, No and Cancel.
+    // The modal boxes: an error with OK, a question with Yes, No and Cancel, and a confirmation
+    // with Yes and No (No the default; true for Yes).
     std::function<void(const QString& title, const QString& text)> errorBox;
     std::function<Answer(const QString& title, const QString& text)> questionBox;
+    std::function<bool(const QString& title, const QString& text)> confirmBox;
 
     // MainHost.
     void ShowError(const std::string& title, const std::string& text) override;
     Answer AskYesNoCancel(const std::string& title, const std::string& text) override;
+    bool AskYesNo(const std::string& title, const std::string& text) override;
     void SetBusy(bool busy) override;
     void ProcessPendingEvents() override;
     void RequestQuit() override;
