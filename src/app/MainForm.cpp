@@ -459,6 +459,10 @@ FormChanges MainForm::MethodChange(UMethod method) {
     if (method == UMethod::EN14351 && !IsCasementFamily(calc.State().type))
         return {};  // the button is disabled for other types
     calc.State().method = method;
+    // The grid's U column shows the method's U value, and its caption names the method: the
+    // rows are worked out again, or they would keep the last method's values.
+    GlassGridContext ctx = GridContext();
+    glassGrid.RateRows(ctx);
     return {false, true, false, false, false, false};
 }
 

@@ -121,6 +121,39 @@ TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
     EXPECT_EQ(DeleteGlassQuestion("4/16/4 Bare,,1.2,0.6"), "Delete the glass unit 4/16/4 Bare?");
 }
 
+// A U value on screen names the method it was worked out by, and the grid's U column follows
+// a method change at once (it used to keep the last method's values under the new caption).
+TEST_F(MainFormTest, UValuesNameTheirMethodAndTheGridFollowsIt) {
+    auto form = Start();
+    form->TypeChange(0);  // Casement: all three methods
+    const int line = form->glassGrid.row - 1;
+    const CalcState& s = form->calc.State();
+    for (const UMethod method : {UMethod::BR443, UMethod::EN14351, UMethod::DocL}) {
+        form->MethodChange(method);
+        const std::string shown = form->glassGrid.Cell(line, 7);
+        form->TypeChange(0);  // the whole product again, the method kept
+        ASSERT_EQ(s.method, method);
+        EXPECT_EQ(shown, form->glassGrid.Cell(line, 7)) << UMethodName(method);
+    }
+    EXPECT_EQ(UValueWithMethod("1.3", s), "U 1.3 W/m²K (Doc L)");
+
+    // A door is never rated by EN 14351-1: a method left over from a window is named BR443.
+    CalcState door;
+    door.type = ProductType::HingeDoorSingle;
+    door.method = UMethod::EN14351;
+    EXPECT_EQ(UValueWithMethod("1.4", door), "U 1.4 W/m²K (BR443)");
+    door.method = UMethod::DocL;
+    EXPECT_EQ(ShownUMethodName(door), "Doc L");
+
+    // The File menu's report names follow the product, not the report screen last viewed.
+    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
+    EXPECT_EQ(form->screens.ReportName(true), "U Value Certificate");
+    form->TabSet1Change(Screens::kUValueReport);
+    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
+    form->screens.SetRatingName(true);
+    EXPECT_EQ(form->screens.ReportName(false), "DSER Report");
+}
+
 TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
     fs::remove(dir.path() / "DAZ.DAT");
     auto form = Start();

@@ -45,7 +45,11 @@ QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (section == Regs)
         return QStringLiteral("Regs");
-    return QString::fromStdString(form_.glassGrid.header[static_cast<size_t>(section)]);
+    std::string text = form_.glassGrid.header[static_cast<size_t>(section)];
+    // The column shows the U value of the chosen method: its caption says which.
+    if (section == UValue)
+        text += "\n(" + std::string(ShownUMethodName(form_.calc.State())) + ")";
+    return QString::fromStdString(text);
 }
 
 void GlassGridModel::Refresh(bool listChanged) {

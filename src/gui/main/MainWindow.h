@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "dialogs/AboutForm.h"
 
+class QAction;
 class QWidget;
 
 namespace daz::gui {
@@ -89,6 +90,10 @@ class MainWindow : public QMainWindow, public MainHost {
     void AddGlass();
     void EditGlass();
     std::function<void(class GlassDialog& dialog)> prepareGlassDialog;
+    // "Manufacturer Details...": the name, company and details lines every document shows, and
+    // the logo; `prepareManufacturerDialog` lets tests drive the dialog.
+    void EditManufacturerDetails();
+    std::function<void(class ManufacturerDialog& dialog)> prepareManufacturerDialog;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +118,12 @@ class MainWindow : public QMainWindow, public MainHost {
     std::unique_ptr<CatalogueExportCommand> catalogue_;  // likewise
     std::unique_ptr<OnlineServices> online_;             // hooks into the form: likewise
 
+    // The File menu's energy rating report commands, renamed with the product.
+    struct ReportActions {
+        QAction* print = nullptr;
+        QAction* preview = nullptr;
+        QAction* exportPdf = nullptr;
+    } reportActions_;
     TopMenu* topMenu_ = nullptr;
     QWidget* panelMain_ = nullptr;
     QWidget* middle_ = nullptr;
