@@ -40,8 +40,14 @@ const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
 }
 
 QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+        return {};
+    // A narrow column may cut its caption: the tip says the method whole.
+    if (role == Qt::ToolTipRole && section == UValue) {
+        return QString::fromStdString("U value with this glass, by " +
+                                      std::string(ShownUMethodName(form_.calc.State())));
+    }
+    if (role != Qt::DisplayRole)
         return {};
     if (section == Regs)
         return QStringLiteral("Regs");
