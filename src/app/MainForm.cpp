@@ -46,6 +46,12 @@ class BusyCursor {
 
 }  // namespace
 
+std::string DeleteGlassQuestion(std::string_view glassLine) {
+    const std::string supplier = Trim(FieldAt(glassLine, 1));
+    return "Delete the glass unit " + Trim(FieldAt(glassLine, 0)) +
+           (supplier.empty() ? "" : " (" + supplier + ")") + "?";
+}
+
 FormChanges& FormChanges::operator|=(const FormChanges& o) {
     lists = lists || o.lists;
     results = results || o.results;
@@ -453,6 +459,10 @@ FormChanges MainForm::MethodChange(UMethod method) {
     if (method == UMethod::EN14351 && !IsCasementFamily(calc.State().type))
         return {};  // the button is disabled for other types
     calc.State().method = method;
+    // The grid's U column shows the method's U value, and its caption names the method: the
+    // rows are worked out again, or they would keep the last method's values.
+    GlassGridContext ctx = GridContext();
+    glassGrid.RateRows(ctx);
     return {false, true, false, false, false, false};
 }
 
@@ -516,6 +526,11 @@ FormChanges MainForm::GlassHeaderClick(int column) {
 }
 
 FormChanges MainForm::DeleteGlass1Click() {
+    // One misclick must not lose a unit the user typed in: the delete waits for a Yes.
+    const int line = glassGrid.row - 1;
+    if (line < 0 || line >= static_cast<int>(glassGrid.memoGlass.size()) ||
+        !host_.AskYesNo("Delete Glass", DeleteGlassQuestion(glassGrid.CurrentLine())))
+        return {};
     if (!glassGrid.DeleteCurrent(userGlass))
         return {};
     UserGlassChanged = true;

@@ -50,6 +50,9 @@ struct FormChanges {
     static FormChanges All();
 };
 
+// "Delete the glass unit <specification> (<supplier>)?" for a glass line.
+std::string DeleteGlassQuestion(std::string_view glassLine);
+
 class MainForm {
   public:
     // The constructor's steps: the settings store is open, the program folder known, the marker
@@ -107,7 +110,8 @@ class MainForm {
     FormChanges GlassClick(const std::string& caption);
     // A click on the grid's header: sorts by that column (0 "Thk" .. 7; "SEL" keeps the order).
     FormChanges GlassHeaderClick(int column);
-    // `DeleteGlass1Click`: removes the current row's glass (every copy from the user glass).
+    // `DeleteGlass1Click`: after a Yes to DeleteGlassQuestion, removes the current row's glass
+    // (every copy from the user glass); No changes nothing.
     FormChanges DeleteGlass1Click();
     // `Image8Click`: the information icons show hint panel 45 (spacer bar) or 44 (U value).
     FormChanges ShowHint(int panel);

@@ -17,6 +17,9 @@ class MainHost {
     virtual void ShowError(const std::string& title, const std::string& text) = 0;
     // A modal question with Yes, No and Cancel.
     virtual Answer AskYesNoCancel(const std::string& title, const std::string& text) = 0;
+    // A modal confirmation with Yes and No, No the default button (Enter does not destroy
+    // anything); true only for Yes.
+    virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
 
     // The hourglass cursor on (nested calls count) or off.
     virtual void SetBusy(bool busy) = 0;

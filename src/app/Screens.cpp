@@ -1,11 +1,35 @@
 #include "app/Screens.h"
 
+#include "calc/ProductType.h"
+
 namespace daz {
 
 namespace {
 constexpr const char* kSettings = "Settings";
 constexpr int kNarrowWindow = 1200;  // px: at or below, the label preview gives way
 }  // namespace
+
+std::string_view UMethodName(UMethod method) {
+    switch (method) {
+        case UMethod::BR443:
+            return "BR443";
+        case UMethod::EN14351:
+            return "EN 14351-1";
+        case UMethod::DocL:
+            break;
+    }
+    return "Doc L";
+}
+
+std::string_view ShownUMethodName(const CalcState& state) {
+    if (state.method == UMethod::EN14351 && !IsCasementFamily(state.type))
+        return UMethodName(UMethod::BR443);
+    return UMethodName(state.method);
+}
+
+std::string UValueWithMethod(std::string_view uText, const CalcState& state) {
+    return "U " + std::string(uText) + " W/m\u00b2K (" + std::string(ShownUMethodName(state)) + ")";
+}
 
 Screens::Screens(bool developerMode)
     : menu{"Specification", "DAZ Report", "U Value Report", "DAZ Label", "?"} {
@@ -25,6 +49,10 @@ void Screens::SetRatingName(bool doorsetRating) {
         currentScreenName = menu[1];
     if (labelCurrent)
         currentScreenName = menu[3];
+}
+
+std::string Screens::ReportName(bool uValueCertificate) const {
+    return uValueCertificate ? "U Value Certificate" : menu[1];
 }
 
 Screens::MenuAction Screens::LabelMouseClick(int entry, bool loading) {

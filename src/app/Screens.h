@@ -5,9 +5,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/CalcState.h"
+
 namespace daz {
+
+// The method's name beside a U value on screen: "BR443", "EN 14351-1", "Doc L".
+std::string_view UMethodName(UMethod method);
+// The name of the method whose U value the screens show for the product: the chosen one, but
+// "BR443" for EN 14351-1 on a type outside the casement family, which is rated by BR443.
+std::string_view ShownUMethodName(const CalcState& state);
+// A U value on screen with its unit and the method it was worked out by: "U 1.3 W/m²K (Doc L)".
+std::string UValueWithMethod(std::string_view uText, const CalcState& state);
 
 class Screens {
   public:
@@ -47,6 +58,11 @@ class Screens {
 
     // The report and label entries read "DSER ..." while a doorset is rated.
     void SetRatingName(bool doorsetRating);
+
+    // A report as the File menu and the print and export titles name it, whichever report
+    // screen was viewed last: the energy rating report ("DAZ Report", "DSER Report" for a
+    // doorset) or the U value report ("U Value Certificate", as its page is headed).
+    std::string ReportName(bool uValueCertificate) const;
 
     // `LabelMouseClick` on menu entry `entry`: ignored while loading. Changes the screen name and
     // the tab, and says whether the About box or the settings command is wanted.

@@ -1,6 +1,6 @@
 // The main form's platform where there is no window (the command line, tests): errors go to a
-// stream when one is given; nothing is asked, shown or waited for, and the save prompt's answer
-// is Cancel.
+// stream when one is given; nothing is asked, shown or waited for, the save prompt's answer
+// is Cancel and a confirmation's No.
 #pragma once
 
 #include <ostream>
@@ -21,6 +21,7 @@ class SilentMainHost final : public MainHost {
     Answer AskYesNoCancel(const std::string&, const std::string&) override {
         return Answer::Cancel;
     }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
     void SetBusy(bool) override {}
     void ProcessPendingEvents() override {}
     void RequestQuit() override {}

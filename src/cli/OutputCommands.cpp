@@ -2,6 +2,7 @@
 // report of one product, written as picture or PDF files.
 #include <QImage>
 
+#include "app/ManufacturerDetailsForm.h"
 #include "app/ProductOutputs.h"
 #include "app/Settings.h"
 #include "app/SettingsMarginStore.h"
@@ -32,6 +33,11 @@ struct Drawing {
 };
 
 std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
+    for (const char* option : {"--manufacturer", "--company", "--details"}) {
+        const auto text = args.Value(option);
+        if (const auto problem = text ? ManufacturerDetailsForm::Problem(*text) : std::nullopt)
+            throw UsageError{std::string(option) + ": " + *problem};
+    }
     auto product = BuildProduct(args, ctx);
     if (!product)
         return std::nullopt;
@@ -43,6 +49,13 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     form.SetCompany(user.Company());
     form.SetManufacturerDetails(user.ManufacturerDetails());
     form.SetSchemeNumber(user.SchemeNumber());
+    // The manufacturer's texts given for this run only; the user's settings keep theirs.
+    for (const auto& [option, set] : {std::pair{"--manufacturer", &Settings::SetManufacturer},
+                                      std::pair{"--company", &Settings::SetCompany},
+                                      std::pair{"--details", &Settings::SetManufacturerDetails}}) {
+        if (const auto text = args.Value(option))
+            (form.*set)(Trim(*text));
+    }
     // The manufacturer's logo, as the window shows it.
     if (const std::string logo = user.LogoFile(); !logo.empty())
         UseManufacturerLogo(d.product->form->ProgramFolder() / Utf8ToPath(logo));
@@ -146,8 +159,27 @@ int CalibrationSheet(const Args& args, CliContext& ctx) {
 OptionSpec WithProduct(std::initializer_list<const char*> flags,
                        std::initializer_list<const char*> valued) {
     OptionSpec spec = ProductSpec(flags, valued);
-    spec.valued.insert("--out");
+    for (const char* v : {"--out", "--manufacturer", "--company", "--details"})
+        spec.valued.insert(v);
     return spec;
+}
+
+// The manufacturer options of the document commands, for their synopsis and --help.
+constexpr const char* kManufacturerSynopsis =
+    " [--manufacturer TEXT] [--company TEXT] [--details TEXT]";
+
+std::string DocumentDefaults() {
+    return std::string(kProductDefaults) +
+           "  --manufacturer --company --details\n"
+           "                                   the manufacturer's name (rating label, report), "
+           "company\n"
+           "                                   line (scheme label, report's frame supplier) and "
+           "details\n"
+           "                                   line (printed label), for this run; not given: "
+           "the\n"
+           "                                   settings' MAN, COMPANY and SIM (File > "
+           "Manufacturer\n"
+           "                                   Details... in the window)\n";
 }
 
 }  // namespace
@@ -155,21 +187,22 @@ OptionSpec WithProduct(std::initializer_list<const char*> flags,
 std::vector<Command> OutputCommands() {
     return {
         {{"label"},
-         std::string(kProductSynopsis) + " [--scale S] --out FILE.png|.bmp|.pdf|.svg",
+         std::string(kProductSynopsis) + kManufacturerSynopsis +
+             " [--scale S] --out FILE.png|.bmp|.pdf|.svg",
          "the rating label as drawn on the 381 x 566 picture (S times larger with --scale), or "
          "as a vector PDF or SVG of its printed size",
          WithProduct({}, {"--scale"}),
          Label,
-         kProductDefaults},
+         DocumentDefaults()},
         {{"scheme-label"},
-         std::string(kProductSynopsis) + " --out FILE.png|.bmp|.pdf|.svg",
+         std::string(kProductSynopsis) + kManufacturerSynopsis + " --out FILE.png|.bmp|.pdf|.svg",
          "the 676 x 949 scheme label (or a PDF or SVG of it); bands other than A, B, C: "
          "\"Not available\", exit 3",
          WithProduct({}, {}),
          SchemeLabelCommand,
-         kProductDefaults},
+         DocumentDefaults()},
         {{"report"},
-         std::string(kProductSynopsis) +
+         std::string(kProductSynopsis) + kManufacturerSynopsis +
              " [--u-value] [--colour] [--company-notes TEXT] [--project-notes TEXT] "
              "[--date-notes TEXT] --out FILE.pdf|.png",
          "the rating report (or the U value report) as an A4 PDF (inside a 5 mm printable "
@@ -177,14 +210,14 @@ std::vector<Command> OutputCommands() {
          WithProduct({"--u-value", "--colour"},
                      {"--company-notes", "--project-notes", "--date-notes"}),
          ReportCommand,
-         kProductDefaults},
+         DocumentDefaults()},
         {{"print-label"},
-         std::string(kProductSynopsis) + " --out FILE.pdf",
+         std::string(kProductSynopsis) + kManufacturerSynopsis + " --out FILE.pdf",
          "the label on A5 stationery as a printer gets it, with the stored printer margins; "
          "a product without a rating: \"Not available\", exit 3",
          WithProduct({}, {}),
          PrintLabel,
-         kProductDefaults},
+         DocumentDefaults()},
         {{"calibration-sheet"},
          "[--data-dir DIR] --out FILE.pdf",
          "the printer margin calibration sheet on A5",

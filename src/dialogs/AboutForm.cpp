@@ -19,17 +19,32 @@ void AboutForm::ShowVersion(std::string_view release, const Dataset& dataset) {
     edit3 = std::string(release);
     edit1 = line(2);
     edit2 = line(3);
-    edit5 = line(4);
+    const std::string count = line(4);
+    if (count == edit5 && (countingUp || edit4 == edit5))
+        return;  // the same figures: the count-up goes on, or stays where it ended
+    edit5 = count;
+    counter_ = 0;
+    if (ReadNumber(edit5, 0) > 0) {
+        edit4 = "0";
+        countingUp = true;
+    } else {
+        edit4 = edit5;
+        countingUp = false;
+    }
 }
 
 void AboutForm::Timer2Timer(const std::function<int()>& randomDigit) {
+    if (!countingUp)
+        return;
     counter_ += 2;
     edit4 =
         std::to_string(counter_) + std::to_string(randomDigit()) + std::to_string(randomDigit());
     const double shown = ReadNumber(edit4, 0);
     const double target = ReadNumber(edit5, 0);
-    if (!(shown < target))
+    if (!(shown < target)) {
         edit4 = edit5;
+        countingUp = false;
+    }
 }
 
 void AboutForm::CheckBoxUpdateClick(bool checked) {

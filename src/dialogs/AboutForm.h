@@ -18,12 +18,17 @@ class AboutForm {
   public:
     AboutForm(SettingsStore& store, std::filesystem::path programFolder);
 
-    // The release and the dataset's version lines 2, 3 and 4 into the fields.
+    // The release and the dataset's version lines 2, 3 and 4 into the fields. The count-up
+    // starts here, once the dataset gives its simulation count: started with the window, before
+    // the load, it would find no count and stop at once. Another count (a new dataset) counts
+    // up again from 0; a dataset without a number shows its text as it is.
     void ShowVersion(std::string_view release, const Dataset& dataset);
 
-    // `Timer2Timer`, every 2 ms: the count-up races towards the simulation count and stops
-    // there. `randomDigit` gives 0..8.
+    // `Timer2Timer`, every 2 ms while `countingUp`: the count-up races towards the simulation
+    // count and stops there. `randomDigit` gives 0..8.
     void Timer2Timer(const std::function<int()>& randomDigit);
+    // Whether the count-up still runs (the view's timer ticks only then).
+    bool countingUp = false;
 
     // `Image1MouseDown`: a click on the pictures closes the window only as a splash.
     bool Image1MouseDown() const { return !button1Visible; }

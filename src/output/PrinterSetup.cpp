@@ -1,6 +1,7 @@
 #include "output/PrinterSetup.h"
 
 #include "core/Fields.h"
+#include "core/Text.h"
 
 namespace daz {
 
@@ -63,16 +64,60 @@ void PrinterSetupForm::Edit2Change() {
     button3Visible = !AllDefault();
 }
 
+std::string_view PrinterSetupForm::EditName(Edit edit) {
+    switch (edit) {
+        case Edit::Top:
+            return "Top margin";
+        case Edit::Bottom:
+            return "Bottom margin";
+        case Edit::Right:
+            return "Right margin";
+        case Edit::Left:
+            break;
+    }
+    return "Left margin";
+}
+
+std::optional<int> PrinterSetupForm::ReadMarginText(std::string_view text) {
+    std::string_view t = TrimView(text);
+    // The boxes are in millimetres: a unit typed after the number says the same.
+    if (t.size() >= 2 && (t.substr(t.size() - 2) == "mm" || t.substr(t.size() - 2) == "MM"))
+        t = TrimView(t.substr(0, t.size() - 2));
+    const auto number = ParseWholeNumber(t);
+    if (!number || *number < 0 || *number > kMaxMargin)
+        return std::nullopt;
+    return number;
+}
+
 void PrinterSetupForm::Button1Click() {
-    // What is not a whole number on the paper is stored as the default.
-    const auto store = [this](PrinterValue name, Edit edit) {
-        const int number = ParseWholeNumber(EditText(edit)).value_or(kDefaultMargin);
-        store_.Write(name, MarginOnPaper(number, PaperFor(name)));
+    // Every box is read before anything is stored: a margin the label print cannot use is
+    // refused rather than stored as the default without a word.
+    struct Margin {
+        PrinterValue name;
+        Edit edit;
     };
-    store(PrinterValue::MarginTop, Edit::Top);
-    store(PrinterValue::MarginBottom, Edit::Bottom);
-    store(PrinterValue::MarginRight, Edit::Right);
-    store(PrinterValue::MarginLeft, Edit::Left);
+    constexpr Margin margins[] = {{PrinterValue::MarginTop, Edit::Top},
+                                  {PrinterValue::MarginBottom, Edit::Bottom},
+                                  {PrinterValue::MarginRight, Edit::Right},
+                                  {PrinterValue::MarginLeft, Edit::Left}};
+    std::array<int, 4> read{};
+    error.clear();
+    errorEdit.reset();
+    for (size_t i = 0; i < std::size(margins); ++i) {
+        const auto number = ReadMarginText(EditText(margins[i].edit));
+        if (!number) {
+            errorEdit = margins[i].edit;
+            error = std::string(EditName(margins[i].edit)) + ": \"" + EditText(margins[i].edit) +
+                    "\" is not a whole number of millimetres from 0 to " +
+                    std::to_string(kMaxMargin) +
+                    ". Measure from the marker on the calibration sheet to the edge of the paper.";
+            closeRequested = false;
+            return;
+        }
+        read[i] = *number;
+    }
+    for (size_t i = 0; i < std::size(margins); ++i)
+        store_.Write(margins[i].name, read[i]);
     store_.Write(PrinterValue::AutoA5, checkBox1 ? 1 : 0);
     closeRequested = true;
 }

@@ -1,11 +1,13 @@
 // The printer margin calibration dialog as plain state and handlers: four margin edits, the
 // "set paper to A5" check box, the "Reset" button's visibility and the "Cancel"/"OK" caption.
 // The edits are stored when the dialog closes by either button (and by Esc), so "Cancel" keeps
-// what was typed too.
+// what was typed too; a margin that is not a whole number of millimetres in range is refused
+// with a message naming its box, and the dialog stays open.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,8 +51,17 @@ class PrinterSetupForm {
     void FormShow();
     // Change handler of all four edits.
     void Edit2Change();
-    // "Cancel"/"OK" and Esc: stores the edits (30 for a non-number) and the A5 choice, closes.
+    // "Cancel"/"OK" and Esc: stores the edits and the A5 choice and closes. When a margin is
+    // not a whole number from 0 to kMaxMargin ("28 mm" is read as 28), nothing is stored, the
+    // dialog stays open, and `error` says which box and why (`errorEdit` is that box).
     void Button1Click();
+    static constexpr int kMaxMargin = 60;
+    std::string error;
+    std::optional<Edit> errorEdit;
+    // The box's name in messages: "Top margin" ...
+    static std::string_view EditName(Edit edit);
+    // The margin a box's text gives, or nullopt when it is not one.
+    static std::optional<int> ReadMarginText(std::string_view text);
     // "Print Calibration Sheet".
     void Button2Click();
     // "Reset": stores 30 for every margin and loads the dialog again.

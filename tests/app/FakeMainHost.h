@@ -1,5 +1,5 @@
 // A main form host for tests: records what the form asked of the platform and answers the save
-// prompt as told.
+// prompt and the confirmations as told (a confirmation is agreed to unless a test says No).
 #pragma once
 
 #include <string>
@@ -18,6 +18,10 @@ class FakeHost : public MainHost {
         questions.push_back(title + ": " + text);
         return answer;
     }
+    bool AskYesNo(const std::string& title, const std::string& text) override {
+        questions.push_back(title + ": " + text);
+        return confirm;
+    }
     void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void ProcessPendingEvents() override { ++pumps; }
     void RequestQuit() override { ++quits; }
@@ -31,6 +35,7 @@ class FakeHost : public MainHost {
 
     std::vector<std::string> errors, questions;
     Answer answer = Answer::Cancel;
+    bool confirm = true;
     int busyDepth = 0, pumps = 0, quits = 0, closes = 0, progressShown = 0;
     int lastProgress = 0, progressMaximum = 0;
     bool progressClosed = false;

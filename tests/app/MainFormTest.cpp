@@ -91,6 +91,69 @@ TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
     EXPECT_FALSE(form->timer1Enabled);
 }
 
+// "Delete Glass" asks first, naming the unit; No leaves the list and the file as they were, Yes
+// removes the unit and writes the file at once.
+TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
+    auto form = Start();
+    const std::string unit = "4/16/4 Mine,Own Glass Co,1.1,0.62";
+    form->SaveUserGlassRecord(unit, false);
+    ASSERT_EQ(form->glassGrid.CurrentLine(), unit);
+    ASSERT_TRUE(form->SaveUserGlass());
+    const fs::path file = dir.path() / "UserGlass1.DAT";
+    const auto written = fs::last_write_time(file);
+    const size_t count = form->userGlass.size();
+
+    host.confirm = false;
+    form->DeleteGlass1Click();
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], "Delete Glass: Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
+    EXPECT_EQ(form->userGlass.size(), count);
+    EXPECT_EQ(form->glassGrid.CurrentLine(), unit);
+    EXPECT_EQ(fs::last_write_time(file), written);
+
+    host.confirm = true;
+    form->DeleteGlass1Click();
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_EQ(std::count(form->userGlass.begin(), form->userGlass.end(), unit), 0);
+    EXPECT_EQ(dir.Read("UserGlass1.DAT").find("Mine"), std::string::npos);
+
+    // A unit without a supplier is named without the brackets.
+    EXPECT_EQ(DeleteGlassQuestion("4/16/4 Bare,,1.2,0.6"), "Delete the glass unit 4/16/4 Bare?");
+}
+
+// A U value on screen names the method it was worked out by, and the grid's U column follows
+// a method change at once (it used to keep the last method's values under the new caption).
+TEST_F(MainFormTest, UValuesNameTheirMethodAndTheGridFollowsIt) {
+    auto form = Start();
+    form->TypeChange(0);  // Casement: all three methods
+    const int line = form->glassGrid.row - 1;
+    const CalcState& s = form->calc.State();
+    for (const UMethod method : {UMethod::BR443, UMethod::EN14351, UMethod::DocL}) {
+        form->MethodChange(method);
+        const std::string shown = form->glassGrid.Cell(line, 7);
+        form->TypeChange(0);  // the whole product again, the method kept
+        ASSERT_EQ(s.method, method);
+        EXPECT_EQ(shown, form->glassGrid.Cell(line, 7)) << UMethodName(method);
+    }
+    EXPECT_EQ(UValueWithMethod("1.3", s), "U 1.3 W/m²K (Doc L)");
+
+    // A door is never rated by EN 14351-1: a method left over from a window is named BR443.
+    CalcState door;
+    door.type = ProductType::HingeDoorSingle;
+    door.method = UMethod::EN14351;
+    EXPECT_EQ(UValueWithMethod("1.4", door), "U 1.4 W/m²K (BR443)");
+    door.method = UMethod::DocL;
+    EXPECT_EQ(ShownUMethodName(door), "Doc L");
+
+    // The File menu's report names follow the product, not the report screen last viewed.
+    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
+    EXPECT_EQ(form->screens.ReportName(true), "U Value Certificate");
+    form->TabSet1Change(Screens::kUValueReport);
+    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
+    form->screens.SetRatingName(true);
+    EXPECT_EQ(form->screens.ReportName(false), "DSER Report");
+}
+
 TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
     fs::remove(dir.path() / "DAZ.DAT");
     auto form = Start();

@@ -253,6 +253,44 @@ TEST_F(OutputCommands, DoorStationeryLabelShowsTheDoorsOwnBand) {
     EXPECT_EQ(text->find("\nG\n"), std::string::npos) << *text;
 }
 
+// --manufacturer, --company and --details put the manufacturer's texts on each document for
+// one run, leaving the settings as they are; a text no document can print is refused.
+TEST_F(OutputCommands, ManufacturerOptionsForOneRun) {
+    const auto with = [this](const char* command, const char* out) {
+        auto args = Product(command, "Casement", "Ventra 70", out);
+        args.insert(args.end(), {"--manufacturer", " Acme Frames ", "--company", "Acme Frames plc",
+                                 "--details", "Tel 0113 496 0000"});
+        return RunCommand(args);
+    };
+    ASSERT_EQ(with("label", "l.svg").status, 0);
+    EXPECT_NE(FileText(dir_ / "l.svg").find(">Acme Frames<"), std::string::npos);
+    ASSERT_EQ(with("scheme-label", "s.svg").status, 0);
+    EXPECT_NE(FileText(dir_ / "s.svg").find("Acme Frames plc"), std::string::npos);
+    ASSERT_EQ(with("report", "r.pdf").status, 0);
+    ASSERT_EQ(with("print-label", "p.pdf").status, 0);
+    if (const auto report = PdfText(dir_ / "r.pdf")) {
+        EXPECT_NE(report->find("Acme Frames plc"), std::string::npos) << *report;
+        EXPECT_NE(report->find("Acme Frames\n"), std::string::npos) << *report;
+    }
+    if (const auto stationery = PdfText(dir_ / "p.pdf")) {
+        EXPECT_NE(stationery->find("Tel 0113 496 0000"), std::string::npos) << *stationery;
+    }
+    // The user's settings keep their own.
+    EXPECT_NE(FileText(dir_ / "settings.ini").find("MAN=Example Windows Ltd"), std::string::npos);
+
+    auto bad = Product("label", "Casement", "Ventra 70", "bad.png");
+    bad.insert(bad.end(), {"--details", "two\nlines"});
+    const auto refused = RunCommand(bad);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--details: type the text on one line"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+
+    const auto help = RunCommand({"print-label", "--help"});
+    for (const char* option : {"--manufacturer TEXT", "--company TEXT", "--details TEXT"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
 TEST_F(OutputCommands, StationeryLabelAndCalibrationSheetOnA5) {
     ASSERT_EQ(RunCommand(Product("print-label", "Casement", "Ventra 70", "label.pdf")).status, 0);
     ASSERT_EQ(RunCommand({"calibration-sheet", "--data-dir", kSample, "--out",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -214,6 +215,45 @@ TEST_F(PrintingTest, CalibrationDialogStoresWhatWasTypedEvenOnEsc) {
     EXPECT_TRUE(printed);
     EXPECT_EQ(store.ReadInteger("MarginLeft", 0), 33);
     EXPECT_EQ(store.ReadInteger("AutoA5", 1), 0);
+}
+
+// A margin the dialog cannot read is refused, naming its box, which gets the focus; the dialog
+// stays open and nothing is stored until it reads. Every box says its unit.
+TEST_F(PrintingTest, CalibrationDialogRefusesAMarginItCannotRead) {
+    std::vector<std::string> said;
+    window->printing().runPrinterSetup = [&](PrinterSetupForm& form) {
+        gui::PrinterSetupDialog dialog(form, window.get());
+        dialog.errorBox = [&](const QString& title, const QString& text) {
+            said.push_back((title + ": " + text).toStdString());
+        };
+        dialog.show();
+        int units = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            units += label->text() == "mm" ? 1 : 0;
+        EXPECT_EQ(units, 4);
+        EXPECT_EQ(dialog.MarginEdit(PrinterSetupForm::Edit::Left)->accessibleName(),
+                  "Left margin (mm)");
+        QLineEdit* left = dialog.MarginEdit(PrinterSetupForm::Edit::Left);
+        left->selectAll();
+        QTest::keyClicks(left, "2 8");
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), left);
+        EXPECT_EQ(left->selectedText(), "2 8");
+        if (const QString folder = qEnvironmentVariable("DAZ_SCREENSHOT_DIR"); !folder.isEmpty())
+            dialog.grab().save(folder + "/printer-calibration-refused.png");
+        QTest::keyClicks(left, "28");
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    };
+    window->printing().PrinterCalibration();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("Printer Margins Calibration: Left margin: \"2 8\" is not a whole "
+                            "number of millimetres from 0 to 60.",
+                            0),
+              0u)
+        << said[0];
+    EXPECT_EQ(store.ReadInteger("MarginLeft", 0), 28);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The real window on a copy of the sample dataset, with its message boxes answered by the test:
-// errors and questions are recorded, the save prompt gets `answer`.
+// errors and questions are recorded, the save prompt gets `answer` and a confirmation `confirm`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +45,10 @@ class WindowFixture : public ::testing::Test {
             questions.push_back(text.toStdString());
             return answer;
         };
+        window->confirmBox = [this](const QString&, const QString& text) {
+            questions.push_back(text.toStdString());
+            return confirm;
+        };
         window->resize(1600, 1000);
         window->show();
         // The load starts on the first timer tick after the window shows.
@@ -65,6 +69,7 @@ class WindowFixture : public ::testing::Test {
     FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
     std::vector<std::string> errors, questions;
     MainHost::Answer answer = MainHost::Answer::Cancel;
+    bool confirm = true;  // the answer to a Yes/No confirmation
 };
 
 }  // namespace daz

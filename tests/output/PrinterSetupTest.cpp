@@ -57,15 +57,6 @@ TEST(PrinterMargins, StoredMarginsOffThePaperReadAsTheDefault) {
     form.FormShow();
     EXPECT_EQ(form.EditText(Edit::Top), "30");
     EXPECT_EQ(form.EditText(Edit::Right), "148");
-    form.SetEdit(Edit::Top, "2147483647");
-    form.SetEdit(Edit::Bottom, "211");
-    form.SetEdit(Edit::Left, "150");
-    form.SetEdit(Edit::Right, "210");  // on the paper down, not across
-    form.Button1Click();
-    EXPECT_EQ(store.values["MarginTop"], 30);
-    EXPECT_EQ(store.values["MarginBottom"], 30);
-    EXPECT_EQ(store.values["MarginLeft"], 30);
-    EXPECT_EQ(store.values["MarginRight"], 30);
 }
 
 TEST(PrinterSetupForm, ShowWithDefaultsHidesResetAndKeepsCancel) {
@@ -110,23 +101,63 @@ TEST(PrinterSetupForm, EditingTogglesResetAndNeverRestoresCancel) {
     EXPECT_TRUE(form.button3Visible);
 }
 
-TEST(PrinterSetupForm, CancelStillStoresEditsWithNonNumbersAs30) {
+TEST(PrinterSetupForm, CancelStillStoresWhatWasTyped) {
     FakeMarginStore store;
     PrinterSetupForm form(store);
     form.FormShow();
     form.SetEdit(Edit::Top, "27");
-    form.SetEdit(Edit::Bottom, "abc");
+    form.SetEdit(Edit::Bottom, "0");
     form.SetEdit(Edit::Right, " 33 ");
-    form.SetEdit(Edit::Left, "");
+    form.SetEdit(Edit::Left, "31 mm");  // the boxes' own unit
     form.checkBox1 = false;
     form.button1Caption = "Cancel";  // the caption does not matter
     form.Button1Click();
     EXPECT_TRUE(form.closeRequested);
+    EXPECT_TRUE(form.error.empty());
     EXPECT_EQ(store.values, (std::map<std::string, int>{{"MarginTop", 27},
-                                                        {"MarginBottom", 30},
+                                                        {"MarginBottom", 0},
                                                         {"MarginRight", 33},
-                                                        {"MarginLeft", 30},
+                                                        {"MarginLeft", 31},
                                                         {"AutoA5", 0}}));
+}
+
+// A margin that is not a whole number of millimetres in range is refused with a message naming
+// its box, and nothing is stored ("2 8" used to be stored as 30 without a word).
+TEST(PrinterSetupForm, RefusesAMarginItCannotRead) {
+    struct Case {
+        Edit edit;
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Edit::Left, "2 8", "Left margin"},        {Edit::Top, "abc", "Top margin"},
+        {Edit::Bottom, "", "Bottom margin"},       {Edit::Right, "28.5", "Right margin"},
+        {Edit::Right, "-1", "Right margin"},       {Edit::Top, "61", "Top margin"},
+        {Edit::Left, "2147483648", "Left margin"},
+    };
+    for (const Case& c : cases) {
+        FakeMarginStore store;
+        store.values = {{"MarginTop", 28}, {"AutoA5", 1}};
+        PrinterSetupForm form(store);
+        form.FormShow();
+        form.SetEdit(Edit::Bottom, "32");  // a good change beside the bad one is not stored either
+        form.SetEdit(c.edit, c.text);
+        form.checkBox1 = false;
+        form.Button1Click();
+        EXPECT_FALSE(form.closeRequested) << c.text;
+        EXPECT_EQ(form.errorEdit, c.edit) << c.text;
+        EXPECT_EQ(form.error, std::string(c.name) + ": \"" + c.text +
+                                  "\" is not a whole number of millimetres from 0 to 60. Measure "
+                                  "from the marker on the calibration sheet to the edge of the "
+                                  "paper.");
+        EXPECT_EQ(store.values, (std::map<std::string, int>{{"MarginTop", 28}, {"AutoA5", 1}}));
+        // Corrected, it closes and stores.
+        form.SetEdit(c.edit, "29");
+        form.Button1Click();
+        EXPECT_TRUE(form.closeRequested);
+        EXPECT_TRUE(form.error.empty());
+        EXPECT_FALSE(form.errorEdit);
+    }
 }
 
 TEST(PrinterSetupForm, ResetStores30AndReloads) {

@@ -126,8 +126,9 @@ AboutWindow::AboutWindow(AboutForm& form, QWidget* parent) : QDialog(parent), fo
     });
     connect(help_, &QPushButton::clicked, this, &AboutWindow::Help);
 
+    // The count-up ticks while the window shows and the form has a count to race to.
+    countUp_.setInterval(2);
     connect(&countUp_, &QTimer::timeout, this, &AboutWindow::CountUp);
-    countUp_.start(2);
     Sync();
 }
 
@@ -148,12 +149,36 @@ void AboutWindow::Sync() {
     autoUpdate_->setChecked(form_.checkBoxUpdate);
     const QSignalBlocker blockReport(sendReport_);
     sendReport_->setChecked(form_.checkBoxReport);
+    RunCountUp();
+}
+
+void AboutWindow::RunCountUp() {
+    if (form_.countingUp && isVisible()) {
+        if (!countUp_.isActive())
+            countUp_.start();
+    } else {
+        countUp_.stop();
+    }
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RunCountUp();
+}
+
+void AboutWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    countUp_.stop();
+}
+
+QString AboutWindow::SimulationsText() const {
+    return simulations_->text();
 }
 
 void AboutWindow::CountUp() {
     form_.Timer2Timer([] { return static_cast<int>(QRandomGenerator::global()->bounded(9)); });
     simulations_->setText(QString::fromStdString(form_.edit4));
-    if (form_.edit4 == form_.edit5)
+    if (!form_.countingUp)
         countUp_.stop();
 }
 

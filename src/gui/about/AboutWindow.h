@@ -23,8 +23,10 @@ class AboutWindow : public QDialog {
   public:
     AboutWindow(AboutForm& form, QWidget* parent = nullptr);
 
-    // Brings the widgets in line with the form.
+    // Brings the widgets in line with the form (and runs the count-up while it has one).
     void Sync();
+    // The simulation count as shown.
+    QString SimulationsText() const;
 
     // "Update Check Now": the main window's load with the check forced.
     std::function<void()> updateCheckNow;
@@ -34,9 +36,12 @@ class AboutWindow : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void CountUp();
+    void RunCountUp();
     void Help();
 
     AboutForm& form_;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,10 +36,13 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupForm& form, QWidget* parent)
     setWindowTitle("Printer Margins Calibration");
     setFixedSize(392, 415);
     setModal(true);
+    errorBox = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
 
     auto* step1 = new QLabel("1) Click to print a margin calibration sheet:", this);
     step1->setGeometry(16, 12, 360, 20);
-    print_ = new QPushButton("Print Calibration Sheet", this);
+    print_ = new QPushButton("&Print Calibration Sheet", this);
     QFont bold = print_->font();
     bold.setBold(true);
     print_->setFont(bold);
@@ -57,26 +61,32 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupForm& form, QWidget* parent)
         const char* caption;
         int x, y;
     };
-    // Each edit at the middle of its side of the sheet, its caption beside it.
+    // Each edit at the middle of its side of the sheet, its caption beside it and its unit
+    // after it.
     const Place places[] = {
-        {PrinterSetupForm::Edit::Top, "Top", sheetLeft + 62, sheetTop + 8},
-        {PrinterSetupForm::Edit::Bottom, "Bottom", sheetLeft + 62, sheetTop + 213 - 30},
-        {PrinterSetupForm::Edit::Right, "Right", sheetLeft + 169 - 52, sheetTop + 96},
-        {PrinterSetupForm::Edit::Left, "Left", sheetLeft + 8, sheetTop + 96},
+        {PrinterSetupForm::Edit::Top, "&Top", sheetLeft + 62, sheetTop + 8},
+        {PrinterSetupForm::Edit::Bottom, "&Bottom", sheetLeft + 62, sheetTop + 213 - 30},
+        {PrinterSetupForm::Edit::Right, "&Right", sheetLeft + 169 - 79, sheetTop + 96},
+        {PrinterSetupForm::Edit::Left, "&Left", sheetLeft + 8, sheetTop + 96},
     };
     for (const Place& p : places) {
         auto* edit = new QLineEdit(this);
         edit->setGeometry(p.x, p.y, 44, 22);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setAccessibleName(QString(p.caption) + " margin (mm)");
+        edit->setAccessibleName(
+            QString::fromStdString(std::string(PrinterSetupForm::EditName(p.edit))) + " (mm)");
         auto* caption = new QLabel(p.caption, this);
         caption->setBuddy(edit);
+        auto* unit = new QLabel("mm", this);
+        unit->setGeometry(p.x + 47, p.y + 3, 24, 16);
         const bool side =
             p.edit == PrinterSetupForm::Edit::Left || p.edit == PrinterSetupForm::Edit::Right;
-        if (side)
+        if (side) {
             caption->setGeometry(p.x, p.y - 18, 44, 16);
-        else
-            caption->setGeometry(p.x + 48, p.y + 3, 50, 16);
+        } else {
+            caption->setGeometry(p.x - 54, p.y + 3, 50, 16);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         edits_[static_cast<size_t>(p.edit)] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, e = p.edit](const QString& text) {
             if (syncing_)
@@ -86,7 +96,7 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupForm& form, QWidget* parent)
         });
     }
 
-    autoA5_ = new QCheckBox("Automatically set paper size to A5", this);
+    autoA5_ = new QCheckBox("Automatically set paper size to &A5", this);
     autoA5_->setGeometry(16, 342, 360, 22);
     connect(autoA5_, &QCheckBox::toggled, this, [this](bool on) { form_.checkBox1 = on; });
 
@@ -139,8 +149,17 @@ void PrinterSetupDialog::SyncFromForm() {
 
 void PrinterSetupDialog::CloseStoring() {
     form_.Button1Click();
-    if (form_.closeRequested)
+    if (form_.closeRequested) {
         QDialog::accept();
+        return;
+    }
+    // Refused: the message names the box, which gets the focus to be corrected.
+    errorBox(windowTitle(), QString::fromStdString(form_.error));
+    if (form_.errorEdit) {
+        QLineEdit* edit = MarginEdit(*form_.errorEdit);
+        edit->setFocus();
+        edit->selectAll();
+    }
 }
 
 void PrinterSetupDialog::reject() {

@@ -1,10 +1,11 @@
 // "Printer Margins Calibration": the modal dialog over the printer set-up form. The four margin
-// edits sit around a drawn sheet; closing it by "Cancel"/"OK", Esc or the title bar stores what
-// was typed, as the form says.
+// edits sit around a drawn sheet, each with its unit; closing it by "Cancel"/"OK", Esc or the
+// title bar stores what was typed, as the form says, or says which margin it cannot read.
 #pragma once
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "output/PrinterSetup.h"
 
@@ -26,6 +27,9 @@ class PrinterSetupDialog : public QDialog {
     QPushButton* PrintButton() const { return print_; }
     QPushButton* ResetButton() const { return reset_; }
     QPushButton* CloseButton() const { return close_; }
+
+    // Says why a margin was refused (tests answer it).
+    std::function<void(const QString& title, const QString& text)> errorBox;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -40,12 +40,22 @@ const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
 }
 
 QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+        return {};
+    // A narrow column may cut its caption: the tip says the method whole.
+    if (role == Qt::ToolTipRole && section == UValue) {
+        return QString::fromStdString("U value with this glass, by " +
+                                      std::string(ShownUMethodName(form_.calc.State())));
+    }
+    if (role != Qt::DisplayRole)
         return {};
     if (section == Regs)
         return QStringLiteral("Regs");
-    return QString::fromStdString(form_.glassGrid.header[static_cast<size_t>(section)]);
+    std::string text = form_.glassGrid.header[static_cast<size_t>(section)];
+    // The column shows the U value of the chosen method: its caption says which.
+    if (section == UValue)
+        text += "\n(" + std::string(ShownUMethodName(form_.calc.State())) + ")";
+    return QString::fromStdString(text);
 }
 
 void GlassGridModel::Refresh(bool listChanged) {

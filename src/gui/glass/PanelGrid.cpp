@@ -78,6 +78,9 @@ QVariant PanelGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return {};
+    // A door's U value with each panel is worked out by BR443 whatever method is chosen.
+    if (section == 6)
+        return QStringLiteral("U Value (BR443)");
     return QString::fromUtf8(
         kPanelGridHeaders[static_cast<size_t>(section)].data(),
         static_cast<int>(kPanelGridHeaders[static_cast<size_t>(section)].size()));

@@ -21,6 +21,7 @@
 #include "gui/about/AboutWindow.h"
 #include "gui/catalogue/CatalogueExportCommand.h"
 #include "gui/dialogs/GlassDialog.h"
+#include "gui/dialogs/ManufacturerDialog.h"
 #include "gui/glass/GlassPanel.h"
 #include "gui/glass/PanelGrid.h"
 #include "gui/main/GlassDialogHost.h"
@@ -72,6 +73,10 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
         return answer == QMessageBox::Yes  ? Answer::Yes
                : answer == QMessageBox::No ? Answer::No
                                            : Answer::Cancel;
+    };
+    confirmBox = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
 
     BuildWidgets();
@@ -245,7 +250,7 @@ void MainWindow::Connect() {
     connect(label_, &LabelPanel::saveSchemeLabel, this, &MainWindow::SaveSchemeLabel);
     connect(label_, &LabelPanel::printSchemeLabel, this, &MainWindow::PrintSchemeLabel);
     connect(reports_, &ReportScreen::printReport, this,
-            [this] { printing_->Print(PrintedPage::Report); });
+            [this] { printing_->Print(printing_->ShownReport()); });
     connect(label_, &LabelPanel::printStationery, this, &MainWindow::PrintStationeryLabel);
 }
 
@@ -264,6 +269,14 @@ void MainWindow::Sync(const FormChanges& changes) {
     }
     if (changes.settings || changes.sections || changes.screen || changes.results)
         settings_->Sync(changes);
+    if (changes.caption && reportActions_.print) {
+        // "DAZ &Report": the access key stays on "Report" whatever the rating's name.
+        const QString report =
+            QString::fromStdString(f.screens.ReportName(false)).replace("Report", "&Report");
+        reportActions_.print->setText("Print " + report + "...");
+        reportActions_.preview->setText(report);
+        reportActions_.exportPdf->setText(report + "...");
+    }
     if (changes.screen || changes.caption) {
         const Screens& s = f.screens;
         panelMain_->setVisible(s.panelMainVisible);
@@ -337,6 +350,12 @@ MainHost::Answer MainWindow::AskYesNoCancel(const std::string& title, const std:
     if (!interactive)
         return Answer::Cancel;
     return questionBox(QString::fromStdString(title), QString::fromStdString(text));
+}
+
+bool MainWindow::AskYesNo(const std::string& title, const std::string& text) {
+    if (!interactive)
+        return false;
+    return confirmBox(QString::fromStdString(title), QString::fromStdString(text));
 }
 
 void MainWindow::SetBusy(bool busy) {
@@ -438,19 +457,25 @@ void MainWindow::BuildMenuBar() {
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    add(
-        file, "Print &Report...", [this] { printing_->Print(PrintedPage::Report); },
+    // The reports by name (their texts follow the product: "DSER Report" for a doorset), so
+    // each command prints the report it says, whichever report screen was viewed last.
+    reportActions_.print = add(
+        file, "", [this] { printing_->Print(PrintedPage::Report); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    add(file, "Print &U Value Certificate...",
+        [this] { printing_->Print(PrintedPage::UValueReport); });
     add(
         file, "Print &Label...", [this] { PrintStationeryLabel(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     add(
         file, "Print &Scheme Label...", [this] { PrintSchemeLabel(); }, QKeySequence::Print);
     add(file, "Printer &Calibration...", [this] { printing_->PrinterCalibration(); });
+    add(file, "Manufacturer &Details...", [this] { EditManufacturerDetails(); });
     add(file, "Manufacturer &Logo...", [this] { printing_->ChooseLogo(); });
     add(file, "&Neutral Logo", [this] { printing_->RemoveLogo(); });
     QMenu* preview = file->addMenu("Print Pre&view");
-    add(preview, "&Report", [this] { printing_->Preview(PrintedPage::Report); });
+    reportActions_.preview = add(preview, "", [this] { printing_->Preview(PrintedPage::Report); });
+    add(preview, "&U Value Certificate", [this] { printing_->Preview(PrintedPage::UValueReport); });
     add(preview, "&Label on Stationery",
         [this] { printing_->Preview(PrintedPage::StationeryLabel); });
     add(preview, "&Scheme Label", [this] { printing_->Preview(PrintedPage::SchemeLabel); });
@@ -458,7 +483,10 @@ void MainWindow::BuildMenuBar() {
         [this] { printing_->Preview(PrintedPage::CalibrationSheet); });
     file->addSeparator();
     QMenu* pdf = file->addMenu("Export &PDF");
-    add(pdf, "&Report...", [this] { printing_->Export(ExportedFile::Report, FileKind::Pdf); });
+    reportActions_.exportPdf =
+        add(pdf, "", [this] { printing_->Export(ExportedFile::Report, FileKind::Pdf); });
+    add(pdf, "&U Value Certificate...",
+        [this] { printing_->Export(ExportedFile::UValueReport, FileKind::Pdf); });
     add(pdf, "Rating &Label...",
         [this] { printing_->Export(ExportedFile::RatingLabel, FileKind::Pdf); });
     add(pdf, "&Scheme Label...",
@@ -493,6 +521,18 @@ void MainWindow::BuildMenuBar() {
     add(
         help, "&About DAZ", [this] { ShowAbout(); }, QKeySequence(Qt::Key_F1));
     AddHelpLinks(*help, form_->ProgramFolder(), open);
+}
+
+void MainWindow::EditManufacturerDetails() {
+    ManufacturerDetailsForm details(*store_);
+    ManufacturerDialog dialog(details, this);
+    dialog.chooseLogo = [this] { printing_->ChooseLogo(); };
+    dialog.neutralLogo = [this] { printing_->RemoveLogo(); };
+    dialog.errorBox = [this](const QString& title, const QString& text) { errorBox(title, text); };
+    if (prepareManufacturerDialog)
+        prepareManufacturerDialog(dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        Sync(FormChanges::All());  // every document shows the new texts
 }
 
 void MainWindow::AddGlass() {

@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "dialogs/AboutForm.h"
 
+class QAction;
 class QWidget;
 
 namespace daz::gui {
@@ -59,13 +60,16 @@ class MainWindow : public QMainWindow, public MainHost {
     // Opens a web address or a document with the desktop's handler (tests record it instead).
     std::function<void(const std::string& address)> openAddress;
 
-    // The modal boxes: an error with OK, and a question with Yes, No and Cancel.
+    // The modal boxes: an error with OK, a question with Yes, No and Cancel, and a confirmation
+    // with Yes and No (No the default; true for Yes).
     std::function<void(const QString& title, const QString& text)> errorBox;
     std::function<Answer(const QString& title, const QString& text)> questionBox;
+    std::function<bool(const QString& title, const QString& text)> confirmBox;
 
     // MainHost.
     void ShowError(const std::string& title, const std::string& text) override;
     Answer AskYesNoCancel(const std::string& title, const std::string& text) override;
+    bool AskYesNo(const std::string& title, const std::string& text) override;
     void SetBusy(bool busy) override;
     void ProcessPendingEvents() override;
     void RequestQuit() override;
@@ -86,6 +90,10 @@ class MainWindow : public QMainWindow, public MainHost {
     void AddGlass();
     void EditGlass();
     std::function<void(class GlassDialog& dialog)> prepareGlassDialog;
+    // "Manufacturer Details...": the name, company and details lines every document shows, and
+    // the logo; `prepareManufacturerDialog` lets tests drive the dialog.
+    void EditManufacturerDetails();
+    std::function<void(class ManufacturerDialog& dialog)> prepareManufacturerDialog;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -110,6 +118,12 @@ class MainWindow : public QMainWindow, public MainHost {
     std::unique_ptr<CatalogueExportCommand> catalogue_;  // likewise
     std::unique_ptr<OnlineServices> online_;             // hooks into the form: likewise
 
+    // The File menu's energy rating report commands, renamed with the product.
+    struct ReportActions {
+        QAction* print = nullptr;
+        QAction* preview = nullptr;
+        QAction* exportPdf = nullptr;
+    } reportActions_;
     TopMenu* topMenu_ = nullptr;
     QWidget* panelMain_ = nullptr;
     QWidget* middle_ = nullptr;

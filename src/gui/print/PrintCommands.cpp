@@ -27,19 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString TitleOf(PrintedPage page) {
-    switch (page) {
-        case PrintedPage::Report:
-            return "Print Report";
-        case PrintedPage::CalibrationSheet:
-            return "Print Calibration Sheet";
-        case PrintedPage::StationeryLabel:
-        case PrintedPage::SchemeLabel:
-            break;
-    }
-    return "Print Label";
-}
-
 // A PDF printer takes any paper; a real one only what its driver lists.
 bool OffersA5(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -52,19 +39,26 @@ bool OffersA5(const QPrinter& printer) {
     return false;
 }
 
+bool IsReport(PrintedPage page) {
+    return page == PrintedPage::Report || page == PrintedPage::UValueReport;
+}
+
 bool OnA5(PrintedPage page) {
     return page == PrintedPage::StationeryLabel || page == PrintedPage::CalibrationSheet;
 }
 
 struct ExportName {
-    const char* title;
-    const char* file;
+    QString title;
+    QString file;
 };
 
-ExportName NameOf(ExportedFile file) {
+ExportName NameOf(ExportedFile file, const Screens& screens) {
     switch (file) {
         case ExportedFile::Report:
-            return {"Export Report", "Energy Rating Report"};
+            return {"Export " + QString::fromStdString(screens.ReportName(false)),
+                    "Energy Rating Report"};
+        case ExportedFile::UValueReport:
+            return {"Export U Value Certificate", "U Value Certificate"};
         case ExportedFile::RatingLabel:
             return {"Export Label", "Energy Rating Label"};
         case ExportedFile::SchemeLabel:
@@ -111,8 +105,27 @@ PrintCommands::PrintCommands(QWidget* window, MainForm& form, SettingsStore& sto
         UseManufacturerLogo(form_.ProgramFolder() / Utf8ToPath(logo));
 }
 
-ReportRequest PrintCommands::CurrentReport() const {
-    return ReportRequestOf(form_, form_.screens.uValueReport);
+ReportRequest PrintCommands::ReportOf(PrintedPage page) const {
+    return ReportRequestOf(form_, page == PrintedPage::UValueReport);
+}
+
+PrintedPage PrintCommands::ShownReport() const {
+    return form_.screens.uValueReport ? PrintedPage::UValueReport : PrintedPage::Report;
+}
+
+QString PrintCommands::PrintTitle(PrintedPage page) const {
+    switch (page) {
+        case PrintedPage::Report:
+            return "Print " + QString::fromStdString(form_.screens.ReportName(false));
+        case PrintedPage::UValueReport:
+            return "Print " + QString::fromStdString(form_.screens.ReportName(true));
+        case PrintedPage::CalibrationSheet:
+            return "Print Calibration Sheet";
+        case PrintedPage::StationeryLabel:
+        case PrintedPage::SchemeLabel:
+            break;
+    }
+    return "Print Label";
 }
 
 bool PrintCommands::Available(PrintedPage page, QString* why) const {
@@ -130,6 +143,7 @@ bool PrintCommands::Available(PrintedPage page, QString* why) const {
             }
             break;
         case PrintedPage::Report:
+        case PrintedPage::UValueReport:
         case PrintedPage::CalibrationSheet:
             break;
     }
@@ -146,7 +160,8 @@ void PrintCommands::Paint(PrintedPage page, QPrinter& printer) const {
     QPainter painter(&printer);
     switch (page) {
         case PrintedPage::Report:
-            PaintReportPage(painter, CurrentReport());
+        case PrintedPage::UValueReport:
+            PaintReportPage(painter, ReportOf(page));
             break;
         case PrintedPage::StationeryLabel:
             PaintStationeryLabel(painter, PrintedLabelOf(form_),
@@ -164,11 +179,11 @@ void PrintCommands::Paint(PrintedPage page, QPrinter& printer) const {
 void PrintCommands::Print(PrintedPage page) {
     QString why;
     if (!Available(page, &why)) {
-        errorBox(TitleOf(page), why);
+        errorBox(PrintTitle(page), why);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (page == PrintedPage::Report)
+    if (IsReport(page))
         printer.setPageSize(QPageSize(QPageSize::A4));
     if (!choosePrinter(printer))
         return;
@@ -183,18 +198,21 @@ void PrintCommands::Preview(PrintedPage page) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(page == PrintedPage::Report ? QPageSize::A4 : QPageSize::A5));
+    printer.setPageSize(QPageSize(IsReport(page) ? QPageSize::A4 : QPageSize::A5));
     PreparePaper(page, printer);
     showPreview(printer, [this, page](QPrinter& p) { Paint(page, p); });
 }
 
 void PrintCommands::Export(ExportedFile file, FileKind kind) {
-    const ExportName name = NameOf(file);
+    const ExportName name = NameOf(file, form_.screens);
     const bool pdf = kind == FileKind::Pdf;
     std::optional<QByteArray> bytes;
     switch (file) {
         case ExportedFile::Report:
-            bytes = ReportPdf(form_, CurrentReport());
+            bytes = ReportPdf(form_, ReportOf(PrintedPage::Report));
+            break;
+        case ExportedFile::UValueReport:
+            bytes = ReportPdf(form_, ReportOf(PrintedPage::UValueReport));
             break;
         case ExportedFile::RatingLabel:
             bytes = RatingLabelFile(form_, kind);

@@ -19,8 +19,9 @@ class QWidget;
 
 namespace daz::gui {
 
-enum class PrintedPage { Report, StationeryLabel, SchemeLabel, CalibrationSheet };
-enum class ExportedFile { Report, RatingLabel, SchemeLabel };
+// `Report` is the energy rating report (DAZ or DSER), `UValueReport` the U value certificate.
+enum class PrintedPage { Report, UValueReport, StationeryLabel, SchemeLabel, CalibrationSheet };
+enum class ExportedFile { Report, UValueReport, RatingLabel, SchemeLabel };
 
 class PrintCommands {
   public:
@@ -61,8 +62,13 @@ class PrintCommands {
     void ChooseLogo();
     void RemoveLogo();
 
-    // The report printed: the one on screen (the U value report when it is shown).
-    ReportRequest CurrentReport() const;
+    // The report of `page` (Report or UValueReport), whichever report screen was viewed last.
+    ReportRequest ReportOf(PrintedPage page) const;
+    // The page the report screen's PRINT button prints: the report it shows.
+    PrintedPage ShownReport() const;
+    // A command's title as its dialog and messages name it: "Print DSER Report", "Export U Value
+    // Certificate", ...
+    QString PrintTitle(PrintedPage page) const;
 
   private:
     // Draws `page` on a printer's page; false (with the reason said) when there is nothing to

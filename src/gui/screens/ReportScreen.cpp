@@ -57,7 +57,7 @@ ReportScreen::ReportScreen(QWidget* parent) : QWidget(parent) {
     panel->addWidget(colour_);
     auto* print = new QPushButton("PRINT", side);
     print->setObjectName("printReport");
-    print->setToolTip("Print the report shown (Ctrl+Alt+P)");
+    print->setToolTip("Print the report shown");
     print->setStyleSheet("QPushButton { font-size: 12pt; font-weight: bold; padding: 8px; }");
     panel->addWidget(print);
     connect(print, &QPushButton::clicked, this, &ReportScreen::printReport);

@@ -373,7 +373,7 @@ void ProductPanel::SyncResults(MainForm& form) {
     } else {
         const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
         result_->setText(Q(kind + " " + FormatFloat(s.storedRating, "0.0") + "  band " + band +
-                           "\nU " + UValueText(u) + " W/m²K"));
+                           "\n" + UValueWithMethod(UValueText(u), s)));
     }
 }
 

@@ -29,7 +29,7 @@ constexpr ResultBox kResults[] = {
     {"Edit9", "Uf", "W/m²K", &DoorsetResult::meanUf},
     {"Edit10", "Ug", "W/m²K", &DoorsetResult::ug},
     {"Edit11", "Psi", "W/mK", &DoorsetResult::psi},
-    {"Edit12", "Ud", "W/m²K", &DoorsetResult::ud},
+    {"Edit12", "Ud (BR443)", "W/m²K", &DoorsetResult::ud},
     {"EditDSER", "DSWER", "kWh/m²/Year", &DoorsetResult::dser},
     {"EditDSER1", "Band", "", &DoorsetResult::dserBand},
 };
