@@ -53,13 +53,13 @@ int FitFontHeight(Canvas& canvas, std::string_view sample, double deviceHeight);
 
 // The label state the stationery print reads.
 struct PrintedLabel {
-    std::string labelText1;  // outer + vent frame sections
-    std::string labelText2;  // transom section
-    std::string labelText3;  // glazing line, "" without a valid rating or without glass
-    double rating = 999;     // kWh/m²/year
-    double uValue = 0;       // W/m²K
-    double gWindow = 0;      // kFigureNotApplicable: not printed
-    double airLeakage = 0;   // m³/h·m² at 50 Pa; kFigureNotApplicable: not printed
+    std::string labelText1;           // outer + vent frame sections
+    std::string labelText2;           // transom section
+    std::string labelText3;           // glazing line, "" without a valid rating or without glass
+    double rating = 999;              // kWh/m²/year
+    double uValue = 0;                // W/m²K
+    double gWindow = 0;               // kFigureNotApplicable: not printed
+    double airLeakage = 0;            // m³/h·m² at 50 Pa; kFigureNotApplicable: not printed
     int solarGain = 1;                // 1: window band thresholds; otherwise the door scale
     std::string manufacturerDetails;  // the details line printed under the values
     std::string fingerprint;          // small print under the details, "" for none

@@ -120,13 +120,13 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
     const int d = canvas.TextHeight("E");
     ShrinkFontToFit(canvas, " kWh/m\u00b2/Year", kLeftRoom);
     canvas.TextOut(kLeft, 385, " kWh/m\u00b2/Year");
-    const std::vector<std::string> smallPrint{
-        "Typical annual energy transfer per square metre.",
-        "Rating to UK Building Regulation calculated",
-        context.doorsetRating ? "in accordance with BR443 Domestic Door."
-                              : "in accordance with BR443 Domestic Window.",
-        "Actual Energy consumption will depend on",
-        "design, local climate and interior temperature."};
+    const std::vector<std::string> smallPrint{"Typical annual energy transfer per square metre.",
+                                              "Rating to UK Building Regulation calculated",
+                                              context.doorsetRating
+                                                  ? "in accordance with BR443 Domestic Door."
+                                                  : "in accordance with BR443 Domestic Window.",
+                                              "Actual Energy consumption will depend on",
+                                              "design, local climate and interior temperature."};
     canvas.SetFont(LabelFont(12, false));
     ShrinkFontToFit(canvas, smallPrint, kLeftRoom);
     for (size_t i = 0; i < smallPrint.size(); ++i)

@@ -335,8 +335,8 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
                                     ? "196.74((1-f)xgglass) - 68.5 x (U + (0.0165 xAL))="
                                     : " - 68.5 x (U + (0.0165 xAL))=";
     y += DrawReportBlock(
-        canvas, {kind + ":", product + " Energy Rating:", formula + ratingText + " kWh/m²/Year"},
-        t, s, y, true);
+        canvas, {kind + ":", product + " Energy Rating:", formula + ratingText + " kWh/m²/Year"}, t,
+        s, y, true);
     canvas.SetPen({kWhite, 1});
 
     const std::string uBRText = UValueText(uBR443);

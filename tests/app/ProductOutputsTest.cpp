@@ -109,13 +109,13 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
         const char* uText;
         const char* gText;  // the window's g, 0.9 g
     } cases[] = {
-        {"Casement", "Ventra 70", "1.12", "0.5", "21.7", "1.1", "0.45"},      // 21.65
-        {"Casement", "Ventra 70", "0.91", "0.25", "-13.2", "0.91", "0.23"},   // -13.15, 0.225
-        {"Casement", "Ventra 70", "1.72", "0.5", "-19.5", "1.7", "0.45"},     // -19.45
-        {"Casement", "Ventra 70", "1.45", "0.75", "48.2", "1.5", "0.68"},     // U 1.45, g 0.675
-        {"Hinge Door Double", "Ventra Door", "1.32", "0.5", "8.0", "1.3", "0.45"},  // 7.95
-        {"Hinge Door Single", "Ventra Door", "1.3", "0.5", "-89.1", "1.3", "0.45"},   // -89.05
-        {"Hinge Door Single", "Ventra Door", "1.1", "0.5", "-75.4", "1.1", "0.45"},   // -75.35
+        {"Casement", "Ventra 70", "1.12", "0.5", "21.7", "1.1", "0.45"},     // 21.65
+        {"Casement", "Ventra 70", "0.91", "0.25", "-13.2", "0.91", "0.23"},  // -13.15, 0.225
+        {"Casement", "Ventra 70", "1.72", "0.5", "-19.5", "1.7", "0.45"},    // -19.45
+        {"Casement", "Ventra 70", "1.45", "0.75", "48.2", "1.5", "0.68"},    // U 1.45, g 0.675
+        {"Hinge Door Double", "Ventra Door", "1.32", "0.5", "8.0", "1.3", "0.45"},   // 7.95
+        {"Hinge Door Single", "Ventra Door", "1.3", "0.5", "-89.1", "1.3", "0.45"},  // -89.05
+        {"Hinge Door Single", "Ventra Door", "1.1", "0.5", "-75.4", "1.1", "0.45"},  // -75.35
         {"Hinge Door Single", "Ventra Door", "0.995", "0.5", "-68.2", "1.00", "0.45"},
     };
     for (const auto& c : cases) {
@@ -192,7 +192,8 @@ TEST_F(ProductOutputsTest, DoorsAreDoorsetsOnTheirDocuments) {
         {"Hinge Door Single", "Ventra Door", Infill::FullPanel, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + (c.infill ? " " + std::string(InfillWord(*c.infill)) : ""));
+        SCOPED_TRACE(std::string(c.type) +
+                     (c.infill ? " " + std::string(InfillWord(*c.infill)) : ""));
         Choose(c.type, c.system, c.infill);
         const std::string product = c.doorset ? "Doorset" : "Window";
         const std::string other = c.doorset ? "Window" : "Doorset";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/FigureTexts.h"
 #include "support/RecordingCanvas.h"
 
 namespace daz {
@@ -200,6 +201,32 @@ TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
         EXPECT_LE(width, 1010 - 930);
         EXPECT_EQ(marker.points[0].x, 970 - width / 2);
     }
+}
+
+// A door without glass prints no g (the line stays empty), a doorset drawn from its result
+// boxes no air leakage either; a details line wider than the text box is printed smaller, whole.
+TEST(StationeryLabel, FiguresThatDoNotApplyAndLongTextsInsideTheBox) {
+    PrintedLabel label = ExampleLabel(-83.25);
+    label.labelText3 = "";
+    label.gWindow = kFigureNotApplicable;
+    label.airLeakage = kFigureNotApplicable;
+    label.manufacturerDetails = "Northern Counties Window and Door Manufacturing Ltd, Leeds";
+    RecordingCanvas canvas(kW, kH);
+    ASSERT_TRUE(DrawStationeryLabel(canvas, label, {}, kW, kH));
+    EXPECT_EQ(canvas.TextsEqual("-83.3").size(), 1u);  // rounded as the rating label has it
+    EXPECT_EQ(canvas.TextsEqual("1.4 W/m²K").size(), 1u);
+    for (const DrawCall* call : canvas.OfKind(Kind::TextClipped)) {
+        EXPECT_EQ(call->text.find("-99"), std::string::npos) << call->text;
+        RecordingCanvas measure;
+        measure.SetFont(call->font);
+        EXPECT_GE(call->points[0].x, call->clip.left) << call->text;
+        EXPECT_LE(call->points[0].x + measure.TextWidth(call->text), call->clip.right)
+            << call->text;
+    }
+    const auto details = canvas.TextsEqual(label.manufacturerDetails);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_LT(details[0]->font.height, 29);
+    EXPECT_EQ(details[0]->points[0].y, 1680);  // Y(168) at 10 units a millimetre
 }
 
 TEST(StationeryLabel, NothingIsPrintedWithoutARating) {

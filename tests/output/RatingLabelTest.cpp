@@ -210,7 +210,7 @@ TEST_F(RatingLabelTest, DoorsetCaptionsNameTheDoorset) {
         const std::string product = doorset ? "Doorset" : "Window";
         const std::string other = doorset ? "Window" : "Doorset";
         const DrawCall& title = Text(product + " Energy Rating");
-        EXPECT_LE(title.points[0].y + title.font.height, 385);  // above the units line
+        EXPECT_LE(title.points[0].y + title.font.height, 385);   // above the units line
         EXPECT_EQ(canvas.TextsEqual(" " + product).size(), 2u);  // U and g subscripts
         EXPECT_EQ(Text(doorset ? "in accordance with BR443 Domestic Door."
                                : "in accordance with BR443 Domestic Window.")

@@ -99,8 +99,7 @@ TEST(ReportBlock, SplitsRowsIntoColumnsAtFirstColonAndEquals) {
         {"Heat Transfer:Uf 1.400 x (30.0% Frame)=0.420 W/m²K",
          "Heat Transfer:", "Uf 1.400 x (30.0% Frame)", "0.420 W/m²K"},
         {"no colon at all", "no colon at all", "", ""},
-        {" - 68.5 x (U + (0.0165 xAL))=-12.3 kWh", " - 68.5 x (U + (0.0165 xAL))", "",
-         "-12.3 kWh"},
+        {" - 68.5 x (U + (0.0165 xAL))=-12.3 kWh", " - 68.5 x (U + (0.0165 xAL))", "", "-12.3 kWh"},
         {":Psi 0.100 =0.250", "", "Psi 0.100 ", "0.250"},  // a lone ":" column is dropped
         {"a=b:c=d", "a", "c=d", "b:"},                     // "=" in col1 wins; col2 keeps its own
         {"Time: 10:30", "Time:", " 10:30", ""},

@@ -71,8 +71,8 @@ TEST(SchemeLabel, HeadingAndDisclaimerNameTheProduct) {
         EXPECT_GE(heading[0]->points[0].y, 0);
         EXPECT_LE(heading[0]->points[0].y + heading[0]->font.height, 76);  // inside the band
 
-        const auto first =
-            canvas.TextsEqual("The rating is for a " + product + " of the standard reference size.");
+        const auto first = canvas.TextsEqual("The rating is for a " + product +
+                                             " of the standard reference size.");
         ASSERT_EQ(first.size(), 1u);
         EXPECT_GE(first[0]->points[0].y, 864);
         EXPECT_EQ(canvas.TextsEqual("the local climate and the way the building is used.").size(),

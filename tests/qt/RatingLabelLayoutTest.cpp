@@ -54,9 +54,9 @@ void OnEveryDevice(const Label& label, const std::function<void(const MeasuringC
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QSizeF(kRatingLabelPictureWidth * 25.4 / 96,
-                                            kRatingLabelPictureHeight * 25.4 / 96),
-                                     QPageSize::Millimeter));
+        writer.setPageSize(QPageSize(
+            QSizeF(kRatingLabelPictureWidth * 25.4 / 96, kRatingLabelPictureHeight * 25.4 / 96),
+            QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         painter.scale(1200.0 / 96, 1200.0 / 96);
@@ -84,8 +84,7 @@ TEST(RatingLabelLayout, NoTextRunsIntoAnotherOrAcrossTheColumn) {
         {"window", false, 12.34, 1.46, 0.4567, 0.5, "VN101", "1.1", "Acme Windows"},
         // An air leakage term of two decimals below 1 once ran into its unit ("0.04W/m²K").
         {"doorset", true, -97.14, 1.38, 0.46, 0.95, "VD401", "1.1", "Acme Doors"},
-        {"door without glass", true, -97.14, 1.38, kFigureNotApplicable, 0.95, "VD401", "",
-         "Acme"},
+        {"door without glass", true, -97.14, 1.38, kFigureNotApplicable, 0.95, "VD401", "", "Acme"},
         {"long texts", false, -150.04, 0.99, 0.55, 9.9, "VN101 Outer Frame 70mm Sculptured Foam",
          "4/20/4 Planitherm One Argon Warm Edge", "Northern Counties Window and Door Ltd"},
     };
