@@ -233,8 +233,8 @@ FormChanges MainForm::Button22Click() {
     label.glassPsi = r.psi;
     label.airLeakage = -99;
     label.gWindow = -99;
-    label.uValue = static_cast<float>(ReadNumber(r.ud, kNotAvailable));
-    label.rating = static_cast<float>(ReadNumber(r.dser, kNotAvailable));
+    label.uValue = ReadNumber(r.ud, kNotAvailable);
+    label.rating = ReadNumber(r.dser, kNotAvailable);
     calc.ShowLabel(std::move(label));
     return AfterProductChange();
 }

@@ -4,9 +4,11 @@
 #include "app/ProductFingerprint.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
+#include "calc/UValue.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "output/FigureTexts.h"
 
 namespace daz {
 
@@ -31,8 +33,31 @@ std::string ProductSummary(const MainForm& form) {
            (band.empty() ? "no rating" : "band " + band);
 }
 
+std::string ProductResultText(const MainForm& form) {
+    const CalcState& s = form.calc.State();
+    const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
+    const std::string band = ProductBand(form);
+    if (band.empty() || !s.performanceDetermined)
+        return kind + ": npd";
+    const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
+    return kind + " " + RatingText(s.storedRating) + "  band " + band + "\n" +
+           UValueWithMethod(UValueText(u), s);
+}
+
+bool ProductHasNoGlass(const MainForm& form) {
+    const CalcState& s = form.calc.State();
+    return s.panelChoiceShown && s.infill == Infill::FullPanel;
+}
+
 LabelInputs RatingLabelInputs(const MainForm& form) {
-    return form.calc.Label().value_or(LabelInputs{});
+    LabelInputs inputs = form.calc.Label().value_or(LabelInputs{});
+    if (ProductHasNoGlass(form)) {
+        inputs.glassU.clear();
+        inputs.glassG.clear();
+        inputs.glassPsi.clear();
+        inputs.gWindow = kFigureNotApplicable;
+    }
+    return inputs;
 }
 
 RatingLabelContext RatingLabelContextOf(MainForm& form) {
@@ -44,15 +69,22 @@ RatingLabelContext RatingLabelContextOf(MainForm& form) {
 SchemeLabelTexts SchemeLabelTextsOf(MainForm& form) {
     const CalcState& s = form.calc.State();
     const ProductModel& m = form.product;
-    return SchemeLabelTexts{form.settings().Company(),
-                            m.systems.Text(),
-                            m.sections[0].Text(),
-                            m.sections[1].Text(),
-                            m.sections[2].Text(),
-                            s.editCP,
-                            s.memog,
-                            FormatGeneral(s.records[0].psi),
-                            FingerprintCaption(ProductFingerprint(form))};
+    SchemeLabelTexts texts{form.settings().Company(),
+                           m.systems.Text(),
+                           m.sections[0].Text(),
+                           m.sections[1].Text(),
+                           m.sections[2].Text(),
+                           s.editCP,
+                           s.memog,
+                           FormatGeneral(s.records[0].psi),
+                           FingerprintCaption(ProductFingerprint(form)),
+                           s.doorsetRating};
+    if (ProductHasNoGlass(form)) {
+        texts.glassU.clear();
+        texts.glassG.clear();
+        texts.glassPsi.clear();
+    }
+    return texts;
 }
 
 std::vector<std::string> MemoLines(const std::string& text) {
@@ -95,8 +127,9 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
 }
 
 PrintedLabel PrintedLabelOf(MainForm& form) {
-    PrintedLabel label = PrintedLabelFrom(form.labelState, form.calc.State().solarGain,
-                                          form.settings().ManufacturerDetails());
+    PrintedLabel label =
+        PrintedLabelFrom(RatingLabelStateOf(RatingLabelInputs(form)), form.calc.State().solarGain,
+                         form.settings().ManufacturerDetails());
     label.fingerprint = FingerprintCaption(ProductFingerprint(form));
     return label;
 }

@@ -22,18 +22,30 @@ std::string ProductSelNumber(const MainForm& form);
 // Ventra 70: band B", or "...: no rating".
 std::string ProductSummary(const MainForm& form);
 
-// The rating label's inputs and context (manufacturer from the settings).
+// The result the main screen shows under the product: "DAZ 6.5  band A" and "U 1.3 W/m²K" (the
+// U value of the chosen method) on two lines, or "DAZ: npd" without a rating. Its figures are
+// written as the labels and the report write them.
+std::string ProductResultText(const MainForm& form);
+
+// Whether the product is a door without glass (a full-panel door): its documents show no glazing
+// and no g.
+bool ProductHasNoGlass(const MainForm& form);
+
+// The rating label's inputs and context (manufacturer from the settings). A door without glass
+// gets no glass texts and no g.
 LabelInputs RatingLabelInputs(const MainForm& form);
 RatingLabelContext RatingLabelContextOf(MainForm& form);
 
-// The scheme label's texts.
+// The scheme label's texts: a doorset's names the doorset; a door without glass has no glass
+// texts.
 SchemeLabelTexts SchemeLabelTextsOf(MainForm& form);
 
 // The report of the current product: the energy rating report or, with `uValueReport`, the U
 // value certificate, with the report side panel's notes.
 ReportRequest ReportRequestOf(MainForm& form, bool uValueReport);
 
-// The label state as the stationery print takes it (details line from the settings).
+// The label as the stationery print takes it: the rating label's own inputs (details line from
+// the settings).
 PrintedLabel PrintedLabelOf(MainForm& form);
 
 // A memo's text as its lines ("\n" ends a line; a final empty line is not one).

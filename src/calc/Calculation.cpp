@@ -111,10 +111,10 @@ bool Calculation::Rate() {
     label.glassU = state_.editCP;
     label.glassG = state_.memog;
     label.glassPsi = FormatGeneral(state_.records[0].psi);
-    label.airLeakage = static_cast<float>(al);
-    label.gWindow = static_cast<float>(windowG_);
-    label.uValue = static_cast<float>(u);
-    label.rating = static_cast<float>(rating);
+    label.airLeakage = al;
+    label.gWindow = windowG_;
+    label.uValue = u;
+    label.rating = rating;
     label_ = std::move(label);
     return true;
 }
@@ -128,8 +128,8 @@ DoorsetResult Calculation::RunDoorset(DoorSectionGrid& grid) {
     label.glassU = result.ug;
     label.glassG = FormatGeneral(ReadNumber(state_.memog, -1));
     label.glassPsi = result.psi;
-    label.uValue = static_cast<float>(ReadNumber(result.ud, kNotAvailable));
-    label.rating = static_cast<float>(ReadNumber(result.dser, kNotAvailable));
+    label.uValue = ReadNumber(result.ud, kNotAvailable);
+    label.rating = ReadNumber(result.dser, kNotAvailable);
     doorsetLabel_ = label;
     label_ = std::move(label);
     Recalculate();

@@ -1,5 +1,6 @@
 // What a calculation hands to the rating label and the report: header texts, the glazing texts
-// and the four numbers, single precision as the label stores them.
+// and the four numbers, in the precision the calculation gives them, so that every document
+// writes the same figure.
 #pragma once
 
 #include <string>
@@ -14,10 +15,10 @@ struct LabelInputs {
     std::string glassU;
     std::string glassG;
     std::string glassPsi;
-    float rating = 999;      // 999: not computed
-    float uValue = 0;        // W/m²K
-    float gWindow = -99;     // -99: not applicable
-    float airLeakage = -99;  // -99: not applicable
+    double rating = 999;      // 999: not computed
+    double uValue = 0;        // W/m²K
+    double gWindow = -99;     // -99: not applicable
+    double airLeakage = -99;  // -99: not applicable
 };
 
 }  // namespace daz

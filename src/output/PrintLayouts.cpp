@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "calc/Rating.h"
-#include "core/FormatFloat.h"
+#include "calc/UValue.h"
 #include "output/BandChart.h"
 #include "output/CanvasDefaults.h"
+#include "output/FigureTexts.h"
+#include "output/TextFit.h"
 #include "output/Truncate.h"
 
 namespace daz {
@@ -33,15 +35,6 @@ void SetBold(Canvas& canvas, bool bold) {
     Font font = canvas.CurrentFont();
     font.bold = bold;
     canvas.SetFont(font);
-}
-
-// Lowers the current font height until `text` is at most `maxWidth` wide (never below 1).
-void ShrinkToWidth(Canvas& canvas, std::string_view text, int maxWidth) {
-    Font font = canvas.CurrentFont();
-    while (font.height > 1 && canvas.TextWidth(text) > maxWidth) {
-        --font.height;
-        canvas.SetFont(font);
-    }
 }
 
 // Designed distance / measured distance between two opposite markers; 1 when the margins leave
@@ -107,20 +100,24 @@ PrintedLabel PrintedLabelFrom(const LabelState& state, int solarGain,
 }
 
 bool StationeryLabelAvailable(const PrintedLabel& label) {
-    return RatingIsValid(static_cast<float>(label.rating)) &&
+    return RatingIsValid(label.rating) &&
            BandIndexOf(RatingBandText(label.rating, label.solarGain)) != kNoBand;
 }
 
-std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label,
-                                          const PrinterMargins& margins, int pageWidth,
-                                          int pageHeight) {
+bool DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const PrinterMargins& margins,
+                         int pageWidth, int pageHeight) {
     if (!StationeryLabelAvailable(label))
-        return std::nullopt;
+        return false;
     PreparePrinterCanvas(canvas);
     const LabelMapping map = MakeLabelMapping(margins, pageWidth, pageHeight);
     const RectI textBox{map.X(81), map.Y(69), map.X(105), map.Y(174)};
+    const int boxWidth = textBox.right - textBox.left;
+    // Centred on x = 93 mm, in the current font made smaller where the text is wider than the box.
     const auto centred = [&](int y, std::string_view text) {
+        const Font designed = canvas.CurrentFont();
+        ShrinkFontToFit(canvas, text, boxWidth);
         canvas.TextRect(textBox, map.X(93) - canvas.TextWidth(text) / 2, y, text);
+        canvas.SetFont(designed);
     };
     const auto fit = [&](std::string_view sample, double mm) {
         FitFontHeight(canvas, sample, mm * map.sy);
@@ -138,7 +135,6 @@ std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& la
 
     // The product's own band, as the screen label and the report show it: the stationery's
     // chart rows are the band letters, so a door's band lands on its letter too.
-    const double rating = std::trunc(label.rating * 10) * 0.1;
     const std::string band(RatingBandText(label.rating, label.solarGain));
     const int row = BandIndexOf(band);
 
@@ -158,26 +154,30 @@ std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& la
     canvas.SetBrush({kBlack, false});
     fit(band, 8);
     SetBold(canvas, true);
-    ShrinkToWidth(canvas, band, map.X(101) - map.X(93));
+    const Font rating = canvas.CurrentFont();
+    ShrinkFontToFit(canvas, band, map.X(101) - map.X(93));
     canvas.TextRect(textBox, map.X(97) - canvas.TextWidth(band) / 2,
                     map.Y(p) - canvas.TextHeight(band) / 2, band);
 
+    canvas.SetFont(rating);
     SetFontColour(canvas, kBlack);
-    centred(map.Y(127), FormatFloat(rating, "0.0"));
+    centred(map.Y(127), SignedRatingText(label.rating));
 
     fit("A", 3);
-    centred(map.Y(153), FormatFloat(label.uValue, "0.0") + " W/m²K");
-    centred(map.Y(158), FormatFloat(label.gWindow, "0.00"));
-    centred(map.Y(163), FormatFloat(label.airLeakage * 0.0165 * 2.54, "0.00") + " W/m²K");
+    const std::string unit = " W/m²K";
+    centred(map.Y(153), UValueText(label.uValue) + unit);
+    if (FigureApplies(label.gWindow))
+        centred(map.Y(158), WindowGText(label.gWindow));
+    if (FigureApplies(label.airLeakage))
+        centred(map.Y(163), AirLeakageTermText(label.airLeakage) + unit);
     centred(map.Y(168), label.manufacturerDetails);
-    // The fingerprint in small regular type, narrowed to the text box when it is wider.
+    // The fingerprint in small regular type.
     if (!label.fingerprint.empty()) {
         fit("A", 2);
         SetBold(canvas, false);
-        ShrinkToWidth(canvas, label.fingerprint, textBox.right - textBox.left);
         centred(map.Y(171.5), label.fingerprint);
     }
-    return rating;
+    return true;
 }
 
 void DrawCalibrationSheet(Canvas& canvas, int pageWidth, int pageHeight) {

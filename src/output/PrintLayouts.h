@@ -53,13 +53,13 @@ int FitFontHeight(Canvas& canvas, std::string_view sample, double deviceHeight);
 
 // The label state the stationery print reads.
 struct PrintedLabel {
-    std::string labelText1;  // outer + vent frame sections
-    std::string labelText2;  // transom section
-    std::string labelText3;  // glazing line, "" without a valid rating
-    double rating = 999;     // kWh/m²/year
-    double uValue = 0;       // W/m²K
-    double gWindow = 0;
-    double airLeakage = 0;            // m³/h·m² at 50 Pa
+    std::string labelText1;           // outer + vent frame sections
+    std::string labelText2;           // transom section
+    std::string labelText3;           // glazing line, "" without a valid rating or without glass
+    double rating = 999;              // kWh/m²/year
+    double uValue = 0;                // W/m²K
+    double gWindow = 0;               // kFigureNotApplicable: not printed
+    double airLeakage = 0;            // m³/h·m² at 50 Pa; kFigureNotApplicable: not printed
     int solarGain = 1;                // 1: window band thresholds; otherwise the door scale
     std::string manufacturerDetails;  // the details line printed under the values
     std::string fingerprint;          // small print under the details, "" for none
@@ -75,12 +75,12 @@ bool StationeryLabelAvailable(const PrintedLabel& label);
 
 // Prints the variable parts of the rating label into the stationery's places. The marker goes on
 // the row of the first letter of the product's own band (window or door scale, "A++" and "A+" on
-// row A) and shows the whole band text. Returns the rating cut toward zero to one decimal, which
-// the caller stores back as the label's rating; nullopt, with nothing drawn, when the label has
-// no rating to print.
-std::optional<double> DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label,
-                                          const PrinterMargins& margins, int pageWidth,
-                                          int pageHeight);
+// row A) and shows the whole band text; the rating, U, g and air leakage texts are the rating
+// label's own (FigureTexts), so the printed label never disagrees with it. A g or air leakage of
+// kFigureNotApplicable prints nothing on its line. Texts wider than the stationery's text box
+// are made smaller. Returns false, with nothing drawn, when the label has no rating to print.
+bool DrawStationeryLabel(Canvas& canvas, const PrintedLabel& label, const PrinterMargins& margins,
+                         int pageWidth, int pageHeight);
 
 // The margin calibration sheet, mapped without margin correction; texts in the canvas's current
 // font height.

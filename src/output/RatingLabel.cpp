@@ -1,37 +1,59 @@
 #include "output/RatingLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/FormatFloat.h"
+#include "calc/UValue.h"
 #include "output/BandChart.h"
+#include "output/FigureTexts.h"
+#include "output/TextFit.h"
 #include "output/Truncate.h"
 
 namespace daz {
 
 namespace {
 
-// Text centred in the right-hand column (on x = 288).
-void ColumnText(Canvas& canvas, int y, std::string_view text) {
-    canvas.TextOut(80 + (416 - canvas.TextWidth(text)) / 2, y, text);
-}
+// The texts on the left run from x = 20 to a little before the right-hand column, whose border
+// is at x = 228; inside the column (228 to 348) texts keep clear of both borders.
+constexpr int kLeft = 20;
+constexpr int kLeftRoom = 224 - kLeft;
+constexpr int kColumnLeft = 232;
+constexpr int kColumnRight = 344;
+constexpr int kColumnCentre = 288;
 
 Font LabelFont(int height, bool bold) {
     return {"Arial", height, bold, kBlack};
 }
 
+// Text centred in the right-hand column (on x = 288), in the designed font made smaller when the
+// text is wider than the column.
+void ColumnText(Canvas& canvas, const Font& font, int y, std::string_view text) {
+    canvas.SetFont(font);
+    ShrinkFontToFit(canvas, text, kColumnRight - kColumnLeft);
+    canvas.TextOut(80 + (416 - canvas.TextWidth(text)) / 2, y, text);
+}
+
+// The value rows: each value starts at x = 258 and its unit at x = 288, or a space after the
+// widest value when a value reaches further; the font shrinks until the units end inside the
+// column. Returns where the units start; the fitted font stays set.
+int FitValueRows(Canvas& canvas, const std::vector<std::string>& values, std::string_view unit) {
+    Font font = LabelFont(16, true);
+    for (;;) {
+        canvas.SetFont(font);
+        int widest = 0;
+        for (const std::string& value : values)
+            widest = std::max(widest, canvas.TextWidth(value));
+        const int unitX = std::max(288, 258 + widest + canvas.TextWidth(" "));
+        if (unitX + canvas.TextWidth(unit) <= kColumnRight || font.height <= 1)
+            return unitX;
+        --font.height;
+    }
+}
+
 }  // namespace
 
-bool RatingIsValid(float rating) {
+bool RatingIsValid(double rating) {
     return rating != -9999 && rating < 100 && rating > -900;
-}
-
-std::string LabelRatingText(float rating) {
-    std::string text = FormatFloat(rating, "0.0");
-    return rating > 0 ? "+" + text : text;
-}
-
-std::string LabelUValueText(float uValue) {
-    return FormatFloat(uValue, uValue >= 1 ? "0.0" : "0.00");
 }
 
 LabelState RatingLabelStateOf(const LabelInputs& request) {
@@ -42,7 +64,9 @@ LabelState RatingLabelStateOf(const LabelInputs& request) {
     state.LabelAirLeakage = request.airLeakage;
     state.LabelText1 = request.header1 + " " + request.header2;
     state.LabelText2 = request.header3 + " " + request.header4;
-    if (RatingIsValid(request.rating))
+    const bool glazed =
+        !request.glassU.empty() || !request.glassG.empty() || !request.glassPsi.empty();
+    if (RatingIsValid(request.rating) && glazed)
         state.LabelText3 = request.glassU + "/" + request.glassG + "/" + request.glassPsi;
     return state;
 }
@@ -51,6 +75,9 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
                            const RatingLabelContext& context) {
     const LabelState state = RatingLabelStateOf(request);
     const bool valid = RatingIsValid(request.rating);
+    const bool showsG = FigureApplies(request.gWindow);
+    const bool showsAirLeakage = FigureApplies(request.airLeakage);
+    const std::string_view product = context.doorsetRating ? "Doorset" : "Window";
 
     canvas.SetPen({kBlack, 1});
     canvas.SetBrush({kWhite, true});
@@ -64,64 +91,99 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
     canvas.Rectangle({228, 28, 348, 550});
 
     canvas.SetFont(LabelFont(60, true));
-    canvas.TextOut(20, 10, "Energy");
+    ShrinkFontToFit(canvas, "Energy", kLeftRoom);
+    canvas.TextOut(kLeft, 10, "Energy");
 
-    canvas.SetFont(LabelFont(15, false));
-    ColumnText(canvas, 35, request.header1);
-    ColumnText(canvas, 50, request.header2);
-    ColumnText(canvas, 65, request.header3);
-    if (valid)
-        ColumnText(canvas, 80, state.LabelText3);
+    const Font header = LabelFont(15, false);
+    ColumnText(canvas, header, 35, request.header1);
+    ColumnText(canvas, header, 50, request.header2);
+    ColumnText(canvas, header, 65, request.header3);
+    if (!state.LabelText3.empty())
+        ColumnText(canvas, header, 80, state.LabelText3);
 
-    canvas.SetFont(LabelFont(40, true));
+    // Centred on x = 280 as designed, so no wider than twice its distance to the column's left.
     if (valid) {
-        const std::string text = LabelRatingText(request.rating);
+        const std::string text = SignedRatingText(request.rating);
+        canvas.SetFont(LabelFont(40, true));
+        ShrinkFontToFit(canvas, text, 2 * (280 - kColumnLeft));
         canvas.TextOut(280 - canvas.TextWidth(text) / 2, 380, text);
     }
 
+    // The title sits at y = 370, or higher where its cell would reach the units line below it.
+    const std::string title = std::string(product) + " Energy Rating";
     canvas.SetFont(LabelFont(17, true));
-    canvas.TextOut(20, 370, "Window Energy Rating");
+    ShrinkFontToFit(canvas, title, kLeftRoom);
+    canvas.TextOut(kLeft, std::min(370, 385 - canvas.TextHeight(title)), title);
 
+    // The lines keep the designed 12-unit line spacing d whatever font they fit in.
     canvas.SetFont(LabelFont(12, true));
     const int d = canvas.TextHeight("E");
-    canvas.TextOut(20, 385, " kWh/m\u00b2/Year");
+    ShrinkFontToFit(canvas, " kWh/m\u00b2/Year", kLeftRoom);
+    canvas.TextOut(kLeft, 385, " kWh/m\u00b2/Year");
+    const std::vector<std::string> smallPrint{"Typical annual energy transfer per square metre.",
+                                              "Rating to UK Building Regulation calculated",
+                                              context.doorsetRating
+                                                  ? "in accordance with BR443 Domestic Door."
+                                                  : "in accordance with BR443 Domestic Window.",
+                                              "Actual Energy consumption will depend on",
+                                              "design, local climate and interior temperature."};
     canvas.SetFont(LabelFont(12, false));
-    canvas.TextOut(20, 385 + d, "Typical annual energy transfer per square meter.");
-    canvas.TextOut(20, 385 + 2 * d, "Rating to UK Building Regulation calculated");
-    canvas.TextOut(20, 385 + 3 * d,
-                   context.doorsetRating ? "in accordance with BR443 Domestic Door."
-                                         : "in accordance with BR443 Domestic Window.");
-    canvas.TextOut(20, 385 + 4 * d, "Actual Energy consumption will depend on ");
-    canvas.TextOut(20, 385 + 5 * d, "design, local climate and interior temperature.");
+    ShrinkFontToFit(canvas, smallPrint, kLeftRoom);
+    for (size_t i = 0; i < smallPrint.size(); ++i)
+        canvas.TextOut(kLeft, 385 + static_cast<int>(i + 1) * d, smallPrint[i]);
 
+    // Row captions: the row spacing r comes from the designed 16-unit font; the captions and
+    // their subscripts together stay left of the column.
     canvas.SetFont(LabelFont(16, true));
     const int n = 380 + 5 * d;
     const int r = TruncateToInt(1.2 * canvas.TextHeight("E"));
-    canvas.TextOut(20, n + r, "Thermal Transmittance U");
-    canvas.TextOut(20, n + 2 * r, "Solar Factor g");
-    canvas.TextOut(20, n + 3 * r, "Air Leakage");
-    canvas.TextOut(20, n + 4 * r, "Manufacturer");
-    const int wU = canvas.TextWidth("Thermal Transmittance U");
-    const int wG = canvas.TextWidth("Solar Factor g");
+    const std::string subscript = " " + std::string(product);
     canvas.SetFont(LabelFont(8, true));
-    canvas.TextOut(20 + wU, n + r + 8, " Window");
-    canvas.TextOut(20 + wG, n + 2 * r + 8, " Window");
-
+    const int subscriptWidth = canvas.TextWidth(subscript);
     canvas.SetFont(LabelFont(16, true));
+    const std::vector<std::string> captions{"Thermal Transmittance U", "Solar Factor g",
+                                            "Air Leakage", "Manufacturer"};
+    ShrinkFontToFit(canvas, captions, kLeftRoom - subscriptWidth);
+    const Font captionFont = canvas.CurrentFont();
+    const int wU = canvas.TextWidth(captions[0]);
+    const int wG = canvas.TextWidth(captions[1]);
+    canvas.TextOut(kLeft, n + r, captions[0]);
+    if (showsG)
+        canvas.TextOut(kLeft, n + 2 * r, captions[1]);
+    if (showsAirLeakage)
+        canvas.TextOut(kLeft, n + 3 * r, captions[2]);
+    canvas.TextOut(kLeft, n + 4 * r, captions[3]);
+    canvas.SetFont(LabelFont(8, true));
+    canvas.TextOut(kLeft + wU, n + r + 8, subscript);
+    if (showsG)
+        canvas.TextOut(kLeft + wG, n + 2 * r + 8, subscript);
+    canvas.SetFont(captionFont);
+
     if (valid) {
-        canvas.TextOut(258, n + r, LabelUValueText(request.uValue));
-        canvas.TextOut(258, n + 2 * r, FormatFloat(request.gWindow, "0.00"));
+        const std::string uText = UValueText(request.uValue);
+        const std::string gText = showsG ? WindowGText(request.gWindow) : std::string();
+        const std::string alText =
+            showsAirLeakage ? AirLeakageTermText(request.airLeakage) : std::string();
+        const std::string_view unit = "W/m\u00b2K";
+        const int unitX = FitValueRows(canvas, {uText, gText, alText}, unit);
+        canvas.TextOut(258, n + r, uText);
+        canvas.TextOut(unitX, n + r, unit);
+        if (showsG)
+            canvas.TextOut(258, n + 2 * r, gText);
         // The air leakage heat-loss term of the rating formula, not the raw input.
-        canvas.TextOut(258, n + 3 * r, FormatFloat(request.airLeakage * 0.0165 * 2.54, "0.00"));
-        canvas.TextOut(288 - canvas.TextWidth(context.manufacturer) / 2, n + 4 * r,
+        if (showsAirLeakage) {
+            canvas.TextOut(258, n + 3 * r, alText);
+            canvas.TextOut(unitX, n + 3 * r, unit);
+        }
+        canvas.SetFont(LabelFont(16, true));
+        ShrinkFontToFit(canvas, context.manufacturer, kColumnRight - kColumnLeft);
+        canvas.TextOut(kColumnCentre - canvas.TextWidth(context.manufacturer) / 2, n + 4 * r,
                        context.manufacturer);
-        canvas.TextOut(288, n + r, "W/m\u00b2K");
-        canvas.TextOut(288, n + 2 * r, "");
-        canvas.TextOut(288, n + 3 * r, "W/m\u00b2K");
     }
     if (!context.fingerprint.empty()) {
         canvas.SetFont(LabelFont(10, false));
-        canvas.TextOut(20, 540, context.fingerprint);
+        ShrinkFontToFit(canvas, context.fingerprint, kLeftRoom);
+        canvas.TextOut(kLeft, 540, context.fingerprint);
     }
     return state;
 }

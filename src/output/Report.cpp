@@ -10,6 +10,8 @@
 #include "core/FormatFloat.h"
 #include "output/BandChart.h"
 #include "output/CanvasDefaults.h"
+#include "output/FigureTexts.h"
+#include "output/TextFit.h"
 #include "output/Truncate.h"
 
 namespace daz {
@@ -37,27 +39,6 @@ std::string FirstChars(std::string_view text, size_t count) {
 constexpr int kFirstBlockY = 370;
 constexpr int kFooterTextLeft = 140;
 constexpr int kFooterTextRight = 610;
-
-// Lowers the current font height, down to half of it at most, until every line is at most
-// `maxWidth` wide and all of them together at most `maxHeight` high.
-void ShrinkFontToFit(Canvas& canvas, const std::vector<std::string>& lines, int maxWidth,
-                     int maxHeight) {
-    Font font = canvas.CurrentFont();
-    const int smallest = std::max(1, font.height / 2);
-    const auto fits = [&] {
-        if (static_cast<int>(lines.size()) * canvas.TextHeight("A") > maxHeight)
-            return false;
-        for (const std::string& line : lines) {
-            if (canvas.TextWidth(line) > maxWidth)
-                return false;
-        }
-        return true;
-    };
-    while (font.height > smallest && !fits()) {
-        --font.height;
-        canvas.SetFont(font);
-    }
-}
 
 // The columns of one content row of a block.
 struct RowColumns {
@@ -147,6 +128,16 @@ std::vector<std::string> UValueMethodRow(ProductType type, UMethod method, const
     return {"Calculation to BR443/GGF2.3 " + brSize + "=" + uBR + unit};
 }
 
+// The Uf beside a section list's caption: the Uf of the frame record the list fills, or a dash
+// where that record has no Uf or covers no frame area (a door's sections come from its
+// combination's data, and a list may fill a record the door's layout does not use), so that no
+// zero reads as a figure.
+std::string SectionUfText(const FrameRecord& record) {
+    if (!(record.uf > 0) || !(record.areaMm2 > 0))
+        return "\u2014";
+    return FormatFloat(record.uf, "0.000");
+}
+
 // The notes column's entries: "##"-marked headings and their lines.
 std::vector<std::string> NoteEntries(const ReportRequest& request) {
     std::vector<std::string> list;
@@ -167,7 +158,7 @@ std::vector<std::string> NoteEntries(const ReportRequest& request) {
     list.push_back(request.schemeSystemCode);
     list.push_back("##BFRC Manufacturer");
     list.push_back(request.manufacturer);
-    list.push_back("##BFRC Simplifed Energy Licence");
+    list.push_back("##BFRC Simplified Energy Licence");
     list.push_back(request.schemeLabelNumber.empty() ? "" : "SEL " + request.schemeLabelNumber);
     return list;
 }
@@ -248,7 +239,7 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     const std::string product = state.doorsetRating ? "Doorset" : "Window";
     const bool complete = state.performanceDetermined;
     const bool rated = state.storedRating != kNotAvailable && complete;
-    const std::string ratingText = rated ? FormatFloat(state.storedRating, "0.0") : "";
+    const std::string ratingText = rated ? RatingText(state.storedRating) : "";
 
     const double psi = state.records[0].psi;
     const double glassU = ReadNumber(state.editCP, -1);
@@ -318,8 +309,9 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
         "Calculation of thermal transmittance. Part 2. Numerical method for frames     "
         "Version:" +
             request.programVersion + " (Build " + request.datasetBuild + ")"};
+    // Down to half the designed height at most.
     ShrinkFontToFit(canvas, footerLines, at(kFooterTextRight) - at(kFooterTextLeft),
-                    footerBox.bottom - TruncateToInt(footerTop));
+                    canvas.CurrentFont().height / 2, footerBox.bottom - TruncateToInt(footerTop));
     const int h12 = canvas.TextHeight("A");
     for (size_t i = 0; i < footerLines.size(); ++i) {
         canvas.TextRect(footerBox, at(kFooterTextLeft),
@@ -343,8 +335,8 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
                                     ? "196.74((1-f)xgglass) - 68.5 x (U + (0.0165 xAL))="
                                     : " - 68.5 x (U + (0.0165 xAL))=";
     y += DrawReportBlock(
-        canvas, {kind + ":", product + " Energy Rating:", formula + ratingText + " kWHr/m²/Year"},
-        t, s, y, true);
+        canvas, {kind + ":", product + " Energy Rating:", formula + ratingText + " kWh/m²/Year"}, t,
+        s, y, true);
     canvas.SetPen({kWhite, 1});
 
     const std::string uBRText = UValueText(uBR443);
@@ -372,7 +364,7 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
         const SectionCaptions captions = SectionListCaptions(state.type);
         const auto section = [&](int i) {
             return request.sectionTexts[static_cast<size_t>(i)] + "  (" +
-                   FormatFloat(state.records[static_cast<size_t>(i)].uf, "0.000") + ")";
+                   SectionUfText(state.records[static_cast<size_t>(i)]) + ")";
         };
         y += DrawReportBlock(
             canvas,
@@ -412,9 +404,9 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
             y += DrawReportBlock(
                 canvas,
                 {"Panel:", "Specification:Tarvo " + geo.panelDescription,
-                 "Heat Transfer:Up " + FormatFloat(geo.panelU, "0.000") + "W/m²K x (" +
+                 "Heat Transfer:Up " + FormatFloat(geo.panelU, "0.000") + " W/m²K x (" +
                      FormatFloat(geo.panelAreaFraction * 100, "0.0") + "% Panel) +",
-                 ":Psi " + FormatFloat(geo.panelPsi, "0.000") + "W/mK x (" +
+                 ":Psi " + FormatFloat(geo.panelPsi, "0.000") + " W/mK x (" +
                      FormatFloat(geo.panelEdgeDensity, "0.000") + "m/m²) =" + panelTerm + " W/m²K"},
                 t, s, y, false);
         }

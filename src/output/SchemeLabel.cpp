@@ -4,6 +4,7 @@
 
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
+#include "output/TextFit.h"
 #include "output/Truncate.h"
 
 namespace daz {
@@ -18,6 +19,10 @@ std::string CutBeforeSlash(const std::string& caption) {
 constexpr RectI kArrows[3] = {{450, 205, 600, 270}, {450, 270, 600, 335}, {450, 335, 600, 400}};
 
 constexpr RectI kHeaderClip{50, 80, 626, 190};
+// The template's heading band and the room below its maker mark, in label units.
+constexpr RectI kHeadingBand{20, 0, 656, 76};
+constexpr RectI kDisclaimerBox{30, 864, 646, 934};
+constexpr Rgb kDisclaimerGrey{66, 66, 66};
 
 }  // namespace
 
@@ -34,9 +39,23 @@ int SchemeLabelArrow(double storedRating, int solarGain) {
 }
 
 std::string SchemeFrameLine(const SchemeLabelTexts& texts) {
-    return CutBeforeSlash(texts.outerCaption) + ", " + CutBeforeSlash(texts.ventCaption) + ", " +
-           CutBeforeSlash(texts.transomCaption) + " (" + texts.glassU + ", " + texts.glassG + ", " +
-           texts.glassPsi + ")";
+    std::string line = CutBeforeSlash(texts.outerCaption) + ", " +
+                       CutBeforeSlash(texts.ventCaption) + ", " +
+                       CutBeforeSlash(texts.transomCaption);
+    if (!texts.glassU.empty() || !texts.glassG.empty() || !texts.glassPsi.empty())
+        line += " (" + texts.glassU + ", " + texts.glassG + ", " + texts.glassPsi + ")";
+    return line;
+}
+
+std::string SchemeLabelHeading(bool doorset) {
+    return doorset ? "Energy Doorset" : "Energy Window";
+}
+
+std::vector<std::string> SchemeLabelDisclaimer(bool doorset) {
+    return {std::string("The rating is for a ") + (doorset ? "doorset" : "window") +
+                " of the standard reference size.",
+            "Actual energy performance depends on the installation,",
+            "the local climate and the way the building is used."};
 }
 
 bool DrawSchemeLabel(Canvas& canvas, double storedRating, int solarGain,
@@ -63,6 +82,23 @@ bool DrawSchemeLabel(Canvas& canvas, double storedRating, int solarGain,
         canvas.TextRect(kHeaderClip, x, y, text);
     };
     canvas.SetBrush({kWhite, false});
+
+    // The heading in the template's band and the disclaimer at its foot, where the template
+    // leaves room for them, in the template's own type.
+    const std::string heading = SchemeLabelHeading(texts.doorset);
+    canvas.SetFont({"Arial", 57, true, kWhite});
+    ShrinkFontToFit(canvas, heading, kHeadingBand.right - kHeadingBand.left);
+    canvas.TextRect(kHeadingBand, 338 - canvas.TextWidth(heading) / 2,
+                    (kHeadingBand.top + kHeadingBand.bottom - canvas.TextHeight(heading)) / 2,
+                    heading);
+    const std::vector<std::string> disclaimer = SchemeLabelDisclaimer(texts.doorset);
+    canvas.SetFont({"Arial", 21, false, kDisclaimerGrey});
+    ShrinkFontToFit(canvas, disclaimer, kDisclaimerBox.right - kDisclaimerBox.left);
+    for (size_t i = 0; i < disclaimer.size(); ++i) {
+        canvas.TextRect(kDisclaimerBox, 338 - canvas.TextWidth(disclaimer[i]) / 2,
+                        kDisclaimerBox.top + static_cast<int>(i) * 22, disclaimer[i]);
+    }
+
     canvas.SetFont({"Arial", 29, false, kBlack});
     centred(90, texts.company);
     canvas.SetFont({"Arial", 29, true, kBlack});

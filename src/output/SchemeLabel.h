@@ -1,10 +1,12 @@
 // The scheme label (simplified energy label): the scheme's template picture with the marker
-// arrows of the two bands that do not apply blanked out and the company, system and frame texts
-// written over it. It exists for bands "A", "B" and "C" only.
+// arrows of the two bands that do not apply blanked out and the heading, company, system, frame
+// and disclaimer texts written over it; a doorset's label names the doorset. It exists for bands
+// "A", "B" and "C" only.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/Canvas.h"
 
@@ -24,18 +26,23 @@ struct SchemeLabelTexts {
     std::string outerCaption;   // frame section captions; each is cut before its first "/"
     std::string ventCaption;
     std::string transomCaption;
-    std::string glassU;
+    std::string glassU;  // the glass texts; all three empty for a product without glass
     std::string glassG;
     std::string glassPsi;
     std::string fingerprint;  // small print above the divider, "" for none
+    bool doorset = false;     // "Energy Doorset" and the doorset's disclaimer
 };
+
+// The heading and the disclaimer's lines, by what is rated.
+std::string SchemeLabelHeading(bool doorset);
+std::vector<std::string> SchemeLabelDisclaimer(bool doorset);
 
 // 0, 1 or 2 for the band of the stored rating when it is exactly "A", "B" or "C"; -1 otherwise
 // (including "A+" and "A++"). A rating of 999 (not available) counts as "G".
 int SchemeLabelArrow(double storedRating, int solarGain);
 
 // The frame line: outer, vent and transom captions (each cut before its first "/") joined by
-// ", ", then the glass U, g and psi texts in brackets.
+// ", ", then the glass U, g and psi texts in brackets (no brackets without glass texts).
 std::string SchemeFrameLine(const SchemeLabelTexts& texts);
 
 // Draws the label at the top-left of a kSchemeLabelWidth x kSchemeLabelHeight canvas. Draws

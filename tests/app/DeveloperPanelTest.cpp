@@ -145,7 +145,7 @@ TEST_F(DeveloperPanelTest, CalculationGridEditsRecalculate) {
     form->DrawGrid1SetEditText(2, 2, "2.9");
     EXPECT_EQ(form->calc.State().records[1].uf, 2.9);
     EXPECT_LT(form->calc.State().storedRating, rating);
-    EXPECT_EQ(form->labelState.LabelRating, static_cast<float>(form->calc.State().storedRating));
+    EXPECT_EQ(form->labelState.LabelRating, form->calc.State().storedRating);
     EXPECT_EQ(form->calcGrid.Cell(form->calc.State(), 2, 2), "2.9");
 }
 

@@ -80,7 +80,7 @@ TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
         << form->calc.State().memoU << " F " << form->calc.State().memoF << " AL "
         << form->calc.State().memoAL << " gasket " << form->calc.State().memoGasket;
     EXPECT_FALSE(form->editSpec.empty());
-    EXPECT_EQ(form->labelState.LabelRating, static_cast<float>(form->calc.State().storedRating));
+    EXPECT_EQ(form->labelState.LabelRating, form->calc.State().storedRating);
 }
 
 TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {

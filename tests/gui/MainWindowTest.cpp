@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     EXPECT_EQ(outer->currentText().toStdString(), StripMarker(form.product.sections[0].Text()));
 
     // The label shows the form's rating; the method buttons follow the type.
-    EXPECT_EQ(form.labelState.LabelRating, static_cast<float>(form.calc.State().storedRating));
+    EXPECT_EQ(form.labelState.LabelRating, form.calc.State().storedRating);
     auto* en = Find<QRadioButton>(*w, "methodEN14351");
     ASSERT_NE(en, nullptr);
     EXPECT_TRUE(en->isEnabled());
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     EXPECT_EQ(form.editSpec, FieldAt(form.glassGrid.memoGlass[2], 0));
     const std::string band = grid->model()->index(2, 6).data().toString().toStdString();
     EXPECT_EQ(band, ProductBand(form));
-    EXPECT_EQ(form.labelState.LabelRating, static_cast<float>(form.calc.State().storedRating));
+    EXPECT_EQ(form.labelState.LabelRating, form.calc.State().storedRating);
 
     // Sorting by thickness keeps the chosen glass chosen.
     const std::string chosen = form.glassGrid.CurrentLine();

@@ -61,7 +61,7 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
         const std::string before = Saved();
         auto w = Open();
         MainForm& form = w->form();
-        const float rating = form.labelState.LabelRating;
+        const double rating = form.labelState.LabelRating;
 
         auto* width = Find<QLineEdit>(*w, "Memo6");
         auto* add = Find<QPushButton>(*w, "ButtonAdd");
@@ -124,7 +124,7 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     auto* grid = Find<QTableView>(*w, "DrawGrid1");
     ASSERT_NE(grid, nullptr);
     QAbstractItemModelTester gridTester(grid->model());
-    const float rating = form.labelState.LabelRating;
+    const double rating = form.labelState.LabelRating;
     grid->model()->setData(grid->model()->index(2, 2), "abc");
     EXPECT_EQ(form.labelState.LabelRating, rating);
     grid->model()->setData(grid->model()->index(2, 2), "3.1");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/FigureTexts.h"
 #include "support/RecordingCanvas.h"
 
 namespace daz {
@@ -111,9 +112,7 @@ PrintedLabel ExampleLabel(double rating) {
 TEST(StationeryLabel, PerfectPrinterPutsEveryPartOnItsDesignedPlace) {
     // 1480 x 2000: 10 units per mm across, 9.5238 down (so no height is a whole number).
     RecordingCanvas canvas(kW, 2000);
-    const auto stored = DrawStationeryLabel(canvas, ExampleLabel(-10.04), {}, kW, 2000);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_DOUBLE_EQ(*stored, -10.0);
+    ASSERT_TRUE(DrawStationeryLabel(canvas, ExampleLabel(-10.04), {}, kW, 2000));
 
     const RectI textBox{810, 657, 1050, 1657};
     const struct {
@@ -158,7 +157,8 @@ TEST(StationeryLabel, PerfectPrinterPutsEveryPartOnItsDesignedPlace) {
 }
 
 // The marker sits on the row of the product's own band, window or door scale, the same band the
-// screen label and the report show; the rating printed beside it is cut toward zero.
+// screen label and the report show; the rating printed beside it is the rating label's text,
+// rounded half away from zero and signed.
 TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
     const struct {
         double rating;
@@ -168,12 +168,12 @@ TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
         int arrowTipY;  // Y(84 + 6 row)
     } cases[] = {
         {-10.04, 1, "-10.0", "B", 900},
-        {-10.06, 1, "-10.0", "B", 900},  // cut, not rounded to -10.1
-        {-70.09, 1, "-70.0", "F", 1140},
-        {-70.95, 1, "-70.9", "F", 1140},  // bands go by the whole rating: -70 is still F
+        {-10.06, 1, "-10.1", "B", 900},  // rounded, not cut to -10.0
+        {-70.09, 1, "-70.1", "F", 1140},
+        {-70.95, 1, "-71.0", "F", 1140},  // bands go by the whole rating: -70 is still F
         {-71.2, 1, "-71.2", "G", 1200},
-        {12.36, 1, "12.3", "A+", 840},
-        {25, 1, "25.0", "A++", 840},
+        {12.36, 1, "+12.4", "A+", 840},
+        {25, 1, "+25.0", "A++", 840},
         // A single door has no solar term and is banded on the door scale.
         {-81.2, 0, "-81.2", "A", 840},
         {-74.5, 0, "-74.5", "A+", 840},
@@ -185,7 +185,7 @@ TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
         PrintedLabel label = ExampleLabel(c.rating);
         label.solarGain = c.solarGain;
         RecordingCanvas canvas(kW, kH);
-        ASSERT_TRUE(DrawStationeryLabel(canvas, label, {}, kW, kH).has_value());
+        ASSERT_TRUE(DrawStationeryLabel(canvas, label, {}, kW, kH));
         SCOPED_TRACE(c.rating);
         EXPECT_EQ(canvas.TextsEqual(c.text).size(), 1u);
         ASSERT_EQ(canvas.TextsEqual(c.band).size(), 1u);
@@ -203,12 +203,38 @@ TEST(StationeryLabel, MarkerShowsTheProductsOwnBand) {
     }
 }
 
+// A door without glass prints no g (the line stays empty), a doorset drawn from its result
+// boxes no air leakage either; a details line wider than the text box is printed smaller, whole.
+TEST(StationeryLabel, FiguresThatDoNotApplyAndLongTextsInsideTheBox) {
+    PrintedLabel label = ExampleLabel(-83.25);
+    label.labelText3 = "";
+    label.gWindow = kFigureNotApplicable;
+    label.airLeakage = kFigureNotApplicable;
+    label.manufacturerDetails = "Northern Counties Window and Door Manufacturing Ltd, Leeds";
+    RecordingCanvas canvas(kW, kH);
+    ASSERT_TRUE(DrawStationeryLabel(canvas, label, {}, kW, kH));
+    EXPECT_EQ(canvas.TextsEqual("-83.3").size(), 1u);  // rounded as the rating label has it
+    EXPECT_EQ(canvas.TextsEqual("1.4 W/m²K").size(), 1u);
+    for (const DrawCall* call : canvas.OfKind(Kind::TextClipped)) {
+        EXPECT_EQ(call->text.find("-99"), std::string::npos) << call->text;
+        RecordingCanvas measure;
+        measure.SetFont(call->font);
+        EXPECT_GE(call->points[0].x, call->clip.left) << call->text;
+        EXPECT_LE(call->points[0].x + measure.TextWidth(call->text), call->clip.right)
+            << call->text;
+    }
+    const auto details = canvas.TextsEqual(label.manufacturerDetails);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_LT(details[0]->font.height, 29);
+    EXPECT_EQ(details[0]->points[0].y, 1680);  // Y(168) at 10 units a millimetre
+}
+
 TEST(StationeryLabel, NothingIsPrintedWithoutARating) {
     for (const double rating : {999.0, 100.0, -900.0, -9999.0}) {
         const PrintedLabel label = ExampleLabel(rating);
         EXPECT_FALSE(StationeryLabelAvailable(label)) << rating;
         RecordingCanvas canvas(kW, kH);
-        EXPECT_FALSE(DrawStationeryLabel(canvas, label, {}, kW, kH).has_value()) << rating;
+        EXPECT_FALSE(DrawStationeryLabel(canvas, label, {}, kW, kH)) << rating;
         EXPECT_TRUE(canvas.Calls().empty()) << rating;
     }
     EXPECT_TRUE(StationeryLabelAvailable(ExampleLabel(99.9)));

@@ -33,6 +33,8 @@ class ReportTest : public ::testing::Test {
         state.records[0].uf = 1.2;
         state.records[1].uf = 1.3;
         state.records[2].uf = 1.55;
+        for (size_t i = 0; i < 3; ++i)
+            state.records[i].areaMm2 = 1e5;
         state.editCP = "1.2";
         state.memog = "0.5";
         state.storedRating = 12.34;
@@ -97,8 +99,7 @@ TEST(ReportBlock, SplitsRowsIntoColumnsAtFirstColonAndEquals) {
         {"Heat Transfer:Uf 1.400 x (30.0% Frame)=0.420 W/m²K",
          "Heat Transfer:", "Uf 1.400 x (30.0% Frame)", "0.420 W/m²K"},
         {"no colon at all", "no colon at all", "", ""},
-        {" - 68.5 x (U + (0.0165 xAL))=-12.3 kWHr", " - 68.5 x (U + (0.0165 xAL))", "",
-         "-12.3 kWHr"},
+        {" - 68.5 x (U + (0.0165 xAL))=-12.3 kWh", " - 68.5 x (U + (0.0165 xAL))", "", "-12.3 kWh"},
         {":Psi 0.100 =0.250", "", "Psi 0.100 ", "0.250"},  // a lone ":" column is dropped
         {"a=b:c=d", "a", "c=d", "b:"},                     // "=" in col1 wins; col2 keeps its own
         {"Time: 10:30", "Time:", " 10:30", ""},
@@ -261,7 +262,7 @@ TEST_F(ReportTest, WindowGetsGlazingAndSpacerBlocksAndNoPanel) {
     EXPECT_TRUE(Has("1.4 W/m²K"));  // the U value row shows one decimal from 1 up
 
     // The energy rating row: formula left, the value in bold in the result column.
-    const auto& value = Text("12.3 kWHr/m²/Year");
+    const auto& value = Text("12.3 kWh/m²/Year");
     EXPECT_EQ(value.points[0], (PointI{485, 370 + kLine}));
     EXPECT_TRUE(value.font.bold);
     EXPECT_TRUE(Has("196.74((1-f)xgglass) - 68.5 x (U + (0.0165 xAL))"));
@@ -297,12 +298,37 @@ TEST_F(ReportTest, DoorInfillDecidesSumRowAndBlocks) {
     }
     // The panel rows of the full-panel door.
     EXPECT_TRUE(Has("Tarvo 44mm"));
-    EXPECT_TRUE(Has("Up 1.000W/m²K x (20.0% Panel) +"));
-    EXPECT_TRUE(Has("Psi 0.100W/mK x (0.500m/m²) "));
+    EXPECT_TRUE(Has("Up 1.000 W/m²K x (20.0% Panel) +"));
+    EXPECT_TRUE(Has("Psi 0.100 W/mK x (0.500m/m²) "));
     EXPECT_TRUE(Has("0.250 W/m²K"));
     // Without a solar term the energy formula starts at the minus sign.
     EXPECT_TRUE(Has(" - 68.5 x (U + (0.0165 xAL))"));
     EXPECT_TRUE(Has("Threshold:"));
+}
+
+// A section list whose frame record has no Uf, or covers no frame area in the product's layout
+// (the third list of a single door), shows a dash beside its caption, never a zero.
+TEST_F(ReportTest, SectionWithoutUfOfItsOwnShowsADash) {
+    const struct {
+        const char* name;
+        double uf, areaMm2;
+        const char* shown;
+    } cases[] = {
+        {"Uf and area", 1.55, 1e5, "Transom C  (1.550)"},
+        {"no area in the layout", 1.55, 0, "Transom C  (\u2014)"},
+        {"no Uf", 0, 1e5, "Transom C  (\u2014)"},
+        {"neither", 0, 0, "Transom C  (\u2014)"},
+    };
+    MakeDoor(Infill::Glazed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.records[2].uf = c.uf;
+        state.records[2].areaMm2 = c.areaMm2;
+        Draw();
+        EXPECT_TRUE(Has(c.shown));
+        EXPECT_FALSE(Has("Transom C  (0.000)"));
+        EXPECT_TRUE(Has("Outer A  (1.200)"));
+    }
 }
 
 TEST_F(ReportTest, UValueRowByProductTypeAndMethod) {
@@ -367,7 +393,7 @@ TEST_F(ReportTest, NoRatingLeavesOnlyTheEmptyEnergyBlock) {
         state.storedRating = c.rating;
         state.performanceDetermined = c.determined;
         Draw();
-        EXPECT_TRUE(Has(" kWHr/m²/Year"));
+        EXPECT_TRUE(Has(" kWh/m²/Year"));
         EXPECT_FALSE(Has("Thermal"));
         EXPECT_FALSE(Has("U Value:"));
         EXPECT_TRUE(Has("A"));  // the chart is still drawn
@@ -458,7 +484,7 @@ TEST_F(ReportTest, NoteHeadingsRulesAndSpacing) {
     EXPECT_EQ(code.font.height, 12);
     EXPECT_EQ(Text("BFRC Manufacturer").points[0].y, 162);
     EXPECT_EQ(Text("Windows R Us").points[0].y, 178);
-    EXPECT_EQ(Text("BFRC Simplifed Energy Licence").points[0].y, 202);
+    EXPECT_EQ(Text("BFRC Simplified Energy Licence").points[0].y, 202);
     EXPECT_EQ(Text("SEL 123").points[0], (PointI{420, 218}));
 
     std::vector<PointI> rules;
@@ -498,7 +524,7 @@ TEST_F(ReportTest, NotesStayInTheirColumnAboveTheFirstBlock) {
     for (const DrawCall* rule : canvas.OfKind(Kind::Line))
         EXPECT_LT(rule->points[0].y, 366);
     // The rating itself is still drawn in its block.
-    EXPECT_TRUE(Has("12.3 kWHr/m²/Year"));
+    EXPECT_TRUE(Has("12.3 kWh/m²/Year"));
 }
 
 TEST_F(ReportTest, MemoLineWithHashesIsAHeadingAndNoNumberGivesAnEmptyEntry) {

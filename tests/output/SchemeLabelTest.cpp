@@ -42,6 +42,46 @@ SchemeLabelTexts Texts() {
 
 TEST(SchemeLabel, FrameLineCutsCaptionsAtTheSlash) {
     EXPECT_EQ(SchemeFrameLine(Texts()), "Outer 70, Vent, Transom (1.1, 0.63, 0.04)");
+    // A door without glass has no glass figures to bracket.
+    SchemeLabelTexts noGlass = Texts();
+    noGlass.glassU = noGlass.glassG = noGlass.glassPsi = "";
+    EXPECT_EQ(SchemeFrameLine(noGlass), "Outer 70, Vent, Transom");
+}
+
+// The heading in the template's band and the disclaimer's first line name what is rated; no
+// text of a doorset's label speaks of a window.
+TEST(SchemeLabel, HeadingAndDisclaimerNameTheProduct) {
+    for (const bool doorset : {false, true}) {
+        SCOPED_TRACE(doorset ? "doorset" : "window");
+        SchemeLabelTexts texts = Texts();
+        texts.doorset = doorset;
+        RecordingCanvas canvas(676, 949);
+        ASSERT_TRUE(DrawSchemeLabel(canvas, 5, 1, texts));
+        const std::string product = doorset ? "doorset" : "window";
+
+        const auto heading = canvas.TextsEqual(doorset ? "Energy Doorset" : "Energy Window");
+        ASSERT_EQ(heading.size(), 1u);
+        EXPECT_EQ(heading[0]->font.colour, kWhite);
+        EXPECT_TRUE(heading[0]->font.bold);
+        EXPECT_FALSE(heading[0]->brush.solid);
+        RecordingCanvas measure;
+        measure.SetFont(heading[0]->font);
+        const int width = measure.TextWidth(heading[0]->text);
+        EXPECT_NEAR(heading[0]->points[0].x + width / 2.0, 338, 1);  // centred
+        EXPECT_GE(heading[0]->points[0].y, 0);
+        EXPECT_LE(heading[0]->points[0].y + heading[0]->font.height, 76);  // inside the band
+
+        const auto first = canvas.TextsEqual("The rating is for a " + product +
+                                             " of the standard reference size.");
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_GE(first[0]->points[0].y, 864);
+        EXPECT_EQ(canvas.TextsEqual("the local climate and the way the building is used.").size(),
+                  1u);
+        if (doorset) {
+            for (const DrawCall& call : canvas.Calls())
+                EXPECT_EQ(call.text.find("indow"), std::string::npos) << call.text;
+        }
+    }
 }
 
 TEST(SchemeLabel, BlanksTheTwoOtherArrows) {

@@ -60,7 +60,7 @@ AboutWindow::AboutWindow(AboutForm& form, QWidget* parent) : QDialog(parent), fo
     layout->addLayout(grid);
 
     for (const char* note :
-         {"Thermal perfromance calculated to Frame calculations to BS EN 10077-2",
+         {"Thermal performance calculated to Frame calculations to BS EN 10077-2",
           "Spacer bar data in accordance with ift -Guideline WA-08",
           "Glazing performance data must be obtained from glazing supplier to EN410",
           "Window Energy Rating calculated in accordance with UK Building regulations",

@@ -136,7 +136,7 @@ GlassDialog::GlassDialog(std::filesystem::path programFolder, const Clock& clock
     boxes->addWidget(supplier_, 0, 1, 1, 2);
     boxes->addWidget(Note(this, "Performance of glazing must be certified by glazing supplier: "),
                      1, 0, 1, 3);
-    boxes->addWidget(Note(this, "Centre Pane thermal perfromance of glazing W/m²K "), 2, 0, 1, 2);
+    boxes->addWidget(Note(this, "Centre Pane thermal performance of glazing W/m²K "), 2, 0, 1, 2);
     boxes->addWidget(centrePane_, 2, 2, Qt::AlignRight);
     boxes->addWidget(new QLabel("g Value", this), 3, 0, 1, 2);
     boxes->addWidget(gValue_, 3, 2, Qt::AlignRight);

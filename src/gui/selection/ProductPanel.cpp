@@ -366,15 +366,7 @@ void ProductPanel::SyncResults(MainForm& form) {
                            : drawn.copy(ink).scaled(kDiagramSize, kDiagramSize, Qt::KeepAspectRatio,
                                                     Qt::SmoothTransformation));
 
-    const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
-    const std::string band = ProductBand(form);
-    if (band.empty() || !s.performanceDetermined) {
-        result_->setText(Q(kind + ": npd"));
-    } else {
-        const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
-        result_->setText(Q(kind + " " + FormatFloat(s.storedRating, "0.0") + "  band " + band +
-                           "\n" + UValueWithMethod(UValueText(u), s)));
-    }
+    result_->setText(Q(ProductResultText(form)));
 }
 
 }  // namespace daz::gui

@@ -75,7 +75,7 @@ FrameDataTab::FrameDataTab(MainForm& form, Apply apply, QWidget* parent)
     bold.setBold(true);
     systemName_->setFont(bold);
     codes->addWidget(systemName_, 0, 0, 1, 2);
-    const char* captions[kCodeLineCount] = {"Outerfames", "Ventframes", "Transoms"};
+    const char* captions[kCodeLineCount] = {"Outerframes", "Ventframes", "Transoms"};
     const char* names[kCodeLineCount] = {"Memo13", "Memo14", "Memo16"};
     for (int k = 0; k < kCodeLineCount; ++k) {
         auto* edit = new QLineEdit(this);
