@@ -143,8 +143,8 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
         const std::string band(RatingBandText(s.storedRating, s.solarGain));
         const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
 
-        EXPECT_EQ(ProductResultText(*form),
-                  kind + " " + rating + "  band " + band + "\nU " + c.uText + " W/m\u00b2K");
+        EXPECT_EQ(ProductResultText(*form), kind + " " + rating + "  band " + band + "\nU " +
+                                                c.uText + " W/m\u00b2K (BR443)");
 
         const auto label = Label();
         const auto labelTexts = Texts(label);
