@@ -5,8 +5,7 @@ namespace daz {
 namespace {
 
 ComplianceVerdict JudgeRow(const CatalogueRow& row, const RulePack* rule) {
-    return JudgeInForce(rule, row.kind,
-                        row.determined ? std::optional<double>(row.uShown) : std::nullopt,
+    return JudgeInForce(rule, row.kind, row.hasU ? std::optional<double>(row.uShown) : std::nullopt,
                         row.rated ? row.band : std::string_view());
 }
 

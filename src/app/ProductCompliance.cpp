@@ -47,7 +47,8 @@ const RulePack* PackInForce(MainForm& form, const ComplianceChoice& choice) {
 
 std::optional<double> ProductJudgedU(const MainForm& form) {
     const CalcState& s = form.calc.State();
-    if (!s.performanceDetermined || TrimView(s.memoU) == "-1" || s.windowAreaMm2 == 0)
+    if (!s.performanceDetermined || TrimView(s.memoU) == "-1" || s.windowAreaMm2 == 0 ||
+        !ProductRated(form))
         return std::nullopt;
     const std::string_view cp = TrimView(s.editCP);
     const double ug = cp.empty() ? 0 : ReadNumber(cp, -1);
@@ -100,6 +101,10 @@ std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
     std::string caption =
         v.pack ? v.Summary()
                : std::string(NationName(choice.nation)) + ": no building regulation rule in force";
+    if (v.verdict == Verdict::NotRated) {
+        if (const std::string why = NotRatedBecause(form); !why.empty())
+            caption += ": " + why;
+    }
     // A pack that cannot be read says so where its verdict would have been.
     const std::vector<std::string> errors = RulePackErrors(form);
     if (!errors.empty()) {
@@ -110,7 +115,8 @@ std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
     return caption;
 }
 
-std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
+std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v,
+                                              std::string_view notJudgedBecause) {
     if (!v.pack)
         return {};
     // The report splits its rows at ":" and "=", so the limits are put in words.
@@ -131,8 +137,9 @@ std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
             verdict = "Fail";
             break;
         case Verdict::NotRated:
-            limit.clear();  // nothing was judged: a report without a U value names none
-            verdict = "Not rated";
+            // Nothing was judged: a report without a U value names no limit, only why.
+            limit = std::string(notJudgedBecause);
+            verdict = "Not judged";
             break;
         case Verdict::NoLimit:
             limit = "no limit found for this product";

@@ -2,6 +2,7 @@
 
 #include "app/ProductCompliance.h"
 #include "app/ProductFingerprint.h"
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "core/Fields.h"
@@ -10,9 +11,26 @@
 
 namespace daz {
 
+std::string NotRatedBecause(const MainForm& form) {
+    const CalcState& s = form.calc.State();
+    if (TrimView(form.editSpec).empty() && TrimView(form.editSupplier).empty() &&
+        TrimView(s.editCP).empty() && TrimView(s.memog).empty())
+        return "no glass is chosen";
+    return NotRatedReason(s);
+}
+
+bool ProductRated(const MainForm& form) {
+    return NotRatedBecause(form).empty();
+}
+
+std::string NotAvailableMessage(const MainForm& form) {
+    const std::string why = NotRatedBecause(form);
+    return why.empty() ? "Not available" : "Not available: the product is not rated because " + why;
+}
+
 std::string ProductBand(const MainForm& form) {
     const CalcState& s = form.calc.State();
-    if (s.storedRating == kNotAvailable)
+    if (s.storedRating == kNotAvailable || !ProductRated(form))
         return {};
     return std::string(RatingBandText(s.storedRating, s.solarGain));
 }
@@ -32,7 +50,10 @@ std::string ProductSummary(const MainForm& form) {
 }
 
 LabelInputs RatingLabelInputs(const MainForm& form) {
-    return form.calc.Label().value_or(LabelInputs{});
+    LabelInputs inputs = form.calc.Label().value_or(LabelInputs{});
+    if (!ProductRated(form))
+        inputs.rating = static_cast<float>(kNotAvailable);
+    return inputs;
 }
 
 RatingLabelContext RatingLabelContextOf(MainForm& form) {
@@ -86,7 +107,8 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
     request.manufacturer = form.settings().Manufacturer();
     request.schemeSystemCode = SchemeSystemName(m.systems.Text());
     request.schemeLabelNumber = ProductSelNumber(form);
-    request.complianceRows = ComplianceReportRows(ProductCompliance(form));
+    request.notRatedBecause = NotRatedBecause(form);
+    request.complianceRows = ComplianceReportRows(ProductCompliance(form), request.notRatedBecause);
     request.programVersion = std::string(kProgramVersion);
     const auto& version = form.dataset.Lines(Section::Version);
     request.datasetBuild = version.size() > 2 ? std::string(version[2]) : std::string();
@@ -98,6 +120,8 @@ PrintedLabel PrintedLabelOf(MainForm& form) {
     PrintedLabel label = PrintedLabelFrom(form.labelState, form.calc.State().solarGain,
                                           form.settings().ManufacturerDetails());
     label.fingerprint = FingerprintCaption(ProductFingerprint(form));
+    if (!ProductRated(form))
+        label.rating = kNotAvailable;
     return label;
 }
 

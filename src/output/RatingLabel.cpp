@@ -77,6 +77,10 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
     if (valid) {
         const std::string text = LabelRatingText(request.rating);
         canvas.TextOut(280 - canvas.TextWidth(text) / 2, 380, text);
+    } else {
+        // No rating: said in words where the rating would be, small enough for the column.
+        canvas.SetFont(LabelFont(18, true));
+        canvas.TextOut(280 - canvas.TextWidth(kLabelNotAvailable) / 2, 390, kLabelNotAvailable);
     }
 
     canvas.SetFont(LabelFont(17, true));

@@ -116,6 +116,11 @@ ReportRequest PrintCommands::CurrentReport() const {
 }
 
 bool PrintCommands::Available(PrintedPage page, QString* why) const {
+    // Nothing that shows the product's figures is printed without a rating.
+    if (page != PrintedPage::CalibrationSheet && !ProductRated(form_)) {
+        *why = QString::fromStdString(NotAvailableMessage(form_));
+        return false;
+    }
     switch (page) {
         case PrintedPage::StationeryLabel:
             if (!StationeryLabelAvailable(PrintedLabelOf(form_))) {
@@ -190,6 +195,10 @@ void PrintCommands::Preview(PrintedPage page) {
 
 void PrintCommands::Export(ExportedFile file, FileKind kind) {
     const ExportName name = NameOf(file);
+    if (!ProductRated(form_)) {
+        errorBox(name.title, QString::fromStdString(NotAvailableMessage(form_)));
+        return;
+    }
     const bool pdf = kind == FileKind::Pdf;
     std::optional<QByteArray> bytes;
     switch (file) {
@@ -214,6 +223,10 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
 }
 
 void PrintCommands::SaveSchemeLabel() {
+    if (!ProductRated(form_)) {
+        errorBox("Save Label", QString::fromStdString(NotAvailableMessage(form_)));
+        return;
+    }
     const QImage image = schemeLabel_();
     if (image.isNull()) {
         errorBox("Save Label", "Scheme Label: Not available");

@@ -368,7 +368,9 @@ void ProductPanel::SyncResults(MainForm& form) {
 
     const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
     const std::string band = ProductBand(form);
-    if (band.empty() || !s.performanceDetermined) {
+    if (const std::string why = NotRatedBecause(form); !why.empty()) {
+        result_->setText(Q(kind + ": Not available\n" + why));
+    } else if (band.empty() || !s.performanceDetermined) {
         result_->setText(Q(kind + ": npd"));
     } else {
         const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
