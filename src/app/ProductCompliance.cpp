@@ -137,9 +137,13 @@ std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v,
             verdict = "Fail";
             break;
         case Verdict::NotRated:
-            // Nothing was judged: a report without a U value names no limit, only why.
-            limit = std::string(notJudgedBecause);
+            // Nothing was judged: a report without a U value names no limit, only why, on a row
+            // of its own (the reason is too long for the limit's column).
+            limit.clear();
             verdict = "Not judged";
+            if (!notJudgedBecause.empty())
+                return {"Rule:" + v.pack->name, kind + ":=" + verdict,
+                        ":" + std::string(notJudgedBecause)};
             break;
         case Verdict::NoLimit:
             limit = "no limit found for this product";

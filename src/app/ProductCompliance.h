@@ -56,7 +56,7 @@ std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
 
 // The report's rows: "Rule:Approved Document L 2021 (England)" and "Window:U at most 1.4 W/m²K
 // or band B or better=Pass"; none without a rule. A product without a rating reads
-// "Window:<notJudgedBecause>=Not judged".
+// "Window:=Not judged", then ":<notJudgedBecause>" on a row of its own.
 std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& verdict,
                                               std::string_view notJudgedBecause = {});
 

@@ -94,8 +94,9 @@ class NotRatedTest : public ::testing::Test {
             EXPECT_NE(ComplianceCaption(f).find(": not judged: " + why), std::string::npos)
                 << ComplianceCaption(f);
             const auto rows = ComplianceReportRows(verdict, why);
-            ASSERT_EQ(rows.size(), 2u);
-            EXPECT_NE(rows[1].find(why + "=Not judged"), std::string::npos) << rows[1];
+            ASSERT_EQ(rows.size(), 3u);
+            EXPECT_TRUE(rows[1].ends_with(":=Not judged")) << rows[1];
+            EXPECT_EQ(rows[2], ":" + why);
         }
     }
 
