@@ -86,9 +86,11 @@ void Calculation::Recalculate() {
 }
 
 bool Calculation::Rate() {
-    // A text that is empty, or a glass the rating cannot take, leaves no rating: keeping the last
-    // one would show another product's figures.
-    bool complete = GlassNotRatedReason(state_.editCP, state_.memog).empty();
+    // A text that is empty, a glass the rating cannot take or sections of no area leave no
+    // rating: keeping the last one, or rating a frame that is not there, would show figures of
+    // another product.
+    bool complete = GlassNotRatedReason(state_.editCP, state_.memog).empty() &&
+                    InputsNotRatedReason(state_).empty();
     for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF})
         complete = complete && !TrimView(*text).empty();
     const double u = ReadNumber(state_.memoU, -1);

@@ -9,6 +9,8 @@ namespace daz {
 
 namespace {
 
+constexpr std::string_view kNoFrameData = "there is no frame data for these sections (npd)";
+
 // The dataset's "no value".
 constexpr std::string_view kNoValue = "-999";
 
@@ -62,6 +64,10 @@ std::string GlassNotRatedReason(std::string_view ugText, std::string_view gText)
 }
 
 std::string InputsNotRatedReason(const CalcState& state, bool panel) {
+    // Sections without data leave no frame (a vertical slider's rows count its sections as
+    // built in, but the door data gives their sizes).
+    if (state.windowAreaMm2 > 0 && !(state.windowAreaMm2 - state.glassAreaMm2 > 0))
+        return std::string(kNoFrameData);
     if (!ParseNumber(state.memoAL))
         return "the system has no air leakage value";
     const WindowGeometry& g = state.geometry;
@@ -73,7 +79,7 @@ std::string InputsNotRatedReason(const CalcState& state, bool panel) {
 
 std::string FrameNotRatedReason(const CalcState& state) {
     if (!state.performanceDetermined)
-        return "there is no frame data for these sections (npd)";
+        return std::string(kNoFrameData);
     return InputsNotRatedReason(state);
 }
 

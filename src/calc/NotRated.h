@@ -21,8 +21,9 @@ inline constexpr double kLowestRatedUg = 0.1;
 // a valid glass: nothing is allocated.
 std::string GlassNotRatedReason(std::string_view ugText, std::string_view gText);
 
-// Why a product, whatever its glass, cannot be rated: no frame data for its sections, no air
-// leakage value of the system, or a door panel without its U or psi; "" when nothing is missing.
+// Why a product, whatever its glass, cannot be rated: no frame data for its sections (or
+// sections of no area), no air leakage value of the system, or a door panel without its U or
+// psi; "" when nothing is missing.
 std::string FrameNotRatedReason(const CalcState& state);
 // The same without the frame data (for rows that count a vertical slider's built-in sections
 // as data), and without the current door panel when `panel` is false (for rows that each rate

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "../support/TempFolder.h"
 #include "CliRunner.h"
 #include "app/MainForm.h"
 #include "app/MemorySettingsStore.h"
@@ -258,6 +261,40 @@ TEST(RateCommand, AGlassThatCannotBeRatedGivesNoFigures) {
             EXPECT_TRUE(Has(text.out, std::string("not available: ") + c.why)) << text.out;
         }
     }
+}
+
+// A vertical slider whose sections have no door data has no frame: not rated, and its grid rows
+// read "npd" rather than the ratings of a window without a frame.
+TEST(RateCommand, AVerticalSliderWithoutDoorDataIsNotRatedAnywhere) {
+    testing::TempFolder temp;
+    std::ifstream in(std::filesystem::path(kSample) / "DAZ.DAT", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = bytes.find("\nVR401+VR501+VR601,");
+    ASSERT_NE(at, std::string::npos);
+    bytes.erase(at + 1, bytes.find('\n', at + 1) - at);
+    temp.Write("DAZ.DAT", bytes);
+    const std::vector<std::string> product{"--data-dir", temp.path().string(),
+                                           "--type",     "Vertical Slider",
+                                           "--system",   "Ventra Slider"};
+    std::vector<std::string> rate{"rate", "--json"};
+    rate.insert(rate.end(), product.begin(), product.end());
+    const auto run = RunCommand(rate);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out,
+                    "\"rated\":false,\"not_rated_because\":\"there is no frame data for "
+                    "these sections (npd)\""))
+        << run.out;
+    std::vector<std::string> grid{"grid"};
+    grid.insert(grid.end(), product.begin(), product.end());
+    const auto rows = RunCommand(grid);
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    std::istringstream lines(rows.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    int count = 0;
+    for (; std::getline(lines, line); ++count)
+        EXPECT_TRUE(Has(line, ",npd,npd,")) << line;
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void LabelPanel::Redraw(MainForm& form) {
     targets_->setText(QString::fromStdString(BandTargetsCaption(ProductBandTargets(form, choice))));
 
     const CalcState& s = form.calc.State();
-    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0;
+    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0 && ProductRated(form);
     if (schemeAvailable_) {
         ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
         DrawSchemeLabel(scheme, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
