@@ -274,7 +274,9 @@ void MainForm::ApplyGlassLine(std::string_view glass) {
     editSpec = product.glassSpec;
     editSupplier = product.glassSupplier;
     memoReport = product.glassReport;
-    const double ownPsi = ReadNumber(FieldAt(glass, 4), 0);
+    // A line without field 4 has no spacer of its own (the field reader would give its last
+    // field, the g value, instead).
+    const double ownPsi = ReadNumber(StrictFieldAt(glass, 4), 0);
     spacerBoxShown = ownPsi > 0;
     editSpacerBar = spacerBoxShown ? FormatGeneral(ownPsi) : std::string();
 }

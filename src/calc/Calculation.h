@@ -42,7 +42,8 @@ class Calculation {
     // door data, totals, then the rating.
     void Recalculate();
 
-    // The rating from the result texts; false (nothing changed) when a text it needs is empty.
+    // The rating from the result texts; not available (false) when a text it needs is empty,
+    // the glass cannot be rated (NotRated.h) or the performance is not determined.
     bool Rate();
 
     // The doorset path after a frame-combination change: fetch is the caller's (it knows the

@@ -24,7 +24,8 @@ struct PanelRow {
 
 class PanelGridForm {
   public:
-    // Every panel's cells against the current state (after each recalculation).
+    // Every panel's cells against the current state (after each recalculation); "npd" for the
+    // DSER and U of every panel while the door has no rating for a reason other than its panel.
     void RateRows(const CalcState& state, const LineStore& panels);
 
     // The picture of the current panel in the "DoorPanels" folder, "" when there is none.

@@ -213,11 +213,12 @@ void ProductModel::SpacerChange(bool recalculate) {
 }
 
 void ProductModel::SelectGlass(std::string_view line) {
-    glassSpec = FieldAt(line, 0);
-    glassSupplier = FieldAt(line, 1);
-    calc_.State().editCP = FieldAt(line, 2);
-    calc_.State().memog = FieldAt(line, 3);
-    glassReport = FieldAt(line, 5);
+    // A field the line does not have is empty, never another field of it.
+    glassSpec = StrictFieldAt(line, 0);
+    glassSupplier = StrictFieldAt(line, 1);
+    calc_.State().editCP = StrictFieldAt(line, 2);
+    calc_.State().memog = StrictFieldAt(line, 3);
+    glassReport = StrictFieldAt(line, 5);
     SpacerChange(true);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "../support/TempFolder.h"
 #include "CliRunner.h"
 #include "app/MainForm.h"
 #include "app/MemorySettingsStore.h"
@@ -180,6 +183,118 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
                 << run.out;
         }
     }
+}
+
+}  // namespace
+}  // namespace daz
+
+namespace daz {
+namespace {
+
+// The text of a string field of a JSON object written on one line, "" when it is missing.
+std::string StringField(const std::string& json, const std::string& key) {
+    const std::string head = "\"" + key + "\":\"";
+    const size_t at = json.find(head);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + head.size();
+    return json.substr(from, json.find('"', from) - from);
+}
+
+// `text` as a JSON string literal (quotes only: the reasons hold no other escaped character).
+std::string JsonQuoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// A glass whose centre-pane U or g is missing, not a number or impossible, and no glass at all,
+// give a product without a rating: no band, no U value, no figure, and the reason in words;
+// a door's own DSER agrees. A valid glass is rated as before.
+TEST(RateCommand, AGlassThatCannotBeRatedGivesNoFigures) {
+    const struct {
+        const char* glass;
+        const char* why;  // "" for a glass that rates
+    } glasses[] = {
+        {"4/16/4 Bad,Test,-1,0.6", "the centre-pane U value -1 is outside 0 to 10 W/m²K"},
+        {"4/16/4 Abc,Test,abc,0.6", "the glass's centre-pane U value \"abc\" is not a number"},
+        {",,,,", "no glass is chosen"},
+        {"4/16/4 Big,Test,1.2,7", "the g value 7 is outside 0 to 1"},
+        {"4/16/4 Huge,Test,12,0.6", "the centre-pane U value 12 is outside 0 to 10 W/m²K"},
+        {"4/16/4 Thin,Test,0.05,0.6",
+         "the centre-pane U value 0.05 is below 0.1 W/m²K, the lowest the calculation takes"},
+        {"4/16/4 No g,Test,1.2,", "the glass has no g value"},
+        {"4/16/4 Ok,Test,1.2,0.6", ""},
+    };
+    const std::pair<const char*, const char*> products[] = {{"Casement", "Ventra 70"},
+                                                            {"Hinge Door Double", "Ventra Door"}};
+    for (const auto& [type, system] : products) {
+        for (const auto& c : glasses) {
+            SCOPED_TRACE(std::string(type) + ": " + c.glass);
+            const bool rated = *c.why == '\0';
+            const auto json = RunCommand(RateArgs(type, system, {"--glass", c.glass, "--json"}));
+            ASSERT_EQ(json.status, 0) << json.err;
+            const std::string& j = json.out;
+            EXPECT_TRUE(Has(j, std::string("\"rated\":") + (rated ? "true" : "false")));
+            const auto text = RunCommand(RateArgs(type, system, {"--glass", c.glass}));
+            ASSERT_EQ(text.status, 0) << text.err;
+            if (rated) {
+                EXPECT_TRUE(Has(j, "\"not_rated_because\":null")) << j;
+                EXPECT_FALSE(StringField(j, "band").empty()) << j;
+                EXPECT_FALSE(StringField(j, "dser_band").empty() && Has(j, "\"door\":")) << j;
+                EXPECT_FALSE(Has(j, "\"rating\":999,"));
+                EXPECT_TRUE(Has(text.out, "U value:     BR443 ")) << text.out;
+                continue;
+            }
+            EXPECT_TRUE(Has(j, "\"not_rated_because\":" + JsonQuoted(c.why))) << j;
+            EXPECT_TRUE(Has(j, "\"rating\":999,"));
+            for (const char* key :
+                 {"u_br443", "u_en14351", "u_docl", "u_shown", "band", "window_g", "sel"})
+                EXPECT_TRUE(Has(j, std::string("\"") + key + "\":null")) << key;
+            if (Has(j, "\"door\":")) {
+                for (const char* key : {"ud", "dser", "dser_band"})
+                    EXPECT_TRUE(Has(j, std::string("\"") + key + "\":null")) << key;
+            }
+            EXPECT_TRUE(Has(j, "\"verdict\":\"not-rated\""));
+            EXPECT_TRUE(Has(text.out, "U value:     not available\n")) << text.out;
+            EXPECT_TRUE(Has(text.out, std::string("not available: ") + c.why)) << text.out;
+        }
+    }
+}
+
+// A vertical slider whose sections have no door data has no frame: not rated, and its grid rows
+// read "npd" rather than the ratings of a window without a frame.
+TEST(RateCommand, AVerticalSliderWithoutDoorDataIsNotRatedAnywhere) {
+    testing::TempFolder temp;
+    std::ifstream in(std::filesystem::path(kSample) / "DAZ.DAT", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = bytes.find("\nVR401+VR501+VR601,");
+    ASSERT_NE(at, std::string::npos);
+    bytes.erase(at + 1, bytes.find('\n', at + 1) - at);
+    temp.Write("DAZ.DAT", bytes);
+    const std::vector<std::string> product{"--data-dir", temp.path().string(),
+                                           "--type",     "Vertical Slider",
+                                           "--system",   "Ventra Slider"};
+    std::vector<std::string> rate{"rate", "--json"};
+    rate.insert(rate.end(), product.begin(), product.end());
+    const auto run = RunCommand(rate);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out,
+                    "\"rated\":false,\"not_rated_because\":\"there is no frame data for "
+                    "these sections (npd)\""))
+        << run.out;
+    std::vector<std::string> grid{"grid"};
+    grid.insert(grid.end(), product.begin(), product.end());
+    const auto rows = RunCommand(grid);
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    std::istringstream lines(rows.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    int count = 0;
+    for (; std::getline(lines, line); ++count)
+        EXPECT_TRUE(Has(line, ",npd,npd,")) << line;
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -174,7 +175,24 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     w->PrintStationeryLabel();
     EXPECT_FALSE(asked);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Print Label: Not available");
+    EXPECT_EQ(errors[0],
+              "Print Label: Not available: the product is not rated because the glass has no "
+              "centre-pane U value");
+
+    // The result says the same, with no U value; an export asks for no file name.
+    EXPECT_EQ(Find<QLabel>(*w, "result")->text(),
+              "DAZ: Not available\nthe glass has no centre-pane U value");
+    bool named = false;
+    w->printing().chooseFile = [&](const QString&, const QString&, const QString&) {
+        named = true;
+        return QString();
+    };
+    w->printing().Export(gui::ExportedFile::Report, FileKind::Pdf);
+    EXPECT_FALSE(named);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1],
+              "Export DAZ Report: Not available: the product is not rated because the glass has no "
+              "centre-pane U value");
 }
 
 }  // namespace

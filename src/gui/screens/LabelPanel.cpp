@@ -83,17 +83,25 @@ void LabelPanel::Redraw(MainForm& form) {
     targets_->setText(QString::fromStdString(BandTargetsCaption(ProductBandTargets(form, choice))));
 
     const CalcState& s = form.calc.State();
-    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0;
+    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0 && ProductRated(form);
     if (schemeAvailable_) {
         ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
         DrawSchemeLabel(scheme, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
         scheme_->SetImage(scheme.TakeImage());
     }
-    // Outside A to C the picture hides but keeps its last content for "Save" and "Print".
+    // Outside A to C the picture hides but keeps its last content for "Save" and "Print"; a
+    // product without a rating says why and offers neither.
+    const std::string notRatedBecause = NotRatedBecause(form);
+    notAvailable_->setText("<h2>Scheme Label</h2><p>Not available</p>" +
+                           (notRatedBecause.empty()
+                                ? QString()
+                                : "<p>The product is not rated because " +
+                                      QString::fromStdString(notRatedBecause).toHtmlEscaped() +
+                                      ".</p>"));
     scheme_->setVisible(schemeAvailable_);
     notAvailable_->setVisible(!schemeAvailable_);
-    print_->setEnabled(!scheme_->Image().isNull());
-    save_->setEnabled(!scheme_->Image().isNull());
+    print_->setEnabled(!scheme_->Image().isNull() && notRatedBecause.empty());
+    save_->setEnabled(!scheme_->Image().isNull() && notRatedBecause.empty());
 }
 
 void LabelPanel::ShowSchemeLabel(bool shown) {
