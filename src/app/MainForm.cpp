@@ -44,6 +44,18 @@ class BusyCursor {
     MainHost& host_;
 };
 
+// Restores a list's stored text: the entry equal to it. Only when there is none (a value an
+// older version wrote, or an entry gone from the data) the last entry that contains it, as those
+// versions restored it; a containing rule alone would take "VN101F" for "VN101".
+void RestoreEntry(ListChoice& list, std::string_view stored) {
+    if (list.SelectText(stored))
+        return;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (Contains(list.items[i], stored))
+            list.SelectIndex(static_cast<int>(i));
+    }
+}
+
 }  // namespace
 
 FormChanges& FormChanges::operator|=(const FormChanges& o) {
@@ -203,23 +215,34 @@ void MainForm::RestoreLastSelection() {
     glassGrid.comboBoxSupplier.SelectText(lastSupplier);
     ApplySupplier();
 
-    // The row below each line that holds the stored glass (without its closing comma): with the
-    // close-time rule, which stores the line above the selected row, this finds the row again.
-    const std::string wanted =
-        lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
-    const int rowCount = glassGrid.RowCount();
-    for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
-        if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
-            glassGrid.row = static_cast<int>(n) + 2;
+    // The selected glass line itself, stored since the close stores it; else the older form:
+    // the row below each line that holds the stored glass (without its closing comma), the line
+    // above the selected row as those versions stored it.
+    const std::string lastGlassLine = settings_.LastGlassLine();
+    const auto exact = lastGlassLine.empty() ? glassGrid.memoGlass.end()
+                                             : std::find(glassGrid.memoGlass.begin(),
+                                                         glassGrid.memoGlass.end(), lastGlassLine);
+    if (exact != glassGrid.memoGlass.end()) {
+        glassGrid.row = static_cast<int>(exact - glassGrid.memoGlass.begin()) + 1;
+    } else {
+        const std::string wanted =
+            lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
+        const int rowCount = glassGrid.RowCount();
+        for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
+            if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+                glassGrid.row = static_cast<int>(n) + 2;
+        }
     }
 
     product.LoadTypes(lastType);
 
     host_.ProcessPendingEvents();
     product.systems.SelectIndex(0);
-    for (size_t i = 0; i < product.systems.items.size(); ++i) {
-        if (Contains(product.systems.items[i], lastSystem + ","))
-            product.systems.SelectIndex(static_cast<int>(i));
+    if (!product.systems.SelectText(settings_.LastSystem())) {
+        for (size_t i = 0; i < product.systems.items.size(); ++i) {
+            if (Contains(product.systems.items[i], lastSystem + ","))
+                product.systems.SelectIndex(static_cast<int>(i));
+        }
     }
     product.SystemChange();
 
@@ -231,11 +254,17 @@ void MainForm::RestoreLastSelection() {
             continue;
         if (k == 3 && stored[k].empty())
             continue;
-        ListChoice& list = product.sections[k];
-        for (size_t i = 0; i < list.items.size(); ++i) {
-            if (Contains(list.items[i], stored[k]))
-                list.SelectIndex(static_cast<int>(i));
-        }
+        RestoreEntry(product.sections[k], stored[k]);
+    }
+    product.lowProfileGaskets = settings_.LastLowProfileGaskets();
+    calc.State().memoGasket = product.lowProfileGaskets ? "0" : "5";
+    // The spacer bar closed with, when it is still offered (the lowest psi otherwise).
+    product.spacers.SelectText(settings_.LastSpacerBar());
+    const std::string lastPanel = settings_.LastDoorPanel();
+    const auto& panels = dataset.Lines(Section::Panel);
+    for (size_t i = 0; i < panels.size() && !lastPanel.empty(); ++i) {
+        if (panels[i] == lastPanel)
+            panelGrid.row = static_cast<int>(i) + 1;
     }
 
     memoSim = settings_.LastCompany();
@@ -351,6 +380,13 @@ void MainForm::StoreLastSelection() {
     settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.memoGlass.size())
                                ? glassGrid.memoGlass[static_cast<size_t>(line)] + ","
                                : std::string());
+    settings_.SetLastGlassLine(glassGrid.CurrentLine());
+    settings_.SetLastLowProfileGaskets(product.lowProfileGaskets);
+    const int panel = panelGrid.row - 1;
+    const auto& panels = dataset.Lines(Section::Panel);
+    settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())
+                                   ? std::string(panels[static_cast<size_t>(panel)])
+                                   : std::string());
     settings_.SetLastSupplier(glassGrid.comboBoxSupplier.Text());
     settings_.SetLastSystem(product.systems.Text());
     settings_.SetLastOuterFrame(product.sections[0].Text());
@@ -484,6 +520,11 @@ FormChanges MainForm::SupplierChange(int supplierIndex) {
 
 FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
     BusyCursor busy(host_);
+    // The grid marks the glass that is rated: its row, where the working list holds it.
+    const auto& lines = glassGrid.memoGlass;
+    const auto it = std::find(lines.begin(), lines.end(), glassLine);
+    if (it != lines.end())
+        glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
     ApplyGlassLine(glassLine);
     return AfterProductChange();
 }

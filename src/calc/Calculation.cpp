@@ -73,6 +73,13 @@ void Calculation::FillWindowRecords(const std::array<std::string, 4>& lines) {
     r[2].widthMm = widthMm[2] - widthMm[3] / 2;
     r[3].uf = uf[2];
     r[3].widthMm = widthMm[3] / 2;
+    // The casement family has four sections: what a door or slider rated before left in the
+    // other records goes, so the records follow from this product alone.
+    for (size_t i = 4; i < r.size(); ++i) {
+        r[i].name.clear();
+        r[i].uf = 0;
+        r[i].widthMm = 0;
+    }
 }
 
 void Calculation::Recalculate() {
@@ -85,10 +92,11 @@ void Calculation::Recalculate() {
 }
 
 bool Calculation::Rate() {
-    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF}) {
-        if (TrimView(*text).empty())
-            return false;
-    }
+    // A product without one of these texts has no rating; the last product's must not stay on
+    // show as if it were this one's.
+    bool complete = true;
+    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF})
+        complete = complete && !TrimView(*text).empty();
     const double u = ReadNumber(state_.memoU, -1);
     const double g = ReadNumber(state_.memog, -1);
     const double al = ReadNumber(state_.memoAL, -1);
@@ -99,7 +107,8 @@ bool Calculation::Rate() {
         f = kVerticalSliderFrameFraction;
     gasketFraction_ = GasketFraction(TotalEdgeLengthMm(state_.records), gasket);
     double rating = WindowRating(u, g, f, al, gasketFraction_, state_.solarGain);
-    if (!state_.performanceDetermined || u == -1 || g == -1 || al == -1 || f == -1 || gasket == -1)
+    if (!complete || !state_.performanceDetermined || u == -1 || g == -1 || al == -1 || f == -1 ||
+        gasket == -1)
         rating = kNotAvailable;
     state_.storedRating = rating;
     windowG_ = (1 - f - gasketFraction_) * g * 0.9;
@@ -116,7 +125,7 @@ bool Calculation::Rate() {
     label.uValue = static_cast<float>(u);
     label.rating = static_cast<float>(rating);
     label_ = std::move(label);
-    return true;
+    return complete;
 }
 
 DoorsetResult Calculation::RunDoorset(DoorSectionGrid& grid) {
