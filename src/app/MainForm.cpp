@@ -256,7 +256,7 @@ void MainForm::RestoreLastSelection() {
             continue;
         RestoreEntry(product.sections[k], stored[k]);
     }
-    product.lowProfileGaskets = settings_.LastLowProfileGaskets();
+    product.lowProfileGaskets = settings_.LastLowProfile();
     calc.State().memoGasket = product.lowProfileGaskets ? "0" : "5";
     // The spacer bar closed with, when it is still offered (the lowest psi otherwise).
     product.spacers.SelectText(settings_.LastSpacerBar());
@@ -381,7 +381,7 @@ void MainForm::StoreLastSelection() {
                                ? glassGrid.memoGlass[static_cast<size_t>(line)] + ","
                                : std::string());
     settings_.SetLastGlassLine(glassGrid.CurrentLine());
-    settings_.SetLastLowProfileGaskets(product.lowProfileGaskets);
+    settings_.SetLastLowProfile(product.lowProfileGaskets);
     const int panel = panelGrid.row - 1;
     const auto& panels = dataset.Lines(Section::Panel);
     settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())

@@ -66,8 +66,8 @@ class Settings {
     void SetLastpanel(std::string_view text) { SetText(Setting::Lastpanel, text); }
     std::string LastGlassLine() const { return Text(Setting::LastGlassLine); }
     void SetLastGlassLine(std::string_view line) { SetText(Setting::LastGlassLine, line); }
-    bool LastLowProfileGaskets() const { return YesNo(Setting::LastLowProfileGaskets); }
-    void SetLastLowProfileGaskets(bool yes) { SetYesNo(Setting::LastLowProfileGaskets, yes); }
+    bool LastLowProfile() const { return YesNo(Setting::LastLowProfile); }
+    void SetLastLowProfile(bool yes) { SetYesNo(Setting::LastLowProfile, yes); }
     std::string LastDoorPanel() const { return Text(Setting::LastDoorPanel); }
     void SetLastDoorPanel(std::string_view line) { SetText(Setting::LastDoorPanel, line); }
 

@@ -40,7 +40,7 @@ constexpr std::array<SettingSpec, kSettingCount> kTable{{
     TextValue(S::LastDate1, "LastDate1", "Date"),
     TextValue(S::Lastpanel, "Lastpanel", "2"),
     TextValue(S::LastGlassLine, "LastGlassLine", ""),
-    YesNoValue(S::LastLowProfileGaskets, "LastLowProfileGaskets", false),
+    YesNoValue(S::LastLowProfile, "LastLowProfile", false),
     TextValue(S::LastDoorPanel, "LastDoorPanel", ""),
     TextValue(S::BR443, "BR443", "Yes"),
     TextValue(S::Hints, "Hints", "NotDone"),
