@@ -354,5 +354,19 @@ TEST_F(ProductOrderTest, DoorPanelsAreTheOnesTheWindowOffers) {
     EXPECT_EQ(OfferedPanelCount(false, Infill::FullPanel, 15), 0u);
 }
 
+// The grid marks the glass that is rated, wherever the choice came from (the screenshot's and
+// the command line's glass line), not the row the start left selected.
+TEST_F(ProductOrderTest, TheGlassChosenIsTheGridsSelectedRow) {
+    auto probe = Start();
+    for (const size_t n : {size_t{0}, size_t{16}, size_t{200}}) {
+        ProductChoice c = ChoiceOf("Casement", "Ventra 70");
+        c.glassLine = GlassLine(*probe, n);
+        auto form = Start();
+        ASSERT_FALSE(ApplyProductChoice(*form, c).has_value());
+        EXPECT_EQ(form->glassGrid.CurrentLine(), *c.glassLine);
+        EXPECT_EQ(form->editSpec, FieldAt(*c.glassLine, 0));
+    }
+}
+
 }  // namespace
 }  // namespace daz
