@@ -157,7 +157,8 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
 void MainForm::Initilise(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.ProcessPendingEvents();
-    calc.State().verticalSliderMode = false;
+    // Cleared at the first start; a reload keeps the product, a slider included.
+    calc.State().verticalSliderMode = calc.State().type == ProductType::VerticalSlider;
     memoDate = FormatDateDayMonthName(clock_.Now());
     calc.State().editCP = "1.163";
     calc.State().memog = "0.74";
@@ -166,6 +167,8 @@ void MainForm::Initilise(bool fromUpdateButton) {
     userGlass = LoadUserGlass(programFolder_, datasetGlass);
     host_.ProcessPendingEvents();
     product.visibility.userSections = LoadUserSections(programFolder_);
+    // A reload keeps the supplier chosen (the list is filled again and starts on its first).
+    const std::string supplier = glassGrid.comboBoxSupplier.Text();
     glassGrid.FillSuppliers(datasetGlass);
 
     if (!Initialised) {
@@ -173,7 +176,15 @@ void MainForm::Initilise(bool fromUpdateButton) {
         // Restoring the supplier fills the working list: no copy of every glass line first.
         RestoreLastSelection();
     } else {
-        glassGrid.memoGlass = datasetGlass.ToList();
+        // A reload keeps the supplier's list and, where the new data still has it, the glass
+        // chosen: the product stays the one on screen.
+        const std::string current = glassGrid.CurrentLine();
+        glassGrid.comboBoxSupplier.SelectText(supplier);
+        ApplySupplier();
+        const auto& lines = glassGrid.memoGlass;
+        const auto it = std::find(lines.begin(), lines.end(), current);
+        if (it != lines.end())
+            glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
     }
 
     ApplyGlassRow();

@@ -368,5 +368,23 @@ TEST_F(ProductOrderTest, TheGlassChosenIsTheGridsSelectedRow) {
     }
 }
 
+// Loading the data again (the About box's update check) keeps the product and its figures, a
+// slider's and a door's included.
+TEST_F(ProductOrderTest, AReloadKeepsTheFigures) {
+    for (const char* type : {"Vertical Slider", "Hinge Door Double", "Casement"}) {
+        SCOPED_TRACE(type);
+        auto form = Start();
+        form->HintOk(61);  // else every load turns to the single door the notice announces
+        const auto& types = form->product.types.items;
+        form->TypeChange(IndexOf(types, type));
+        form->GlassRowClick(5);
+        const std::string before = FiguresOf(*form);
+        ASSERT_TRUE(form->ButtonOpenClick(true));
+        EXPECT_EQ(FiguresOf(*form), before);
+        EXPECT_EQ(form->calc.State().verticalSliderMode,
+                  form->calc.State().type == ProductType::VerticalSlider);
+    }
+}
+
 }  // namespace
 }  // namespace daz
