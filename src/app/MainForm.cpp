@@ -511,6 +511,15 @@ FormChanges MainForm::SpacerChange(int spacerIndex) {
 
 FormChanges MainForm::InfillChange(Infill infill) {
     product.SetInfill(infill);
+    // A panel the grid no longer offers (past the three of a half glazed door) gives way to the
+    // first, so the door is never rated with a panel the user cannot see or choose.
+    const auto& panels = dataset.Lines(Section::Panel);
+    const size_t offered = OfferedPanelCount(calc.State().panelChoiceShown, infill, panels.size());
+    if (offered > 0 && panelGrid.row > static_cast<int>(offered)) {
+        panelGrid.row = 1;
+        panelGrid.FindPicture(programFolder_, panels);
+        product.SelectPanel(0);
+    }
     product.FrameSectionChange(false);
     return AfterProductChange();
 }

@@ -386,5 +386,22 @@ TEST_F(ProductOrderTest, AReloadKeepsTheFigures) {
     }
 }
 
+// A door turned from "Full Panel" to "Half Glazed" is not left with a panel the half glazed grid
+// does not offer: it takes the first, as the command line does.
+TEST_F(ProductOrderTest, AHalfGlazedDoorNeverKeepsAPanelItsGridDoesNotOffer) {
+    ProductChoice door = ChoiceOf("Hinge Door Single", "Ventra Door");
+    door.infill = Infill::HalfGlazed;
+    auto form = Start();
+    form->InfillChange(Infill::FullPanel);
+    form->PanelChange(10);
+    form->InfillChange(Infill::HalfGlazed);
+    EXPECT_EQ(form->panelGrid.row, 1);
+    EXPECT_EQ(FiguresOf(*form), CommandLine(door));
+    form->PanelChange(3);
+    form->InfillChange(Infill::FullPanel);
+    form->InfillChange(Infill::HalfGlazed);
+    EXPECT_EQ(form->panelGrid.row, 3);  // one it offers stays
+}
+
 }  // namespace
 }  // namespace daz
