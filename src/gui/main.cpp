@@ -226,7 +226,11 @@ int main(int argc, char** argv) {
             }
             if (!choice.type.empty() && status == 0) {
                 if (const auto error = daz::ApplyProductChoice(form, choice)) {
-                    std::cerr << "daz: \"" << error->given << "\" is not offered\n";
+                    std::cerr << "daz: \"" << error->given << "\" is not offered";
+                    for (size_t i = 0; i < error->offered.size(); ++i)
+                        std::cerr << (i == 0 ? "; offered: \"" : ", \"") << error->offered[i]
+                                  << "\"";
+                    std::cerr << "\n";
                     status = 2;
                 }
             }
