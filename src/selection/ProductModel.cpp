@@ -113,6 +113,7 @@ void ProductModel::FrameSectionChange(bool fromOuterList) {
     CalcState& s = calc_.State();
     lookup = SectionLookupResult{};
     s.performanceDetermined = false;
+    ClearTotals(s);
     SetCaptions();
     if (s.doorStyleCalc) {
         doorGrid =

@@ -44,13 +44,15 @@ std::string FiguresOf(const MainForm& form) {
     const bool rated = s.storedRating != kNotAvailable;
     out += "\nrating " + (rated ? FormatGeneral(s.storedRating) : std::string("npd")) + " band " +
            ProductBand(form) + " sel " + ProductSelNumber(form);
+    // The U values and fractions too where the product is not rated: none may be another
+    // product's.
+    const double ug = ReadNumber(s.editCP, -1);
+    const double psi = s.records[0].psi;
+    out += "\nU " + s.memoU + " F " + s.memoF + " " + s.memoFEdge + " BR443 " +
+           FormatGeneral(UValueBR443(s, ug, psi)) + " EN " +
+           FormatGeneral(UValueEN14351(s, ug, psi)) + " DocL " +
+           FormatGeneral(UValueDocL(s, ug, psi));
     if (rated) {
-        const double ug = ReadNumber(s.editCP, -1);
-        const double psi = s.records[0].psi;
-        out += "\nU " + s.memoU + " F " + s.memoF + " BR443 " +
-               FormatGeneral(UValueBR443(s, ug, psi)) + " EN " +
-               FormatGeneral(UValueEN14351(s, ug, psi)) + " DocL " +
-               FormatGeneral(UValueDocL(s, ug, psi));
         if (s.doorStyleCalc)
             out +=
                 "\ndoor " + m.doorResult.ud + " " + m.doorResult.dser + " " + m.doorResult.dserBand;
