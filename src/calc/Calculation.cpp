@@ -74,6 +74,13 @@ void Calculation::FillWindowRecords(const std::array<std::string, 4>& lines) {
     r[2].widthMm = widthMm[2] - widthMm[3] / 2;
     r[3].uf = uf[2];
     r[3].widthMm = widthMm[3] / 2;
+    // The casement family has four sections: what a door or slider rated before left in the
+    // other records goes, so the records follow from this product alone.
+    for (size_t i = 4; i < r.size(); ++i) {
+        r[i].name.clear();
+        r[i].uf = 0;
+        r[i].widthMm = 0;
+    }
 }
 
 void Calculation::Recalculate() {

@@ -1,5 +1,7 @@
 #include "selection/PanelGridForm.h"
 
+#include <algorithm>
+
 #include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/UValue.h"
@@ -9,6 +11,13 @@
 #include "dataset/Pictures.h"
 
 namespace daz {
+
+size_t OfferedPanelCount(bool panelChoiceShown, Infill infill, size_t panelRecords) {
+    constexpr size_t kHalfGlazedPanels = 3;
+    if (!panelChoiceShown || infill == Infill::Glazed)
+        return 0;
+    return infill == Infill::FullPanel ? panelRecords : std::min(panelRecords, kHalfGlazedPanels);
+}
 
 PanelResult RatePanel(const CalcState& state, double panelU, double panelPsi) {
     CalcState withPanel = state;

@@ -36,6 +36,11 @@ class PanelGridForm {
     std::string picture;  // UTF-8 path
 };
 
+// How many panel records, from the first, the grid offers: every one for a "Full Panel" door,
+// the first three for "Half Glazed" (the grid then has four rows), none for a glazed door or a
+// type without the panel choice.
+size_t OfferedPanelCount(bool panelChoiceShown, Infill infill, size_t panelRecords);
+
 // The DSER a single door gets with a panel of U `panelU` and edge psi `panelPsi`, -1 for other
 // types; and the door U value itself.
 struct PanelResult {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -183,6 +184,122 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
                 << run.out;
         }
     }
+}
+
+// A user choosing in the window's order (frames first, then the spacer bar, the glass row and
+// the door) and `rate` given the same choices agree on the rating, band and U value, doors and
+// sliders included.
+TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
+    struct Case {
+        const char* type;
+        const char* system;
+        const char* sections[3];
+        int glassRow;
+        const char* spacer;
+        const char* infill;  // "" for none
+        int panel;           // -1 for none
+    };
+    const Case cases[] = {
+        {"Casement", "Ventra 70", {"VN101", "VN201", "VN301"}, 7, "Thermobar TS", "", -1},
+        {"Vertical Slider",
+         "Ventra Slider",
+         {"VR402", "VR502", "VR601"},
+         16,
+         "Hybrid Steel",
+         "",
+         -1},
+        {"BiFold", "Foldline 70", {"KB402", "KB502", "KB602"}, 16, "Foamline S", "", -1},
+        {"Patio", "Glidemaster 65", {"GM402", "GM501", "GM602"}, 60, "Edgetherm Plus", "", -1},
+        {"Hinge Door Single",
+         "Ventra Door",
+         {"VD402", "VD502", "VD602"},
+         90,
+         "Foamline S",
+         "half",
+         2},
+        {"Hinge Door Double",
+         "Ventra Door",
+         {"VD402", "VD502", "VD612"},
+         40,
+         "Edgetherm Plus",
+         "",
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        MemorySettingsStore store;
+        SilentMainHost host;
+        const FixedClock clock(DateTime{2026, 12, 12, 10, 30, 0});
+        MainForm form(kSample, store, clock, host);
+        form.FormShow();
+        form.Timer1Timer();
+        ASSERT_TRUE(form.datasetLoaded);
+        const auto index = [](const std::vector<std::string>& items, std::string_view text) {
+            const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+                return item == text || FieldAt(item, 0) == text;
+            });
+            EXPECT_NE(it, items.end()) << text;
+            return static_cast<int>(it - items.begin());
+        };
+        form.TypeChange(index(form.product.types.items, c.type));
+        form.SystemChange(index(form.product.systems.items, c.system));
+        for (int k = 0; k < 3; ++k)
+            form.SectionChange(k, index(form.product.sections[k].items, c.sections[k]));
+        form.SpacerChange(index(form.product.spacers.items, c.spacer));
+        const std::string glass(form.dataset.Lines(Section::GlassFull).at(c.glassRow));
+        form.GlassClick(FieldAt(glass, 1));
+        form.GlassRowClick(index(form.glassGrid.memoGlass, glass) + 1);
+        std::vector<std::string> extra{"--json",
+                                       "--outer",
+                                       c.sections[0],
+                                       "--vent",
+                                       c.sections[1],
+                                       "--transom",
+                                       c.sections[2],
+                                       "--spacer",
+                                       c.spacer,
+                                       "--glass-row",
+                                       std::to_string(c.glassRow)};
+        if (*c.infill) {
+            form.InfillChange(*c.infill == 'h' ? Infill::HalfGlazed : Infill::FullPanel);
+            extra.insert(extra.end(), {"--infill", c.infill});
+        }
+        if (c.panel >= 0) {
+            form.PanelChange(c.panel + 1);
+            extra.insert(extra.end(), {"--panel", std::to_string(c.panel)});
+        }
+        const auto run = RunCommand(RateArgs(c.type, c.system, extra));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const CalcState& state = form.calc.State();
+        EXPECT_NE(state.storedRating, kNotAvailable);
+        EXPECT_TRUE(
+            Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating) + ","))
+            << run.out;
+        EXPECT_TRUE(Has(run.out, "\"band\":\"" + ProductBand(form) + "\"")) << run.out;
+        EXPECT_TRUE(
+            Has(run.out, "\"u_shown\":" + cli::JsonWriter::FormatNumber(UValueByMethod(
+                                              state, state.method, ReadNumber(state.editCP, -1),
+                                              state.records[0].psi))))
+            << run.out;
+    }
+}
+
+// The door panels `rate` takes are the ones the window's grid offers.
+TEST(RateCommand, APanelTheWindowDoesNotOfferIsRefusedWithWhatIsOffered) {
+    const auto half = RunCommand(
+        RateArgs("Hinge Door Single", "Ventra Door", {"--infill", "half", "--panel", "7"}));
+    EXPECT_EQ(half.status, 2);
+    EXPECT_TRUE(Has(half.err,
+                    "--panel 7 is not offered for Hinge Door Single Half Glazed; "
+                    "offered: \"0\", \"1\", \"2\""))
+        << half.err;
+    EXPECT_EQ(RunCommand(RateArgs("Hinge Door Single", "Ventra Door",
+                                  {"--infill", "panel", "--panel", "7"}))
+                  .status,
+              0);
+    const auto window = RunCommand(RateArgs("Casement", "Ventra 70", {"--panel", "0"}));
+    EXPECT_EQ(window.status, 2);
+    EXPECT_TRUE(Has(window.err, "has no door panel to choose")) << window.err;
 }
 
 }  // namespace

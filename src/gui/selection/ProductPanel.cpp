@@ -145,6 +145,8 @@ QWidget* ProductPanel::BuildSections() {
     }
     lowProfile_ = new QCheckBox("Low Profile &Gaskets", box);
     foam_ = new QCheckBox("With &Foam", box);
+    lowProfile_->setObjectName("lowProfileGaskets");
+    foam_->setObjectName("withFoam");
     grid->addWidget(lowProfile_, 2, 0);
     grid->addWidget(foam_, 2, 1);
     const auto options = [this] {
@@ -188,6 +190,8 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     supplierLabel->setBuddy(suppliers_);
     auto* spacerLabel = new QLabel("S&pacer bar:", box);
     spacers_ = new QComboBox(box);
+    suppliers_->setObjectName("supplierList");
+    spacers_->setObjectName("spacerList");
     spacers_->setItemDelegate(new SpacerDelegate(spacers_));
     spacers_->setMinimumWidth(260);
     spacerLabel->setBuddy(spacers_);
