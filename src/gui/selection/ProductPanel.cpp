@@ -234,6 +234,9 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     diagram_ = new PictureView(4, box);
     result_ = new QLabel(box);
     result_->setObjectName("result");
+    // A product without a rating says why on a second line, which wraps rather than widening
+    // the panel past the window.
+    result_->setWordWrap(true);
     result_->setStyleSheet("font-size: 12pt; font-weight: bold; color: rgb(0, 68, 125);");
     grid->addWidget(diagram_, 4, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(result_, 4, 2, Qt::AlignLeft | Qt::AlignTop);
