@@ -12,6 +12,7 @@
 #include "FakeMainHost.h"
 #include "app/MemorySettingsStore.h"
 #include "app/ProductChoice.h"
+#include "core/Utf8Path.h"
 #include "support/TempFolder.h"
 
 namespace daz {
@@ -86,17 +87,19 @@ TEST_F(ProductComplianceTest, BrokenPackIsNotJudgedOnScreenReportAndGrid) {
     MainForm& f = Start({2026, 12, 12, 9, 0, 0}, "Casement", "Aluline 50");
     const ComplianceVerdict v = ProductCompliance(f);
     EXPECT_EQ(v.verdict, Verdict::NotJudged);
+    // The folder and file as the platform joins them ("rules\\england-2022.rules" on Windows).
+    const std::string file = PathToUtf8(fs::path("rules") / "england-2022.rules");
     const std::string reason =
-        "rules/england-2022.rules:" + line +
+        file + ":" + line +
         ": expected a key, an equals sign and a value, a [section] or a # comment: "
         "\"band-min B\"";
     EXPECT_EQ(v.reason, reason);
     EXPECT_EQ(ComplianceCaption(f), "England: not judged: " + reason);
-    EXPECT_EQ(ComplianceReportRows(v),
-              (std::vector<std::string>{
-                  "Window:=Not judged",
-                  ":not judged: rules/england-2022.rules:" + line + ": expected a key, an",
-                  ":equals sign and a value, a [section] or a # comment:", ":\"band-min B\""}));
+    EXPECT_EQ(
+        ComplianceReportRows(v),
+        (std::vector<std::string>{
+            "Window:=Not judged", ":not judged: " + file + ":" + line + ": expected a key, an",
+            ":equals sign and a value, a [section] or a # comment:", ":\"band-min B\""}));
     const std::vector<std::string> rows = GlassRowVerdicts(f);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "not judged"), static_cast<long>(rows.size()));

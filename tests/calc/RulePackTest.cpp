@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -258,10 +259,15 @@ class RuleFolder : public ::testing::Test {
         return "id = " + id + "\nname = " + id + "\nnation = " + nation + "\nin-force = " + date +
                "\n[window]\nu-max = 1.4\nu-source = s\n";
     }
+    // A text naming pack files, with "/" between folder and file whatever the platform writes.
+    static std::string Slashed(std::string text) {
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
+    }
     static std::string Rule(const RulePackSet& set, Nation nation, DateNumber date) {
         const RuleInForce rule = RuleOn(set, nation, date);
         if (rule.refusal)
-            return "refused: " + rule.refusal->Text();
+            return "refused: " + Slashed(rule.refusal->Text());
         return rule.pack ? rule.pack->id : "none";
     }
 
@@ -286,8 +292,8 @@ TEST_F(RuleFolder, ABrokenPackRefusesItsNationFromItsDateOn) {
         JudgeInForce(RuleOn(set, Nation::England, 20250101), ProductKind::Window, 1.5, "C");
     EXPECT_EQ(v.verdict, Verdict::NotJudged);
     EXPECT_EQ(v.pack, nullptr);
-    EXPECT_EQ("refused: " + v.reason, refused);
-    EXPECT_EQ(v.Summary(), "not judged: " + refused.substr(9));
+    EXPECT_EQ("refused: " + Slashed(v.reason), refused);
+    EXPECT_EQ(Slashed(v.Summary()), "not judged: " + refused.substr(9));
 }
 
 TEST_F(RuleFolder, AnUnknownNationOrDateRefusesMore) {
@@ -321,7 +327,8 @@ TEST_F(RuleFolder, TwoPacksInForceOnOneDayAreBothRefused) {
         ASSERT_EQ(set.errors.size(), 2u);
         for (const RulePackError& e : set.errors) {
             EXPECT_EQ(e.line, 4);
-            EXPECT_NE(e.message.find("comes into force on 2022-06-15 as rules/"), std::string::npos)
+            EXPECT_NE(Slashed(e.message).find("comes into force on 2022-06-15 as rules/"),
+                      std::string::npos)
                 << e.Text();
         }
         EXPECT_EQ(Rule(set, Nation::England, 20220614), "england-2014");
