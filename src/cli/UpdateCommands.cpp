@@ -6,6 +6,8 @@
 #include "cli/Cli.h"
 #include "cli/DataFolder.h"
 #include "cli/GuiApp.h"
+#include "core/FileStamp.h"
+#include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
 #include "online/UpdateDecisions.h"
@@ -46,7 +48,8 @@ int Update(const Args& args, CliContext& ctx) {
             exit = kExitFindings;
             return;
         }
-        if (found->kind == online::LookupResult::Kind::NotListed) {
+        if (found->kind == online::LookupResult::Kind::NotListed ||
+            found->kind == online::LookupResult::Kind::Refused) {
             status = found->Text();
             exit = kExitFindings;
             return;
@@ -61,7 +64,9 @@ int Update(const Args& args, CliContext& ctx) {
             exit = kExitNewer;
             return;
         }
-        auto download = online::DownloadDataset(http, files, folder, found->entry);
+        // The stamp of what was read: a save made while the dataset downloads is never lost.
+        auto download = online::DownloadDataset(http, files, folder, found->entry,
+                                                StampOf(folder / kDatasetFileName, bytes));
         status = download.failure.empty() ? download.status : download.failure;
         if (!download.failure.empty()) {
             exit = kExitFindings;
