@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +65,17 @@ class BackgroundFetcher {
 struct CommandResult {
     bool started = false;  // false when the program could not be started
     int exitCode = -1;
-    std::string output;  // standard output and standard error together
+    std::string output;    // standard output and standard error together
+    bool stopped = false;  // the watch stopped it
+};
+
+// What a run is watched for besides its time limit.
+struct RunWatch {
+    // Asked about every 100 ms while the program runs; false stops it (killed, `stopped`).
+    std::function<bool()> keepGoing;
+    // Where the system can enforce it (POSIX), no file the program writes grows beyond this many
+    // bytes; 0 for no limit.
+    std::uint64_t maxFileBytes = 0;
 };
 
 class CommandRunner {
@@ -73,8 +84,8 @@ class CommandRunner {
     // Runs `program` with `args` (no shell), standard input on the null device, and waits for
     // it to end within `limit`, collecting its output.
     virtual CommandResult Run(const std::filesystem::path& program,
-                              const std::vector<std::string>& args,
-                              std::chrono::milliseconds limit) = 0;
+                              const std::vector<std::string>& args, std::chrono::milliseconds limit,
+                              const RunWatch& watch = {}) = 0;
 };
 
 // The file operations that installing and updating can fail at, so tests can make one fail.

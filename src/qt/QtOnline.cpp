@@ -16,6 +16,12 @@
 
 #include "core/Utf8Path.h"
 
+#ifndef _WIN32
+#include <csignal>
+
+#include <sys/resource.h>
+#endif
+
 namespace daz {
 
 namespace {
@@ -236,7 +242,8 @@ std::optional<online::HttpReply> QtBackgroundFetcher::TakeReply() {
 
 online::CommandResult QtCommandRunner::Run(const std::filesystem::path& program,
                                            const std::vector<std::string>& args,
-                                           std::chrono::milliseconds limit) {
+                                           std::chrono::milliseconds limit,
+                                           const online::RunWatch& watch) {
     online::CommandResult out;
     QProcess process;
     QStringList arguments;
@@ -246,19 +253,41 @@ online::CommandResult QtCommandRunner::Run(const std::filesystem::path& program,
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::MergedChannels);
+#ifndef _WIN32
+    if (watch.maxFileBytes > 0) {
+        // A file the child writes stops growing at the limit (the write fails with EFBIG, the
+        // signal for it ignored), so no single file can pass it between two looks of the watch.
+        const auto most = static_cast<rlim_t>(watch.maxFileBytes);
+        process.setChildProcessModifier([most] {
+            const rlimit limitFsize{most, most};
+            ::setrlimit(RLIMIT_FSIZE, &limitFsize);
+            ::signal(SIGXFSZ, SIG_IGN);
+        });
+    }
+#endif
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    QTimer watcher;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
             loop.quit();
     });
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&watcher, &QTimer::timeout, &loop, [&] {
+        if (!watch.keepGoing()) {
+            out.stopped = true;
+            loop.quit();
+        }
+    });
     process.start();
     timer.start(limit);
+    if (watch.keepGoing)
+        watcher.start(100);
     if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    watcher.stop();
     if (process.error() == QProcess::FailedToStart)
         return out;
     out.started = true;
@@ -266,7 +295,7 @@ online::CommandResult QtCommandRunner::Run(const std::filesystem::path& program,
         process.kill();
         process.waitForFinished(1000);
         out.output = process.readAll().toStdString();
-        return out;  // exit code stays -1: it did not end in time
+        return out;  // exit code stays -1: it did not end in time or was stopped
     }
     out.output = process.readAll().toStdString();
     out.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -47,8 +47,8 @@ class QtBackgroundFetcher : public online::BackgroundFetcher {
 class QtCommandRunner : public online::CommandRunner {
   public:
     online::CommandResult Run(const std::filesystem::path& program,
-                              const std::vector<std::string>& args,
-                              std::chrono::milliseconds limit) override;
+                              const std::vector<std::string>& args, std::chrono::milliseconds limit,
+                              const online::RunWatch& watch = {}) override;
 };
 
 // The console extractor installed on this system ("7z", "7zz" or "7za" on the search path), or

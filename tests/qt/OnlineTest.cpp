@@ -19,6 +19,7 @@
 #include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
+#include "online/Installer.h"
 #include "online/UpdateService.h"
 #include "qt/QtOnline.h"
 #include "support/TempFolder.h"
@@ -344,6 +345,53 @@ TEST_F(UpdateServiceTest, ABusyExecutableGetsANumberedCopyToStart) {
 
 // A package cut short on the way: 7-Zip cannot read it, nothing is installed and the failure is
 // reported.
+// A plain tar package installs: the empty link fields the listing gives every tar entry are no
+// links.
+TEST_F(UpdateServiceTest, APlainTarPackageInstalls) {
+    const fs::path extractor = InstalledExtractor();
+    if (extractor.empty())
+        GTEST_SKIP() << "no 7-Zip console program on this system";
+    dir.Write("tree/DAZ", "new program");
+    dir.Write("tree/Glass/Readme.txt", "help");
+    dir.Write("program/DAZ", "old program");
+    fs::create_directories(dir.path() / "program" / "Update");
+    MakePackage(extractor, dir.path() / "tree", dir.path() / "program" / "Update" / "DAZ.tar",
+                {"-ttar"});
+    const auto result = online::InstallPackage(dir.path() / "program" / "Update" / "DAZ.tar",
+                                               extractor, dir.path() / "program", runner, files);
+    EXPECT_TRUE(result.ok) << result.status;
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "new program");
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "Glass" / "Readme.txt"), "help");
+}
+
+// A gzip stream whose trailer understates its length (as one of 4 GiB does, its length taken
+// modulo 4 GiB) passes the listing's check; the extraction is stopped at the budget by what it
+// writes, and the staging folder removed.
+TEST_F(UpdateServiceTest, APackageUnpackingPastItsBudgetIsStoppedAndRemoved) {
+    const fs::path extractor = InstalledExtractor();
+    if (extractor.empty())
+        GTEST_SKIP() << "no 7-Zip console program on this system";
+    dir.Write("tree/DAZ", std::string(24 << 20, '\0'));
+    dir.Write("program/DAZ", "old program");
+    const fs::path archive = dir.path() / "program" / "Update" / "DAZ.gz";
+    fs::create_directories(archive.parent_path());
+    std::string bomb =
+        MakePackage(extractor, dir.path() / "tree", dir.path() / "bomb.gz", {"-tgzip"});
+    ASSERT_GT(bomb.size(), 4u);
+    bomb.replace(bomb.size() - 4, 4, std::string("\x05\0\0\0", 4));  // "5 bytes"
+    std::ofstream(archive, std::ios::binary) << bomb;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = online::InstallPackage(archive, extractor, dir.path() / "program", runner,
+                                               files, {1 << 20, 1000});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(
+        result.status,
+        "Info: Package refused - it unpacks to more than 1 MB, so the extraction was stopped");
+    EXPECT_FALSE(fs::exists(archive.parent_path()));
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "old program");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+}
+
 TEST_F(UpdateServiceTest, ATruncatedPackageInstallsNothing) {
     const fs::path extractor = InstalledExtractor();
     if (extractor.empty())
