@@ -102,7 +102,10 @@ std::vector<Command> UpdateCommands() {
                    "DAZ_UPDATE_INDEX, else the maker's.\n"
                    "A downloaded dataset replaces DAZ.DAT only when it is whole and of the "
                    "build the index lists; the\nprevious file is kept as DAZ.DAT.bak until the "
-                   "new one has loaded.\n\nExit status: 0 current or updated; 1 the check or "
+                   "new one has loaded. When DAZ.DAT was saved while the\ndataset downloaded, "
+                   "it is not replaced: the download is kept beside it as "
+                   "DAZ.DAT.download-<build>.\nDownloads stop at 1 MB (the index) and 64 MB (the "
+                   "dataset), or after 15 s.\n\nExit status: 0 current or updated; 1 the check or "
                    "the download failed (the Info text says why);\n4 with --check, a newer "
                    "dataset is listed.\n"};
     return {update};
