@@ -115,12 +115,12 @@ void AppendCsvFigures(const CatalogueRow& row, CatalogueVerdicts& verdicts, std:
     AppendCsvNumber(true, row.psi, out);
     for (const double u : {row.uBr443, row.uEn14351, row.uDocL}) {
         out += ',';
-        AppendCsvNumber(row.determined, u, out);
+        AppendCsvNumber(row.hasU, u, out);
     }
     out += ',';
     out += MethodWord(row.method);
     out += ',';
-    AppendCsvNumber(row.determined, row.uShown, out);
+    AppendCsvNumber(row.hasU, row.uShown, out);
     out += ',';
     AppendCsvNumber(row.rated, row.rating, out);
     out += ',';
@@ -177,15 +177,15 @@ void AppendJsonFigures(const CatalogueRow& row, CatalogueVerdicts& verdicts, std
     key("psi");
     AppendJsonNumber(true, row.psi, out);
     key("u_br443");
-    AppendJsonNumber(row.determined, row.uBr443, out);
+    AppendJsonNumber(row.hasU, row.uBr443, out);
     key("u_en14351");
-    AppendJsonNumber(row.determined, row.uEn14351, out);
+    AppendJsonNumber(row.hasU, row.uEn14351, out);
     key("u_docl");
-    AppendJsonNumber(row.determined, row.uDocL, out);
+    AppendJsonNumber(row.hasU, row.uDocL, out);
     key("method");
     AppendJsonString(MethodWord(row.method), out);
     key("u_shown");
-    AppendJsonNumber(row.determined, row.uShown, out);
+    AppendJsonNumber(row.hasU, row.uShown, out);
     key("rating");
     AppendJsonNumber(row.rated, row.rating, out);
     key("band");

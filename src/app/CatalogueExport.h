@@ -25,8 +25,9 @@ std::optional<CatalogueFormat> CatalogueFormatFor(const std::filesystem::path& f
 std::string CatalogueHeader(CatalogueFormat format);
 
 // One row as a line. Numbers are the shortest decimal text that reads back to the same value
-// (no locale, the same on every platform); where the product has no frame data its U values,
-// rating and band read "npd" (JSON: null), where it has no rating its rating and band do.
+// (no locale, the same on every platform); where the product has no frame data, or a glass
+// that cannot be rated, its U values, rating and band read "npd" (JSON: null), where it has no
+// rating its rating and band do.
 //
 // A writer keeps the text of what the rows share (the frame's sections, the glass, the spacer
 // bar) from one row to the next: one per rater.

@@ -8,7 +8,7 @@ ComplianceVerdict JudgeRow(const CatalogueRow& row, const RuleInForce& rule) {
     if (rule.refusal)  // the reason is copied once per set of texts, not per row
         return NotJudged(row.kind, {});
     return JudgeInForce(rule.pack, row.kind,
-                        row.determined ? std::optional<double>(row.uShown) : std::nullopt,
+                        row.hasU ? std::optional<double>(row.uShown) : std::nullopt,
                         row.rated ? row.band : std::string_view());
 }
 

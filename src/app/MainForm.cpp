@@ -44,6 +44,18 @@ class BusyCursor {
     MainHost& host_;
 };
 
+// Restores a list's stored text: the entry equal to it. Only when there is none (a value an
+// older version wrote, or an entry gone from the data) the last entry that contains it, as those
+// versions restored it; a containing rule alone would take "VN101F" for "VN101".
+void RestoreEntry(ListChoice& list, std::string_view stored) {
+    if (list.SelectText(stored))
+        return;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (Contains(list.items[i], stored))
+            list.SelectIndex(static_cast<int>(i));
+    }
+}
+
 }  // namespace
 
 std::string DeleteGlassQuestion(std::string_view glassLine) {
@@ -151,7 +163,8 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
 void MainForm::Initilise(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.ProcessPendingEvents();
-    calc.State().verticalSliderMode = false;
+    // Cleared at the first start; a reload keeps the product, a slider included.
+    calc.State().verticalSliderMode = calc.State().type == ProductType::VerticalSlider;
     memoDate = FormatDateDayMonthName(clock_.Now());
     calc.State().editCP = "1.163";
     calc.State().memog = "0.74";
@@ -160,6 +173,8 @@ void MainForm::Initilise(bool fromUpdateButton) {
     userGlass = LoadUserGlass(programFolder_, datasetGlass);
     host_.ProcessPendingEvents();
     product.visibility.userSections = LoadUserSections(programFolder_);
+    // A reload keeps the supplier chosen (the list is filled again and starts on its first).
+    const std::string supplier = glassGrid.comboBoxSupplier.Text();
     glassGrid.FillSuppliers(datasetGlass);
 
     if (!Initialised) {
@@ -167,7 +182,15 @@ void MainForm::Initilise(bool fromUpdateButton) {
         // Restoring the supplier fills the working list: no copy of every glass line first.
         RestoreLastSelection();
     } else {
-        glassGrid.memoGlass = datasetGlass.ToList();
+        // A reload keeps the supplier's list and, where the new data still has it, the glass
+        // chosen: the product stays the one on screen.
+        const std::string current = glassGrid.CurrentLine();
+        glassGrid.comboBoxSupplier.SelectText(supplier);
+        ApplySupplier();
+        const auto& lines = glassGrid.memoGlass;
+        const auto it = std::find(lines.begin(), lines.end(), current);
+        if (it != lines.end())
+            glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
     }
 
     ApplyGlassRow();
@@ -209,23 +232,34 @@ void MainForm::RestoreLastSelection() {
     glassGrid.comboBoxSupplier.SelectText(lastSupplier);
     ApplySupplier();
 
-    // The row below each line that holds the stored glass (without its closing comma): with the
-    // close-time rule, which stores the line above the selected row, this finds the row again.
-    const std::string wanted =
-        lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
-    const int rowCount = glassGrid.RowCount();
-    for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
-        if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
-            glassGrid.row = static_cast<int>(n) + 2;
+    // The selected glass line itself, stored since the close stores it; else the older form:
+    // the row below each line that holds the stored glass (without its closing comma), the line
+    // above the selected row as those versions stored it.
+    const std::string lastGlassLine = settings_.LastGlassLine();
+    const auto exact = lastGlassLine.empty() ? glassGrid.memoGlass.end()
+                                             : std::find(glassGrid.memoGlass.begin(),
+                                                         glassGrid.memoGlass.end(), lastGlassLine);
+    if (exact != glassGrid.memoGlass.end()) {
+        glassGrid.row = static_cast<int>(exact - glassGrid.memoGlass.begin()) + 1;
+    } else {
+        const std::string wanted =
+            lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
+        const int rowCount = glassGrid.RowCount();
+        for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
+            if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+                glassGrid.row = static_cast<int>(n) + 2;
+        }
     }
 
     product.LoadTypes(lastType);
 
     host_.ProcessPendingEvents();
     product.systems.SelectIndex(0);
-    for (size_t i = 0; i < product.systems.items.size(); ++i) {
-        if (Contains(product.systems.items[i], lastSystem + ","))
-            product.systems.SelectIndex(static_cast<int>(i));
+    if (!product.systems.SelectText(settings_.LastSystem())) {
+        for (size_t i = 0; i < product.systems.items.size(); ++i) {
+            if (Contains(product.systems.items[i], lastSystem + ","))
+                product.systems.SelectIndex(static_cast<int>(i));
+        }
     }
     product.SystemChange();
 
@@ -237,11 +271,17 @@ void MainForm::RestoreLastSelection() {
             continue;
         if (k == 3 && stored[k].empty())
             continue;
-        ListChoice& list = product.sections[k];
-        for (size_t i = 0; i < list.items.size(); ++i) {
-            if (Contains(list.items[i], stored[k]))
-                list.SelectIndex(static_cast<int>(i));
-        }
+        RestoreEntry(product.sections[k], stored[k]);
+    }
+    product.lowProfileGaskets = settings_.LastLowProfile();
+    calc.State().memoGasket = product.lowProfileGaskets ? "0" : "5";
+    // The spacer bar closed with, when it is still offered (the lowest psi otherwise).
+    product.spacers.SelectText(settings_.LastSpacerBar());
+    const std::string lastPanel = settings_.LastDoorPanel();
+    const auto& panels = dataset.Lines(Section::Panel);
+    for (size_t i = 0; i < panels.size() && !lastPanel.empty(); ++i) {
+        if (panels[i] == lastPanel)
+            panelGrid.row = static_cast<int>(i) + 1;
     }
 
     memoSim = settings_.LastCompany();
@@ -274,7 +314,9 @@ void MainForm::ApplyGlassLine(std::string_view glass) {
     editSpec = product.glassSpec;
     editSupplier = product.glassSupplier;
     memoReport = product.glassReport;
-    const double ownPsi = ReadNumber(FieldAt(glass, 4), 0);
+    // A line without field 4 has no spacer of its own (the field reader would give its last
+    // field, the g value, instead).
+    const double ownPsi = ReadNumber(StrictFieldAt(glass, 4), 0);
     spacerBoxShown = ownPsi > 0;
     editSpacerBar = spacerBoxShown ? FormatGeneral(ownPsi) : std::string();
 }
@@ -357,6 +399,13 @@ void MainForm::StoreLastSelection() {
     settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.memoGlass.size())
                                ? glassGrid.memoGlass[static_cast<size_t>(line)] + ","
                                : std::string());
+    settings_.SetLastGlassLine(glassGrid.CurrentLine());
+    settings_.SetLastLowProfile(product.lowProfileGaskets);
+    const int panel = panelGrid.row - 1;
+    const auto& panels = dataset.Lines(Section::Panel);
+    settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())
+                                   ? std::string(panels[static_cast<size_t>(panel)])
+                                   : std::string());
     settings_.SetLastSupplier(glassGrid.comboBoxSupplier.Text());
     settings_.SetLastSystem(product.systems.Text());
     settings_.SetLastOuterFrame(product.sections[0].Text());
@@ -474,6 +523,15 @@ FormChanges MainForm::SpacerChange(int spacerIndex) {
 
 FormChanges MainForm::InfillChange(Infill infill) {
     product.SetInfill(infill);
+    // A panel the grid no longer offers (past the three of a half glazed door) gives way to the
+    // first, so the door is never rated with a panel the user cannot see or choose.
+    const auto& panels = dataset.Lines(Section::Panel);
+    const size_t offered = OfferedPanelCount(calc.State().panelChoiceShown, infill, panels.size());
+    if (offered > 0 && panelGrid.row > static_cast<int>(offered)) {
+        panelGrid.row = 1;
+        panelGrid.FindPicture(programFolder_, panels);
+        product.SelectPanel(0);
+    }
     product.FrameSectionChange(false);
     return AfterProductChange();
 }
@@ -494,6 +552,11 @@ FormChanges MainForm::SupplierChange(int supplierIndex) {
 
 FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
     BusyCursor busy(host_);
+    // The grid marks the glass that is rated: its row, where the working list holds it.
+    const auto& lines = glassGrid.memoGlass;
+    const auto it = std::find(lines.begin(), lines.end(), glassLine);
+    if (it != lines.end())
+        glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
     ApplyGlassLine(glassLine);
     return AfterProductChange();
 }

@@ -118,14 +118,21 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
     if (choice.lowProfileGaskets || choice.withFoam)
         form.OptionsChange(choice.lowProfileGaskets, choice.withFoam || m.withFoam);
 
-    if (choice.panel) {
-        if (*choice.panel < 0 ||
-            *choice.panel >= static_cast<int>(form.dataset.Lines(Section::Panel).size()))
-            return ChoiceError{What::Panel, std::to_string(*choice.panel), {}};
-        form.PanelChange(*choice.panel + 1);
-    }
     if (choice.infill)
         form.InfillChange(*choice.infill);
+    if (choice.panel) {
+        // The panels the window's grid offers for this type and infill.
+        const CalcState& s = form.calc.State();
+        const size_t offered = OfferedPanelCount(s.panelChoiceShown, s.infill,
+                                                 form.dataset.Lines(Section::Panel).size());
+        if (*choice.panel < 0 || *choice.panel >= static_cast<int>(offered)) {
+            std::vector<std::string> panels;
+            for (size_t i = 0; i < offered; ++i)
+                panels.push_back(std::to_string(i));
+            return ChoiceError{What::Panel, std::to_string(*choice.panel), panels};
+        }
+        form.PanelChange(*choice.panel + 1);
+    }
     if (choice.method)
         form.MethodChange(*choice.method);
     return std::nullopt;

@@ -40,7 +40,8 @@ struct ChoiceError {
     enum class What { Type, System, Outer, Vent, Transom, Bead, Spacer, Panel };
     What what;
     std::string given;
-    std::vector<std::string> offered;  // type and section list texts, system and spacer names
+    // type and section list texts, system and spacer names, door panel numbers (from 0)
+    std::vector<std::string> offered;
 };
 
 // Applies `choice` to a started form in the window's order (options that show more entries,

@@ -75,7 +75,8 @@ RuleInForce RuleInForceFor(MainForm& form, const ComplianceChoice& choice) {
 
 std::optional<double> ProductJudgedU(const MainForm& form) {
     const CalcState& s = form.calc.State();
-    if (!s.performanceDetermined || TrimView(s.memoU) == "-1" || s.windowAreaMm2 == 0)
+    if (!s.performanceDetermined || TrimView(s.memoU) == "-1" || s.windowAreaMm2 == 0 ||
+        !ProductRated(form))
         return std::nullopt;
     const std::string_view cp = TrimView(s.editCP);
     const double ug = cp.empty() ? 0 : ReadNumber(cp, -1);
@@ -83,8 +84,12 @@ std::optional<double> ProductJudgedU(const MainForm& form) {
 }
 
 ComplianceVerdict ProductCompliance(MainForm& form, const ComplianceChoice& choice) {
-    return JudgeInForce(RuleInForceFor(form, choice), ProductKindOf(form.calc.State()),
-                        ProductJudgedU(form), ProductBand(form));
+    ComplianceVerdict v =
+        JudgeInForce(RuleInForceFor(form, choice), ProductKindOf(form.calc.State()),
+                     ProductJudgedU(form), ProductBand(form));
+    if (v.verdict == Verdict::NotRated)
+        v.reason = NotRatedBecause(form);
+    return v;
 }
 
 ComplianceVerdict ProductCompliance(MainForm& form) {
@@ -167,8 +172,12 @@ std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& v) {
             verdict = "Fail";
             break;
         case Verdict::NotRated:
-            limit.clear();  // nothing was judged: a report without a U value names none
-            verdict = "Not rated";
+            // Nothing was judged: a report without a U value names no limit, only why, on a row
+            // of its own (the reason is too long for the limit's column).
+            limit.clear();
+            verdict = "Not judged";
+            if (!v.reason.empty())
+                return {"Rule:" + v.pack->name, kind + ":=" + verdict, ":" + v.reason};
             break;
         case Verdict::NoLimit:
             limit = "no limit found for this product";

@@ -32,8 +32,8 @@ std::vector<std::string> RulePackErrors(MainForm& form);
 // The rule for the choice: the pack in force, none, or refused (see RuleOn).
 RuleInForce RuleInForceFor(MainForm& form, const ComplianceChoice& choice);
 
-// The product's U value as judged: the shown method's, nothing while its performance is not
-// determined or the U cannot be given.
+// The product's U value as judged: the shown method's, nothing while the product is not rated
+// (ProductRated) or the U cannot be given.
 std::optional<double> ProductJudgedU(const MainForm& form);
 
 ComplianceVerdict ProductCompliance(MainForm& form, const ComplianceChoice& choice);
@@ -49,15 +49,16 @@ BandTargets ProductBandTargets(MainForm& form, const ComplianceChoice& choice);
 BandTargets ProductBandTargets(MainForm& form);
 
 // The window's caption beside the rating: "England, Approved Document L 2021: pass (U <= 1.4
-// W/m2K)", "... no rule in force", "England: not judged: rules/england-2022.rules:12: ...".
+// W/m2K)", "... no rule in force", "England: not judged: rules/england-2022.rules:12: ...",
+// "...: not judged: the glass has no g value".
 std::string ComplianceCaption(MainForm& form);
 // The same for a verdict already reached under `choice`.
 std::string ComplianceCaption(MainForm& form, const ComplianceChoice& choice,
                               const ComplianceVerdict& verdict);
 
 // The report's rows: "Rule:Approved Document L 2021 (England)" and "Window:U at most 1.4 W/m²K
-// or band B or better=Pass"; none without a rule; for a refused rule "Window:=Not judged" and
-// the reason under it.
+// or band B or better=Pass"; none without a rule; for a refused rule, or a product without a
+// rating, "Window:=Not judged" and the reason under it.
 std::vector<std::string> ComplianceReportRows(const ComplianceVerdict& verdict);
 
 }  // namespace daz

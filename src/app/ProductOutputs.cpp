@@ -2,6 +2,7 @@
 
 #include "app/ProductCompliance.h"
 #include "app/ProductFingerprint.h"
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/UValue.h"
@@ -12,9 +13,26 @@
 
 namespace daz {
 
+std::string NotRatedBecause(const MainForm& form) {
+    const CalcState& s = form.calc.State();
+    if (TrimView(form.editSpec).empty() && TrimView(form.editSupplier).empty() &&
+        TrimView(s.editCP).empty() && TrimView(s.memog).empty())
+        return "no glass is chosen";
+    return NotRatedReason(s);
+}
+
+bool ProductRated(const MainForm& form) {
+    return NotRatedBecause(form).empty();
+}
+
+std::string NotAvailableMessage(const MainForm& form) {
+    const std::string why = NotRatedBecause(form);
+    return why.empty() ? "Not available" : "Not available: the product is not rated because " + why;
+}
+
 std::string ProductBand(const MainForm& form) {
     const CalcState& s = form.calc.State();
-    if (s.storedRating == kNotAvailable)
+    if (s.storedRating == kNotAvailable || !ProductRated(form))
         return {};
     return std::string(RatingBandText(s.storedRating, s.solarGain));
 }
@@ -36,6 +54,8 @@ std::string ProductSummary(const MainForm& form) {
 std::string ProductResultText(const MainForm& form) {
     const CalcState& s = form.calc.State();
     const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
+    if (const std::string why = NotRatedBecause(form); !why.empty())
+        return kind + ": Not available\n" + why;
     const std::string band = ProductBand(form);
     if (band.empty() || !s.performanceDetermined)
         return kind + ": npd";
@@ -57,6 +77,8 @@ LabelInputs RatingLabelInputs(const MainForm& form) {
         inputs.glassPsi.clear();
         inputs.gWindow = kFigureNotApplicable;
     }
+    if (!ProductRated(form))
+        inputs.rating = kNotAvailable;
     return inputs;
 }
 
@@ -118,6 +140,7 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
     request.manufacturer = form.settings().Manufacturer();
     request.schemeSystemCode = SchemeSystemName(m.systems.Text());
     request.schemeLabelNumber = ProductSelNumber(form);
+    request.notRatedBecause = NotRatedBecause(form);
     request.complianceRows = ComplianceReportRows(ProductCompliance(form));
     request.programVersion = std::string(kProgramVersion);
     const auto& version = form.dataset.Lines(Section::Version);
@@ -131,6 +154,8 @@ PrintedLabel PrintedLabelOf(MainForm& form) {
         PrintedLabelFrom(RatingLabelStateOf(RatingLabelInputs(form)), form.calc.State().solarGain,
                          form.settings().ManufacturerDetails());
     label.fingerprint = FingerprintCaption(ProductFingerprint(form));
+    if (!ProductRated(form))
+        label.rating = kNotAvailable;
     return label;
 }
 

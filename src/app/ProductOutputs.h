@@ -13,6 +13,14 @@
 
 namespace daz {
 
+// Why the current product has no rating, in plain words ("no glass is chosen", "the glass has
+// no g value", ...); "" when it is rated. Every screen, document and command asks here.
+std::string NotRatedBecause(const MainForm& form);
+bool ProductRated(const MainForm& form);
+// What a document that needs a rating says instead of being made: "Not available: the product
+// is not rated because ...".
+std::string NotAvailableMessage(const MainForm& form);
+
 // The rating band of the stored rating ("" when there is no rating).
 std::string ProductBand(const MainForm& form);
 // The scheme label number of the current system and band ("" when none).

@@ -64,6 +64,12 @@ class Settings {
     void SetLastDate1(std::string_view text) { SetText(Setting::LastDate1, text); }
     std::string Lastpanel() const { return Text(Setting::Lastpanel); }
     void SetLastpanel(std::string_view text) { SetText(Setting::Lastpanel, text); }
+    std::string LastGlassLine() const { return Text(Setting::LastGlassLine); }
+    void SetLastGlassLine(std::string_view line) { SetText(Setting::LastGlassLine, line); }
+    bool LastLowProfile() const { return YesNo(Setting::LastLowProfile); }
+    void SetLastLowProfile(bool yes) { SetYesNo(Setting::LastLowProfile, yes); }
+    std::string LastDoorPanel() const { return Text(Setting::LastDoorPanel); }
+    void SetLastDoorPanel(std::string_view line) { SetText(Setting::LastDoorPanel, line); }
 
     // Preferences and one-time notices.
     std::string BR443() const { return Text(Setting::BR443); }

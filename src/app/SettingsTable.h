@@ -18,9 +18,9 @@ enum class Setting {
     LastVentFrame,
     LastTransomFrame,
     LastBeadFrame,
-    LastGlass,      // selected glass line followed by ","
+    LastGlass,      // the glass line one row above the selected one, followed by ","
     LastSupplier,   // glass supplier list text
-    LastSpacerBar,  // spacer list text; stored but not used to choose the spacer
+    LastSpacerBar,  // spacer list text; restored when still offered
     LastColor,      // "Print in colour"
     LastHeader,     // reserved, always written empty
     LastCompany,    // report company field
@@ -29,6 +29,9 @@ enum class Setting {
     LastProject1,
     LastDate1,
     Lastpanel,           // door panel: "0" Glazed, "1" Half Glazed, "2" Full Panel
+    LastGlassLine,       // the selected glass line itself ("": none, or an older version's)
+    LastLowProfile,      // "Low Profile Gaskets"
+    LastDoorPanel,       // the chosen door panel record ("": the first)
     BR443,               // "Yes" / "No": calculation method preference
     Hints,               // "NotDone" until the first-run hints are confirmed ("Done1")
     HintsAddedPanel,     // "NotDone" until the door panel announcement is confirmed ("DoneIt")

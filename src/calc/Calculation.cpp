@@ -1,5 +1,6 @@
 #include "calc/Calculation.h"
 
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/Totals.h"
 #include "core/Fields.h"
@@ -73,6 +74,13 @@ void Calculation::FillWindowRecords(const std::array<std::string, 4>& lines) {
     r[2].widthMm = widthMm[2] - widthMm[3] / 2;
     r[3].uf = uf[2];
     r[3].widthMm = widthMm[3] / 2;
+    // The casement family has four sections: what a door or slider rated before left in the
+    // other records goes, so the records follow from this product alone.
+    for (size_t i = 4; i < r.size(); ++i) {
+        r[i].name.clear();
+        r[i].uf = 0;
+        r[i].widthMm = 0;
+    }
 }
 
 void Calculation::Recalculate() {
@@ -85,10 +93,13 @@ void Calculation::Recalculate() {
 }
 
 bool Calculation::Rate() {
-    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF}) {
-        if (TrimView(*text).empty())
-            return false;
-    }
+    // A text that is empty, a glass the rating cannot take or sections of no area leave no
+    // rating: keeping the last one, or rating a frame that is not there, would show figures of
+    // another product.
+    bool complete = GlassNotRatedReason(state_.editCP, state_.memog).empty() &&
+                    InputsNotRatedReason(state_).empty();
+    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF})
+        complete = complete && !TrimView(*text).empty();
     const double u = ReadNumber(state_.memoU, -1);
     const double g = ReadNumber(state_.memog, -1);
     const double al = ReadNumber(state_.memoAL, -1);
@@ -99,7 +110,8 @@ bool Calculation::Rate() {
         f = kVerticalSliderFrameFraction;
     gasketFraction_ = GasketFraction(TotalEdgeLengthMm(state_.records), gasket);
     double rating = WindowRating(u, g, f, al, gasketFraction_, state_.solarGain);
-    if (!state_.performanceDetermined || u == -1 || g == -1 || al == -1 || f == -1 || gasket == -1)
+    if (!complete || !state_.performanceDetermined || u == -1 || g == -1 || al == -1 || f == -1 ||
+        gasket == -1)
         rating = kNotAvailable;
     state_.storedRating = rating;
     windowG_ = (1 - f - gasketFraction_) * g * 0.9;
@@ -116,7 +128,7 @@ bool Calculation::Rate() {
     label.uValue = u;
     label.rating = rating;
     label_ = std::move(label);
-    return true;
+    return rating != kNotAvailable;
 }
 
 DoorsetResult Calculation::RunDoorset(DoorSectionGrid& grid) {

@@ -35,14 +35,16 @@ class Calculation {
     void SetWindowRecordNames();
 
     // The frame records of the casement family from the four combination lines ("KEY,Uf,width m";
-    // empty where none was found).
+    // empty where none was found); records 4-9 are emptied.
     void FillWindowRecords(const std::array<std::string, 4>& combinationLines);
 
     // Recalculate (the window's recalculation): casement panes unless the sections come from the
     // door data, totals, then the rating.
     void Recalculate();
 
-    // The rating from the result texts; false (nothing changed) when a text it needs is empty.
+    // The rating from the result texts; not available (999, false) when a text it needs is
+    // empty, the glass cannot be rated (NotRated.h) or the performance is not determined: the
+    // last product's rating must not stay on show as if it were this one's.
     bool Rate();
 
     // The doorset path after a frame-combination change: fetch is the caller's (it knows the

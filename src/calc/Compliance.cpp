@@ -154,7 +154,7 @@ std::string ComplianceVerdict::Summary() const {
         case Verdict::Fail:
             return text + "fail (needs " + LimitText() + ")";
         case Verdict::NotRated:
-            return text + "not rated";
+            return text + "not judged" + (reason.empty() ? "" : ": " + reason);
         case Verdict::NoLimit:
             return text + "no limit in the rule";
         case Verdict::NoRule:

@@ -40,7 +40,9 @@ struct ComplianceVerdict {
     Decider decidedBy = Decider::None;
     const RulePack* pack = nullptr;  // the pack judged against; null for NoRule and NotJudged
     ProductKind kind = ProductKind::Window;
-    std::string reason;  // NotJudged: why, "rules/england-2022.rules:12: ..."; else ""
+    // NotJudged: why, "rules/england-2022.rules:12: ..."; NotRated: why the product has no
+    // rating, where the caller knows it ("the glass has no g value"); else "".
+    std::string reason;
 
     bool Passed() const { return verdict == Verdict::Pass; }
     // The limits of the kind: "U <= 1.4 W/m2K or band B or better"; for a pass, the one met.

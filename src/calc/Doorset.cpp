@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/Totals.h"
 #include "calc/UValue.h"
@@ -193,6 +194,9 @@ DoorsetResult CalculateDoorset(CalcState& state, DoorSectionGrid& grid) {
         return result;
     }
     state.performanceDetermined = true;
+    // The frame is determined, but a glass the rating cannot take gives no DSER to show.
+    if (!GlassNotRatedReason(state.editCP, state.memog).empty())
+        return result;
     // Over the door's own area, not the 1.8204 m² that the window rating uses.
     const double gasketFraction = shape.edgeM * gasketMm * 0.001 / windowArea;
     const double u = UValueBR443(state, ug, psi);

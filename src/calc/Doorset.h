@@ -41,7 +41,8 @@ struct DoorsetResult {
     std::string lockBox;  // "*254mm Lock Box" or ""
 };
 
-// "Calc": frame records from the grid, totals, U and DSER. Sets performanceDetermined.
+// "Calc": frame records from the grid, totals, U and DSER. Sets performanceDetermined. A glass
+// that cannot be rated (NotRated.h) leaves the result boxes empty.
 // The geometry's reference size must already be the type's (SetReferenceSize), as the totals
 // take the window area from it.
 DoorsetResult CalculateDoorset(CalcState& state, DoorSectionGrid& grid);

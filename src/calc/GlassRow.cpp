@@ -1,13 +1,14 @@
 // The glass grid's per-row results: the window of the current frame rated with each glass of
 // the list (psi, U by the three methods, DAZ and band), and the rating used to sort the list.
-// Unlike the current window's rating, a row has no "not available" rule: a glass without a
-// readable g simply rates very low.
+// A row shows its rating only where the current window with that glass would have one
+// (NotRated.h): otherwise "npd", as the window's result says it is not rated.
 #include "calc/GlassRow.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
@@ -101,6 +102,8 @@ GlassRowInput ReadGlassRowInput(std::string_view glassLine) {
     glass.ugWPerM2K = values.ug;
     glass.g = values.g;
     glass.edge = ReadGlassEdgeInput(FieldViewAt(glassLine, 0), FieldViewAt(glassLine, 1));
+    glass.rateable =
+        GlassNotRatedReason(StrictFieldAt(glassLine, 2), StrictFieldAt(glassLine, 3)).empty();
     return glass;
 }
 
@@ -114,6 +117,7 @@ GlassRowRater::GlassRowRater(const CalcState& state, const SpacerPsi& spacer, bo
     if (state.windowAreaMm2 == 0)
         return;  // no row is rated
     frameFraction_ = RatingFrameFraction(state);
+    inputsComplete_ = InputsNotRatedReason(state).empty();
     airLeakage_ = ReadNumber(state.memoAL, -1);
     gasketFraction_ = GasketFraction(EdgeLengthMm(state.records), ReadNumber(state.memoGasket, -1));
     docL_ = FrameAtDocLSize(state);
@@ -134,7 +138,8 @@ bool GlassRowRater::RateInto(const GlassRowInput& glass, GlassRowResult& out) {
         WindowRating(uBr443, glass.g, frameFraction_, airLeakage_, gasketFraction_, solarGain_);
     const std::string_view band = RatingBandText(rating, solarGain_);
     // A vertical slider's sections are built in, so its performance is always determined.
-    const bool determined = state_.performanceDetermined || state_.verticalSliderMode;
+    const bool determined = (state_.performanceDetermined || state_.verticalSliderMode) &&
+                            inputsComplete_ && glass.rateable;
 
     std::string scratchU;
     std::string scratchPsi;
@@ -156,6 +161,7 @@ bool GlassRowRater::RateInto(const GlassRowInput& glass, GlassRowResult& out) {
     out.uDocL = uDocL;
     out.rating = rating;
     out.band = band;
+    out.rated = determined;
     out.shownBand.assign(shownBand);
     out.shownU.assign(shownU);
     out.shownPsi.assign(shownPsi);

@@ -20,6 +20,9 @@ struct GlassRowResult {
     double uDocL = 0;
     double rating = 0;
     std::string_view band;  // RatingBandText of the rating
+    // Whether the row has a rating to show: the frame is determined, the state has the other
+    // inputs a rating needs and the glass can be rated (NotRated.h); otherwise "npd".
+    bool rated = false;
     // As the grid shows them: band or "npd"; the U of the state's method ("0.00" below 1,
     // "0.0" from 1) or "npd"; psi "0.000".
     std::string shownBand;
@@ -74,6 +77,7 @@ struct GlassRowInput {
     double ugWPerM2K = 0;  // field 2: -1 when it does not read as a number, 0 when missing
     double g = 0;          // field 3, likewise
     GlassEdgeInput edge;   // from the specification and supplier (fields 0 and 1)
+    bool rateable = true;  // Ug and g can rate a product (GlassNotRatedReason)
 };
 
 GlassRowInput ReadGlassRowInput(std::string_view glassLine);
@@ -107,7 +111,8 @@ class GlassRowRater {
 
     const CalcState& state_;
     SpacerPsi spacer_;
-    double frameFraction_ = 0;  // as the rating takes it
+    double frameFraction_ = 0;     // as the rating takes it
+    bool inputsComplete_ = false;  // InputsNotRatedReason finds nothing missing
     double airLeakage_ = 0;
     double gasketFraction_ = 0;
     int solarGain_ = 1;

@@ -44,6 +44,19 @@ double TotalEdgeLengthMm(const FrameRecords& records) {
     return l;
 }
 
+void ClearTotals(CalcState& state) {
+    WindowGeometry& g = state.geometry;
+    g.meanUf = g.frameFraction = g.glassFraction = g.ventUf = 0;
+    g.frameFractionEN = g.edgeDensityEN = g.edgeDensity = 0;
+    g.panelAreaFraction = g.panelEdgeDensity = 0;
+    g.panelShare = g.panelEdgeShare = 0;
+    state.glassAreaMm2 = state.windowAreaMm2 = 0;
+    state.frameHeatLossWithEdge = state.frameHeatLoss = 0;
+    for (std::string* text : {&state.memoU, &state.memoF, &state.memoFU, &state.memoFEdge,
+                              &state.edit13, &state.edit14})
+        text->clear();
+}
+
 void CalculateTotals(CalcState& state) {
     double heatLossWithEdge = 0;  // W/K
     double heatLoss = 0;          // W/K

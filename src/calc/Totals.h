@@ -11,6 +11,11 @@ namespace daz {
 // texts. A frame or window area of 0 leaves them as they were (mean Uf text emptied).
 void CalculateTotals(CalcState& state);
 
+// Empties everything CalculateTotals writes (reference size and panel data stay): run before a
+// new frame combination is worked out, so a combination without frame area shows none of the
+// last product's fractions and texts as its own.
+void ClearTotals(CalcState& state);
+
 // The glazing-edge length of all ten records, mm: what the gasket fraction is taken over.
 double TotalEdgeLengthMm(const FrameRecords& records);
 

@@ -47,7 +47,7 @@ void WriteComplianceJson(JsonWriter& j, const ComplianceVerdict& v, Nation natio
     }
     j.Key("kind").String(ProductKindKey(v.kind));
     j.Key("verdict").String(VerdictKey(v.verdict));
-    if (v.verdict == Verdict::NotJudged)
+    if (!v.reason.empty())
         j.Key("reason").String(v.reason);
     j.Key("decided_by")
         .String(v.decidedBy == Decider::U      ? "u"

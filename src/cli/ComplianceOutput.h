@@ -24,7 +24,7 @@ ComplianceChoice ComplianceChoiceFrom(const Args& args, const Clock& clock);
 void WarnRulePackErrors(MainForm& form, std::ostream& err);
 
 // "compliance": {"rule", "name", "nation", "in_force", "kind", "verdict", "reason" (only for
-// "not-judged": "rules/england-2022.rules:12: ..."), "decided_by", "limit"}.
+// "not-judged": "rules/england-2022.rules:12: ...", and "not-rated": why), "decided_by", "limit"}.
 void WriteComplianceJson(JsonWriter& j, const ComplianceVerdict& verdict, Nation nation);
 
 }  // namespace daz::cli

@@ -62,6 +62,14 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     return d;
 }
 
+// A document that needs a rating is not made for a product without one: false, with why.
+bool Refused(const char* what, const MainForm& form, CliContext& ctx) {
+    if (ProductRated(form))
+        return false;
+    ctx.out << what << ": " << NotAvailableMessage(form) << "\n";
+    return true;
+}
+
 bool WriteData(const QByteArray& data, const std::string& path, CliContext& ctx) {
     return WriteBytes(std::string(data.constData(), static_cast<size_t>(data.size())), path, ctx);
 }
@@ -78,6 +86,8 @@ int Label(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
+    if (Refused("Label", *drawing->product->form, ctx))
+        return kExitNotAvailable;
     return WriteData(RatingLabelFile(*drawing->product->form, *FileKindOf(out), scale), out, ctx)
                ? kExitOk
                : kExitFindings;
@@ -88,6 +98,8 @@ int SchemeLabelCommand(const Args& args, CliContext& ctx) {
     auto drawing = PrepareDrawing(args, ctx);
     if (!drawing)
         return kExitFindings;
+    if (Refused("Scheme Label", *drawing->product->form, ctx))
+        return kExitNotAvailable;
     const auto file = SchemeLabelFile(*drawing->product->form, *FileKindOf(out));
     if (!file) {
         ctx.out << "Scheme Label: Not available\n";
@@ -116,6 +128,8 @@ int ReportCommand(const Args& args, CliContext& ctx) {
     if (!drawing)
         return kExitFindings;
     MainForm& form = *drawing->product->form;
+    if (Refused("Report", form, ctx))
+        return kExitNotAvailable;
     form.checkBox2 = args.Flag("--colour");
     form.memoSim = MemoText(args.Value("--company-notes").value_or(""));
     form.memoPro = MemoText(args.Value("--project-notes").value_or(""));
@@ -139,6 +153,8 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     if (!drawing)
         return kExitFindings;
     MainForm& form = *drawing->product->form;
+    if (Refused("Print Label", form, ctx))
+        return kExitNotAvailable;
     const PrintedLabel label = PrintedLabelOf(form);
     if (!StationeryLabelAvailable(label)) {
         ctx.out << "Print Label: Not available\n";
@@ -190,14 +206,15 @@ std::vector<Command> OutputCommands() {
          std::string(kProductSynopsis) + kManufacturerSynopsis +
              " [--scale S] --out FILE.png|.bmp|.pdf|.svg",
          "the rating label as drawn on the 381 x 566 picture (S times larger with --scale), or "
-         "as a vector PDF or SVG of its printed size",
+         "as a vector PDF or SVG of its printed size; a product without a rating: \"Not "
+         "available\" and why, exit 3",
          WithProduct({}, {"--scale"}),
          Label,
          DocumentDefaults()},
         {{"scheme-label"},
          std::string(kProductSynopsis) + kManufacturerSynopsis + " --out FILE.png|.bmp|.pdf|.svg",
-         "the 676 x 949 scheme label (or a PDF or SVG of it); bands other than A, B, C: "
-         "\"Not available\", exit 3",
+         "the 676 x 949 scheme label (or a PDF or SVG of it); bands other than A, B, C and a "
+         "product without a rating: \"Not available\", exit 3",
          WithProduct({}, {}),
          SchemeLabelCommand,
          DocumentDefaults()},
@@ -206,7 +223,8 @@ std::vector<Command> OutputCommands() {
              " [--u-value] [--colour] [--company-notes TEXT] [--project-notes TEXT] "
              "[--date-notes TEXT] --out FILE.pdf|.png",
          "the rating report (or the U value report) as an A4 PDF (inside a 5 mm printable "
-         "border) or a 630 x 891 picture",
+         "border) or a 630 x 891 picture; a product without a rating: \"Not available\" and "
+         "why, exit 3",
          WithProduct({"--u-value", "--colour"},
                      {"--company-notes", "--project-notes", "--date-notes"}),
          ReportCommand,
@@ -214,7 +232,7 @@ std::vector<Command> OutputCommands() {
         {{"print-label"},
          std::string(kProductSynopsis) + kManufacturerSynopsis + " --out FILE.pdf",
          "the label on A5 stationery as a printer gets it, with the stored printer margins; "
-         "a product without a rating: \"Not available\", exit 3",
+         "a product without a rating: \"Not available\" and why, exit 3",
          WithProduct({}, {}),
          PrintLabel,
          DocumentDefaults()},

@@ -77,6 +77,19 @@ const char* OptionOf(ChoiceError::What what) {
     return "--panel";
 }
 
+// The infill as the window's buttons name it.
+std::string InfillText(const MainForm& form) {
+    switch (form.calc.State().infill) {
+        case Infill::Glazed:
+            return "Glazed";
+        case Infill::HalfGlazed:
+            return "Half Glazed";
+        case Infill::FullPanel:
+            break;
+    }
+    return "Full Panel";
+}
+
 std::string Describe(const ChoiceError& e, const MainForm& form) {
     const std::string given = std::string(OptionOf(e.what)) + " \"" + e.given + "\"";
     switch (e.what) {
@@ -86,7 +99,11 @@ std::string Describe(const ChoiceError& e, const MainForm& form) {
             return given + " is not offered for " + form.product.types.Text() +
                    "; offered: " + Offered(e.offered);
         case ChoiceError::What::Panel:
-            return "--panel " + e.given + " is past the last door panel";
+            return e.offered.empty()
+                       ? "--panel " + e.given + " is not offered: " + form.product.types.Text() +
+                             " " + InfillText(form) + " has no door panel to choose"
+                       : "--panel " + e.given + " is not offered for " + form.product.types.Text() +
+                             " " + InfillText(form) + "; offered: " + Offered(e.offered);
         default:
             return given + " is not offered; offered: " + Offered(e.offered);
     }

@@ -55,8 +55,31 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
     const WindowGeometry& g = s.geometry;
     const ProductModel& m = p.form->product;
     const RateFigures f = Figures(p);
+    const std::string notRatedBecause = NotRatedBecause(*p.form);
+    const bool rated = notRatedBecause.empty();
     JsonWriter j(os);
+    // A figure of the product's rating, null while it is not rated.
+    const auto figure = [&](const char* key, double value) {
+        j.Key(key);
+        if (rated)
+            j.Number(value);
+        else
+            j.Null();
+    };
+    const auto text = [&](const char* key, const std::string& value) {
+        j.Key(key);
+        if (rated)
+            j.String(value);
+        else
+            j.Null();
+    };
     j.BeginObject();
+    j.Key("rated").Bool(rated);
+    j.Key("not_rated_because");
+    if (rated)
+        j.Null();
+    else
+        j.String(notRatedBecause);
     j.Key("type").String(m.types.Text());
     j.Key("system").String(m.systems.Text());
     j.Key("sections").BeginArray();
@@ -93,22 +116,29 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
     j.Key("memo_u").String(s.memoU);
     j.Key("memo_f").String(s.memoF);
     j.Key("psi").Number(f.psi);
-    j.Key("u_br443").Number(f.uBr443);
-    j.Key("u_en14351").Number(f.uEn14351);
-    j.Key("u_docl").Number(f.uDocL);
-    j.Key("u_shown").Number(f.uShown);
+    figure("u_br443", f.uBr443);
+    figure("u_en14351", f.uEn14351);
+    figure("u_docl", f.uDocL);
+    figure("u_shown", f.uShown);
     j.Key("gasket_fraction").Number(p.form->calc.GasketFractionValue());
-    j.Key("rating").Number(s.storedRating);
-    j.Key("band").String(f.band);
+    j.Key("rating").Number(rated ? s.storedRating : kNotAvailable);
+    text("band", f.band);
     j.Key("rating_name").String(s.doorsetRating ? "DSER" : "DAZ");
-    j.Key("window_g").Number(p.form->calc.WindowG());
-    j.Key("air_leakage_term").Number(ReadNumber(s.memoAL, -1) * 0.0165 * 2.54);
-    j.Key("sel").String(f.sel);
+    figure("window_g", p.form->calc.WindowG());
+    j.Key("air_leakage_term");
+    if (const auto al = ParseNumber(s.memoAL))
+        j.Number(*al * 0.0165 * 2.54);
+    else
+        j.Null();
+    text("sel", f.sel);
     if (s.doorStyleCalc) {
         const DoorsetResult& d = m.doorResult;
         j.Key("door").BeginObject();
         j.Key("frame").String(d.frame).Key("glass").String(d.glass).Key("edge").String(d.edge);
-        j.Key("ud").String(d.ud).Key("dser").String(d.dser).Key("dser_band").String(d.dserBand);
+        // The door's own U and DSER only where the product is rated: one answer per product.
+        text("ud", d.ud);
+        text("dser", d.dser);
+        text("dser_band", d.dserBand);
         j.Key("lock_box").String(d.lockBox);
         j.EndObject();
     }
@@ -130,11 +160,16 @@ void WriteSummary(Product& p, std::ostream& os) {
        << FormatFloat(f.psi, "0.000") << " W/mK\n";
     os << "Frame:       fraction " << s.memoF << ", mean Uf " << s.memoFU << ", edge "
        << s.memoFEdge << " m/m2\n";
-    os << "U value:     BR443 " << FormatFloat(f.uBr443, "0.00") << ", EN 14351-1 "
-       << FormatFloat(f.uEn14351, "0.00") << ", Doc L " << FormatFloat(f.uDocL, "0.00") << "\n";
+    const std::string notRatedBecause = NotRatedBecause(*p.form);
+    if (notRatedBecause.empty()) {
+        os << "U value:     BR443 " << FormatFloat(f.uBr443, "0.00") << ", EN 14351-1 "
+           << FormatFloat(f.uEn14351, "0.00") << ", Doc L " << FormatFloat(f.uDocL, "0.00") << "\n";
+    } else {
+        os << "U value:     not available\n";
+    }
     const std::string name = s.doorsetRating ? "DSER:        " : "DAZ:         ";
-    if (s.storedRating == kNotAvailable) {
-        os << name << "not available" << (s.performanceDetermined ? "" : " (npd)") << "\n";
+    if (!notRatedBecause.empty()) {
+        os << name << "not available: " << notRatedBecause << "\n";
     } else {
         os << name << FormatFloat(s.storedRating, "0.00") << " kWh/m2/year, band " << f.band
            << (f.sel.empty() ? "" : ", SEL " + f.sel) << "\n";

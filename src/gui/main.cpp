@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/MemorySettingsStore.h"
 #include "app/ProductChoice.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         {"transom", "Transom section.", "CODE"},
         {"bead", "Bead section.", "CODE"},
         {"glass", "A whole glass line.", "LINE"},
+        {"glass-row", "A line of the dataset's glass list, from 0.", "N"},
         {"spacer", "Spacer bar name.", "NAME"},
         {"infill", "Door infill: glazed, half or panel.", "INFILL"},
         {"panel", "Door panel, from 0.", "N"},
@@ -148,7 +150,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString choiceError;
-    const daz::ProductChoice choice = ChoiceFrom(parser, &choiceError);
+    daz::ProductChoice choice = ChoiceFrom(parser, &choiceError);
+    std::optional<int> glassRow;
+    if (parser.isSet("glass-row")) {
+        bool number = false;
+        glassRow = parser.value("glass-row").toInt(&number);
+        if (!number || *glassRow < 0)
+            choiceError = "--glass-row takes a whole number from 0, not \"" +
+                          parser.value("glass-row") + "\"";
+        else if (parser.isSet("glass"))
+            choiceError = "give --glass or --glass-row, not both";
+    }
     if (!choiceError.isEmpty()) {
         std::cerr << "daz: " << choiceError.toStdString() << "\n";
         return 2;
@@ -201,9 +213,24 @@ int main(int argc, char** argv) {
             // before the choices are made.
             if (tab == kSettingsScreen)
                 form.AAAClick();
-            if (!choice.type.empty()) {
+            if (glassRow) {
+                // As daz-cli takes it: a line of the dataset's glass list.
+                const auto& glass = form.dataset.Lines(daz::Section::GlassFull);
+                if (*glassRow < static_cast<int>(glass.size())) {
+                    choice.glassLine = std::string(glass[static_cast<size_t>(*glassRow)]);
+                } else {
+                    std::cerr << "daz: --glass-row " << *glassRow
+                              << " is past the last glass line (" << glass.size() << " lines)\n";
+                    status = 2;
+                }
+            }
+            if (!choice.type.empty() && status == 0) {
                 if (const auto error = daz::ApplyProductChoice(form, choice)) {
-                    std::cerr << "daz: \"" << error->given << "\" is not offered\n";
+                    std::cerr << "daz: \"" << error->given << "\" is not offered";
+                    for (size_t i = 0; i < error->offered.size(); ++i)
+                        std::cerr << (i == 0 ? "; offered: \"" : ", \"") << error->offered[i]
+                                  << "\"";
+                    std::cerr << "\n";
                     status = 2;
                 }
             }

@@ -107,6 +107,10 @@ LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
         canvas.SetFont(LabelFont(40, true));
         ShrinkFontToFit(canvas, text, 2 * (280 - kColumnLeft));
         canvas.TextOut(280 - canvas.TextWidth(text) / 2, 380, text);
+    } else {
+        // No rating: said in words where the rating would be, small enough for the column.
+        canvas.SetFont(LabelFont(18, true));
+        canvas.TextOut(280 - canvas.TextWidth(kLabelNotAvailable) / 2, 390, kLabelNotAvailable);
     }
 
     // The title sits at y = 370, or higher where its cell would reach the units line below it.

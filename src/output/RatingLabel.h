@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/LabelInputs.h"
 #include "output/Canvas.h"
@@ -44,9 +45,13 @@ bool RatingIsValid(double rating);
 // What the label shows for `request`, without drawing it: the state the stationery print reads.
 LabelState RatingLabelStateOf(const LabelInputs& request);
 
+// What the label shows in place of an invalid rating.
+inline constexpr std::string_view kLabelNotAvailable = "Not available";
+
 // Draws the label at the top-left of the canvas and returns what it shows. An invalid rating
-// leaves out the marker, the glazing line, the rating, the values and the manufacturer. A g or
-// air leakage input of kFigureNotApplicable leaves out that row (a door without glass has no g).
+// leaves out the marker, the glazing line, the values and the manufacturer, and shows
+// kLabelNotAvailable in place of the rating. A g or air leakage input of kFigureNotApplicable
+// leaves out that row (a door without glass has no g).
 LabelState DrawRatingLabel(Canvas& canvas, const LabelInputs& request,
                            const RatingLabelContext& context);
 

@@ -238,7 +238,8 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     const std::string kind = state.doorsetRating ? "DSER" : "DAZ";
     const std::string product = state.doorsetRating ? "Doorset" : "Window";
     const bool complete = state.performanceDetermined;
-    const bool rated = state.storedRating != kNotAvailable && complete;
+    const bool rated =
+        state.storedRating != kNotAvailable && complete && request.notRatedBecause.empty();
     const std::string ratingText = rated ? RatingText(state.storedRating) : "";
 
     const double psi = state.records[0].psi;
@@ -334,9 +335,17 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     const std::string formula = state.solarGain == 1
                                     ? "196.74((1-f)xgglass) - 68.5 x (U + (0.0165 xAL))="
                                     : " - 68.5 x (U + (0.0165 xAL))=";
-    y += DrawReportBlock(
-        canvas, {kind + ":", product + " Energy Rating:", formula + ratingText + " kWh/m²/Year"}, t,
-        s, y, true);
+    if (rated) {
+        y += DrawReportBlock(
+            canvas,
+            {kind + ":", product + " Energy Rating:", formula + ratingText + " kWh/m²/Year"}, t, s,
+            y, true);
+    } else {
+        y += DrawReportBlock(canvas,
+                             {kind + ":", product + " Energy Rating:Not available",
+                              "Not rated because:" + request.notRatedBecause},
+                             t, s, y, true);
+    }
     canvas.SetPen({kWhite, 1});
 
     const std::string uBRText = UValueText(uBR443);
@@ -437,6 +446,11 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
                                : state.method == UMethod::DocL  ? uDocLText
                                                                 : uBRText;
         centred(200, u + " W/m²K");
+    } else {
+        // No U value to show: said in words where it would be.
+        setFont(30, true);
+        const std::string_view text = "U Value: Not available";
+        canvas.TextOut(at(200) - canvas.TextWidth(text) / 2, at(185), text);
     }
 
     // Notes column: black Arial, whatever the band chart left on the canvas (its marker text is

@@ -54,6 +54,9 @@ struct ReportRequest {
     std::string manufacturer;       // the licensed manufacturer's name
     std::string schemeSystemCode;   // the system's code with the rating scheme
     std::string schemeLabelNumber;  // the label number of system and band; "" when none
+    // Why the product has no rating ("" when it has one): the page then shows "Not available"
+    // and this in place of every figure.
+    std::string notRatedBecause;
     // The building regulation in force and the product's verdict, as rows of their block
     // ("Rule:name", "Window:limit=Pass"); none for no rule.
     std::vector<std::string> complianceRows;

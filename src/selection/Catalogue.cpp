@@ -9,6 +9,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/GlassRow.h"
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/Totals.h"
@@ -95,6 +96,7 @@ CataloguePlan::CataloguePlan(const Dataset& dataset, CatalogueFilter filter)
         const std::string gText = FieldAt(line, 3);
         g.g = TrimView(gText).empty() ? -1 : ReadNumber(gText, -1);
         g.edge = ReadGlassEdgeInput(FieldAt(line, 0), FieldAt(line, 1));
+        g.rateable = GlassNotRatedReason(StrictFieldAt(line, 2), StrictFieldAt(line, 3)).empty();
         glass_.push_back(std::move(g));
     }
 
@@ -358,7 +360,8 @@ void CatalogueRater::RateItem(uint64_t item, const std::function<void(const Cata
         row.determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
         const double ug = glass.ugShown;
         // Whether the rating's inputs other than the U are all there.
-        const bool rateable = row.determined && f.rateInputs && glass.g != -1;
+        row.hasU = row.determined && glass.rateable;
+        const bool rateable = row.hasU && f.rateInputs && glass.g != -1;
         const double* psiOfSpacer = &p.psi_[gi * p.spacers_.size()];
         const uint32_t* pairOfSpacer = &p.pairOf_[gi * p.spacers_.size()];
         row.spacerIndex = 0;

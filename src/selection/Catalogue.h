@@ -48,6 +48,7 @@ struct CatalogueRow {
     uint32_t glassIndex = 0;
     uint32_t spacerIndex = 0;
     bool determined = false;  // frame data found; otherwise "npd"
+    bool hasU = false;        // determined, with a glass that can be rated (NotRated.h)
     bool rated = false;       // a rating is available
     UMethod method = UMethod::DocL;
     ProductKind kind = ProductKind::Window;  // what the building regulations judge it as
@@ -96,9 +97,10 @@ class CataloguePlan {
     };
     struct Glass {
         std::string line;
-        double ugShown = 0;  // as the current-glass box reads: trimmed, 0 when empty
-        double ugDoor = 0;   // as the doorset reads it: 0 when it is no number
-        double g = -1;       // -1: no rating
+        double ugShown = 0;     // as the current-glass box reads: trimmed, 0 when empty
+        double ugDoor = 0;      // as the doorset reads it: 0 when it is no number
+        double g = -1;          // -1: no rating
+        bool rateable = false;  // GlassNotRatedReason finds nothing wrong
         GlassEdgeInput edge;
     };
     struct Spacer {

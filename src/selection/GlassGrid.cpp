@@ -49,10 +49,12 @@ std::array<std::string, 5> GlassLineCells(std::string_view line) {
 }
 
 std::array<std::string, 4> GlassResultCells(
-    GlassGridContext& ctx, const GlassRowResult& row,
+    GlassGridContext& ctx, std::string_view glassLine, const GlassRowResult& row,
     std::vector<std::pair<std::string, std::string>>& selByBand) {
-    std::array<std::string, 4> cells{row.shownPsi, row.shownBand, row.shownU, std::string()};
-    if (ctx.state.performanceDetermined) {
+    // Like every data cell, SEL starts from the record field of its place in the header order.
+    std::array<std::string, 4> cells{row.shownPsi, row.shownBand, row.shownU,
+                                     StrictFieldAt(glassLine, 7)};
+    if (row.rated) {
         auto it = std::find_if(selByBand.begin(), selByBand.end(),
                                [&](const auto& entry) { return entry.first == row.band; });
         if (it == selByBand.end()) {
@@ -85,7 +87,7 @@ std::array<std::string, 9> CellsOf(GlassGridContext& ctx, std::string_view line,
     if (!row)
         return cells;
     const auto fixed = GlassLineCells(line);
-    const auto results = GlassResultCells(ctx, *row, sel);
+    const auto results = GlassResultCells(ctx, line, *row, sel);
     std::move(fixed.begin(), fixed.end(), cells.begin());
     std::move(results.begin(), results.end(), cells.begin() + 5);
     return cells;

@@ -36,10 +36,11 @@ std::array<std::string, 9> GlassGridHeader(const CalcState& state);
 // g Value (columns 0 to 4).
 std::array<std::string, 5> GlassLineCells(std::string_view glassLine);
 
-// The cells of a row's results: Psi, band, U Value*, SEL (columns 5 to 8). `selByBand` keeps the
-// scheme label number of each band text met, so a list looks each one up once.
+// The cells of a row's results: Psi, band, U Value*, SEL (columns 5 to 8). SEL is the scheme
+// label number of a rated row, else the line's own field 7 ("" when it has none). `selByBand`
+// keeps the number of each band text met, so a list looks each one up once.
 std::array<std::string, 4> GlassResultCells(
-    GlassGridContext& ctx, const GlassRowResult& result,
+    GlassGridContext& ctx, std::string_view glassLine, const GlassRowResult& result,
     std::vector<std::pair<std::string, std::string>>& selByBand);
 
 // Thk, Specification, Supplier, Centre Pane, g Value, Psi, band, U Value*, SEL. All empty while

@@ -243,7 +243,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
     GlassRowResult result;
     for (size_t i = 0; i < memoGlass.size(); ++i) {
         if (rater.RateInto(inputs_[i], result))
-            resultCells_[i] = GlassResultCells(ctx, result, sel);
+            resultCells_[i] = GlassResultCells(ctx, memoGlass[i], result, sel);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "selection/PanelGridForm.h"
 
+#include <algorithm>
+
+#include "calc/NotRated.h"
 #include "calc/Rating.h"
 #include "calc/UValue.h"
 #include "core/Fields.h"
@@ -8,6 +11,13 @@
 #include "dataset/Pictures.h"
 
 namespace daz {
+
+size_t OfferedPanelCount(bool panelChoiceShown, Infill infill, size_t panelRecords) {
+    constexpr size_t kHalfGlazedPanels = 3;
+    if (!panelChoiceShown || infill == Infill::Glazed)
+        return 0;
+    return infill == Infill::FullPanel ? panelRecords : std::min(panelRecords, kHalfGlazedPanels);
+}
 
 PanelResult RatePanel(const CalcState& state, double panelU, double panelPsi) {
     CalcState withPanel = state;
@@ -22,6 +32,11 @@ PanelResult RatePanel(const CalcState& state, double panelU, double panelPsi) {
 
 void PanelGridForm::RateRows(const CalcState& state, const LineStore& panels) {
     rows.assign(panels.size(), PanelRow{});
+    // A row is rated where the door would be with that panel: the frame determined, a glass that
+    // can be rated and the system's air leakage; otherwise "npd", as the door's result says.
+    const bool rated = state.performanceDetermined &&
+                       GlassNotRatedReason(state.editCP, state.memog).empty() &&
+                       InputsNotRatedReason(state, false).empty();
     std::string previousDesign;
     int group = 0;
     for (size_t i = 0; i < panels.size(); ++i) {
@@ -31,7 +46,9 @@ void PanelGridForm::RateRows(const CalcState& state, const LineStore& panels) {
             panel.cells[c] = FieldAt(line, static_cast<int>(c));
         const double up = ReadNumber(FieldAt(line, 3), 0);
         const double psiP = ReadNumber(FieldAt(line, 4), 0);
-        if (up > 0 && psiP > 0) {
+        if (up > 0 && psiP > 0 && !rated) {
+            panel.cells[5] = panel.cells[6] = "npd";
+        } else if (up > 0 && psiP > 0) {
             const PanelResult r = RatePanel(state, up, psiP);
             panel.cells[6] = FormatFloat(r.uValue, "0.00");
             panel.cells[5] =

@@ -24,7 +24,8 @@ struct PanelRow {
 
 class PanelGridForm {
   public:
-    // Every panel's cells against the current state (after each recalculation).
+    // Every panel's cells against the current state (after each recalculation); "npd" for the
+    // DSER and U of every panel while the door has no rating for a reason other than its panel.
     void RateRows(const CalcState& state, const LineStore& panels);
 
     // The picture of the current panel in the "DoorPanels" folder, "" when there is none.
@@ -34,6 +35,11 @@ class PanelGridForm {
     std::vector<PanelRow> rows;
     std::string picture;  // UTF-8 path
 };
+
+// How many panel records, from the first, the grid offers: every one for a "Full Panel" door,
+// the first three for "Half Glazed" (the grid then has four rows), none for a glazed door or a
+// type without the panel choice.
+size_t OfferedPanelCount(bool panelChoiceShown, Infill infill, size_t panelRecords);
 
 // The DSER a single door gets with a panel of U `panelU` and edge psi `panelPsi`, -1 for other
 // types; and the door U value itself.

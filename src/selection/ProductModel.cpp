@@ -113,6 +113,7 @@ void ProductModel::FrameSectionChange(bool fromOuterList) {
     CalcState& s = calc_.State();
     lookup = SectionLookupResult{};
     s.performanceDetermined = false;
+    ClearTotals(s);
     SetCaptions();
     if (s.doorStyleCalc) {
         doorGrid =
@@ -162,9 +163,19 @@ bool ProductModel::SelectSection(int list, std::string_view text) {
     return true;
 }
 
+bool ProductModel::FrameDataFound() const {
+    const CalcState& s = calc_.State();
+    if (!s.doorStyleCalc)
+        return s.performanceDetermined;
+    // A door is determined only with a glass too: without one it still has its frame areas.
+    double frameAreaMm2 = 0;
+    for (const FrameRecord& r : s.records)
+        frameAreaMm2 += r.areaMm2;
+    return frameAreaMm2 > 0;
+}
+
 void ProductModel::HuntNPD() {
-    CalcState& s = calc_.State();
-    if (s.performanceDetermined)
+    if (FrameDataFound())
         return;
     auto& outer = sections[0];
     auto& vent = sections[1];
@@ -172,19 +183,19 @@ void ProductModel::HuntNPD() {
     const int transomCount = static_cast<int>(transom.items.size());
     const int ventCount = static_cast<int>(vent.items.size());
     if (outer.index < transomCount) {
-        for (int i = -1; i < transomCount && !s.performanceDetermined; ++i) {
+        for (int i = -1; i < transomCount && !FrameDataFound(); ++i) {
             if (i >= 0)
                 vent.SelectIndex(outer.index);
             FrameSectionChange(false);
             transom.SelectIndex(i);
-            for (int j = 0; j < ventCount && !s.performanceDetermined; ++j) {
+            for (int j = 0; j < ventCount && !FrameDataFound(); ++j) {
                 vent.SelectIndex(j);
                 FrameSectionChange(false);
             }
         }
     } else {
-        for (int t = transomCount - 1; t >= 0 && !s.performanceDetermined; --t) {
-            for (int v = ventCount - 1; v >= 0 && !s.performanceDetermined; --v) {
+        for (int t = transomCount - 1; t >= 0 && !FrameDataFound(); --t) {
+            for (int v = ventCount - 1; v >= 0 && !FrameDataFound(); --v) {
                 transom.SelectIndex(t);
                 vent.SelectIndex(v);
                 FrameSectionChange(false);
@@ -209,15 +220,26 @@ void ProductModel::LoadSpacers() {
 void ProductModel::SpacerChange(bool recalculate) {
     calc_.SetEdgePsi(GlassEdgePsi(glassSpec, glassSupplier, spacers.Text()));
     if (recalculate)
+        Recalculate();
+}
+
+void ProductModel::Recalculate() {
+    // The doorset's figures, and whether the door is determined at all, follow the glass, the
+    // psi and the panel: they are worked out again from the door data the sections fetched, so
+    // nothing of the glass chosen before survives.
+    if (calc_.State().doorStyleCalc)
+        doorResult = calc_.RunDoorset(doorGrid);
+    else
         calc_.Recalculate();
 }
 
 void ProductModel::SelectGlass(std::string_view line) {
-    glassSpec = FieldAt(line, 0);
-    glassSupplier = FieldAt(line, 1);
-    calc_.State().editCP = FieldAt(line, 2);
-    calc_.State().memog = FieldAt(line, 3);
-    glassReport = FieldAt(line, 5);
+    // A field the line does not have is empty, never another field of it.
+    glassSpec = StrictFieldAt(line, 0);
+    glassSupplier = StrictFieldAt(line, 1);
+    calc_.State().editCP = StrictFieldAt(line, 2);
+    calc_.State().memog = StrictFieldAt(line, 3);
+    glassReport = StrictFieldAt(line, 5);
     SpacerChange(true);
 }
 
@@ -230,9 +252,7 @@ void ProductModel::SelectPanel(int index) {
     g.panelPsi = ReadNumber(FieldAt(line, 4), 0);
     g.panelU = ReadNumber(FieldAt(line, 3), 0);
     g.panelDescription = FieldAt(line, 0) + " " + FieldAt(line, 1);
-    SpacerChange(false);
-    CalculateTotals(calc_.State());
-    calc_.Recalculate();
+    SpacerChange(true);
 }
 
 void ProductModel::SetInfill(Infill infill) {

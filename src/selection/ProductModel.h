@@ -63,6 +63,10 @@ class ProductModel {
     void LoadSpacers();
     // Psi of the current glass with the selected spacer into all records; recalculates.
     void SpacerChange(bool recalculate = true);
+    // The product worked out again after a change of the glass, spacer bar or panel, the
+    // sections as they are: on the door path the doorset again (its figures and whether it is
+    // determined follow the glass), otherwise the calculation's recalculation.
+    void Recalculate();
     // A glass line becomes the current glass (its fields into the current-glass boxes).
     void SelectGlass(std::string_view glassLine);
     // Door panel record `index` of the panel section becomes the current panel.
@@ -71,6 +75,9 @@ class ProductModel {
 
     // Combinations with frame data are searched for when the current one has none.
     void HuntNPD();
+    // Whether the current combination has frame data: the four section lookups, or for the
+    // door path frame areas from the door data (the door itself needs a glass as well).
+    bool FrameDataFound() const;
 
     const Dataset& dataset() const { return dataset_; }
     Calculation& calculation() { return calc_; }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +258,90 @@ TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
     EXPECT_EQ(again->glassGrid.row, 5);
     EXPECT_EQ(again->editSpec, glass);
     EXPECT_EQ(again->memoSim, "Example Windows Ltd");
+}
+
+// Closing and starting again gives the product closed: not a foam sibling of its sections, the
+// first and the last glass row, the gasket tick, the spacer bar and the door panel.
+TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
+    const auto index = [](const std::vector<std::string>& items, std::string_view text) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+            return item == text || FieldAt(item, 0) == text;
+        });
+        return static_cast<int>(it - items.begin());
+    };
+    const auto product = [](MainForm& f) {
+        const CalcState& s = f.calc.State();
+        std::string out = f.product.types.Text() + "|" + f.product.systems.Text() + "|";
+        for (const auto& list : f.product.sections)
+            out += list.Text() + "|";
+        out += f.glassGrid.CurrentLine() + "|" + f.product.spacers.Text() + "|" + s.memoGasket +
+               "|" + s.geometry.panelDescription + "|" + std::to_string(s.storedRating);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(MainForm&)> choose;
+    };
+    const Case cases[] = {
+        {"foam siblings",
+         [&](MainForm& f) {
+             f.TypeChange(index(f.product.types.items, "Casement"));
+             f.SystemChange(index(f.product.systems.items, "Ventra 70"));
+             f.SectionChange(0, index(f.product.sections[0].items, "VN101"));
+             f.SectionChange(1, index(f.product.sections[1].items, "VN201"));
+             f.SectionChange(2, index(f.product.sections[2].items, "VN301"));
+             f.OptionsChange(true, false);
+         }},
+        {"first glass row", [](MainForm& f) { f.GlassRowClick(1); }},
+        {"last glass row",
+         [](MainForm& f) {
+             f.GlassRowClick(static_cast<int>(f.glassGrid.memoGlass.size()));
+             f.SpacerChange(0);
+         }},
+        {"door panel",
+         [](MainForm& f) {
+             f.InfillChange(Infill::FullPanel);
+             f.PanelChange(9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store = MemorySettingsStore();
+        std::string closed;
+        {
+            auto form = Start();
+            form->HintOk(61);
+            c.choose(*form);
+            closed = product(*form);
+            form->FormClose();
+        }
+        auto again = Start();
+        EXPECT_EQ(product(*again), closed);
+    }
+}
+
+// What an older version stored is still found: the glass line one row above the selected one,
+// and section texts matched by what they contain when no entry is equal.
+TEST_F(MainFormTest, AnOlderVersionsLastSelectionIsStillRestored) {
+    std::string glass;
+    {
+        auto form = Start();
+        form->GlassRowClick(4);
+        glass = form->glassGrid.CurrentLine();
+        form->FormClose();
+    }
+    store.WriteText("LastGlassLine", "");
+    store.WriteText("HintsAddedPanel", "DoneIt");
+    store.WriteText("LastType", "Casement");
+    store.WriteText("LastSystem", "Ventra 70");
+    store.WriteText("LastOuterFrame", "VN102");
+    store.WriteText("LastVentFrame", "N20");
+    auto again = Start();
+    EXPECT_EQ(again->glassGrid.row, 4);
+    EXPECT_EQ(again->glassGrid.CurrentLine(), glass);
+    EXPECT_EQ(again->product.systems.Text().rfind("Ventra 70,", 0), 0u);
+    EXPECT_EQ(again->product.sections[0].Text(), "VN102");
+    EXPECT_EQ(again->product.sections[1].Text(), "VN204");  // the last that contains "N20"
 }
 
 TEST_F(MainFormTest, MethodRuleForWindowTypes) {

@@ -187,6 +187,7 @@ TEST(CatalogueRowWriter, QuotesAndEscapesTexts) {
     row.glassLine = glass;
     row.spacer = "Bar \"S\"";
     row.determined = true;
+    row.hasU = true;
     row.rated = true;
     row.psi = 0.041;
     row.uBr443 = 1.25;
@@ -320,6 +321,53 @@ TEST(BatchCommand, ADatasetWithoutFrameDataRatesNothing) {
         // No U values, rating or band: the vertical slider's built-in sections have no door data
         // here either.
         EXPECT_NE(lines[i].find(",npd,npd,npd,docl,npd,npd,npd,"), std::string::npos) << lines[i];
+    }
+}
+
+// The catalogue rates a glass by the same rule as the window and "rate": a glass whose Ug or g
+// cannot be rated gives rows with no U value, rating or band, and "rate" says it is not rated.
+TEST(BatchCommand, AGlassThatCannotBeRatedIsNpdAsRateSays) {
+    TempFolder temp;
+    std::ifstream in(std::filesystem::path(kSample) / "DAZ.DAT", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::pair<const char*, bool> glasses[] = {
+        {"4/16/4 Bad,Bad Glass,-1,0.6", false}, {"4/16/4 Abc,Bad Glass,abc,0.6", false},
+        {"4/16/4 Big,Bad Glass,1.2,7", false},  {"4/16/4 Huge,Bad Glass,12,0.6", false},
+        {"4/16/4 No g,Bad Glass,1.2,", false},  {"4/16/4 Ok,Bad Glass,1.2,0.6", true}};
+    std::string added;
+    for (const auto& [line, rated] : glasses)
+        added += std::string(line) + "\r\n";
+    bytes.insert(bytes.find("<MemoGlassFull>\r\n") + 17, added);
+    temp.Write("DAZ.DAT", bytes);
+    const auto run = RunCommand({"batch", "--data-dir", temp.path().string(), "--type", "Casement",
+                                 "--system", "Ventra 70", "--supplier", "Bad Glass", "--spacer",
+                                 "Thermobar TS", "--out", (temp.path() / "rows.jsonl").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Every section combination of the system with each glass: the frames with data are rated
+    // with the valid glass only.
+    const auto rows = Lines(temp.Read("rows.jsonl"));
+    ASSERT_EQ(rows.size() % std::size(glasses), 0u);
+    size_t ratedRows = 0;
+    for (const std::string& row : rows) {
+        SCOPED_TRACE(row);
+        const auto glass = std::find_if(std::begin(glasses), std::end(glasses), [&](const auto& g) {
+            return row.find("\"glass\":\"" + FieldAt(g.first, 0) + "\"") != std::string::npos;
+        });
+        ASSERT_NE(glass, std::end(glasses));
+        const bool determined = row.find("\"determined\":true") != std::string::npos;
+        for (const char* key : {"u_br443", "u_en14351", "u_docl", "u_shown", "rating", "band"}) {
+            const bool npd = row.find(std::string("\"") + key + "\":null") != std::string::npos;
+            EXPECT_EQ(npd, !(glass->second && determined)) << key;
+        }
+        ratedRows += glass->second && determined;
+    }
+    EXPECT_GT(ratedRows, 0u);
+    for (const auto& [line, rated] : glasses) {
+        const auto rate = RunCommand({"rate", "--data-dir", temp.path().string(), "--type",
+                                      "Casement", "--system", "Ventra 70", "--spacer",
+                                      "Thermobar TS", "--glass", line, "--json"});
+        EXPECT_NE(rate.out.find(rated ? "\"rated\":true" : "\"rated\":false"), std::string::npos)
+            << line;
     }
 }
 

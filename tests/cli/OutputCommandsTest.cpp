@@ -208,26 +208,40 @@ TEST_F(OutputCommands, ReportPdfInsideThePrintableAreaWithVisibleLines) {
     EXPECT_GE(dark, 2);
 }
 
-// A glass without a readable centre-pane U gives a product without a rating: its certificate
-// shows no U value, and no stationery label is printed for it.
-TEST_F(OutputCommands, ProductWithoutARatingGetsNoUValueAndNoStationeryLabel) {
-    const std::vector<std::string> glass{"--glass", "4/16/4 No Ug,Lumisol,,0.66"};
-    auto report = Product("report", "Casement", "Ventra 70", "cert.pdf");
-    report.insert(report.end(), glass.begin(), glass.end());
-    report.push_back("--u-value");
-    ASSERT_EQ(RunCommand(report).status, 0);
-    const auto text = PdfText(dir_ / "cert.pdf");
-    if (text) {
-        EXPECT_NE(text->find("Certificate"), std::string::npos) << *text;
-        EXPECT_EQ(text->find("W/m"), std::string::npos) << *text;
+// A glass that cannot be rated gives a product without a rating: no document that carries its
+// figures is made, and each command says why and writes nothing.
+TEST_F(OutputCommands, ProductWithoutARatingGetsNoDocument) {
+    const struct {
+        const char* glass;
+        const char* why;
+    } glasses[] = {
+        {"4/16/4 No Ug,Lumisol,,0.66", "the glass has no centre-pane U value"},
+        {"4/16/4 Bad,Test,-1,0.6", "the centre-pane U value -1 is outside 0 to 10 W/m²K"},
+        {"4/16/4 Big,Test,1.2,7", "the g value 7 is outside 0 to 1"},
+        {",,,,", "no glass is chosen"},
+    };
+    const struct {
+        const char* command;
+        const char* what;
+        const char* file;
+    } documents[] = {{"label", "Label", "l.png"},
+                     {"scheme-label", "Scheme Label", "s.png"},
+                     {"report", "Report", "r.pdf"},
+                     {"report", "Report", "r.png"},
+                     {"print-label", "Print Label", "p.pdf"}};
+    for (const auto& glass : glasses) {
+        for (const auto& doc : documents) {
+            SCOPED_TRACE(std::string(glass.glass) + " " + doc.file);
+            auto args = Product(doc.command, "Casement", "Ventra 70", doc.file);
+            args.insert(args.end(), {"--glass", glass.glass});
+            const auto run = RunCommand(args);
+            EXPECT_EQ(run.status, 3);
+            EXPECT_EQ(run.out, std::string(doc.what) +
+                                   ": Not available: the product is not rated because " +
+                                   glass.why + "\n");
+            EXPECT_FALSE(fs::exists(dir_ / doc.file));
+        }
     }
-
-    auto label = Product("print-label", "Casement", "Ventra 70", "none.pdf");
-    label.insert(label.end(), glass.begin(), glass.end());
-    const auto run = RunCommand(label);
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, "Print Label: Not available\n");
-    EXPECT_FALSE(fs::exists(dir_ / "none.pdf"));
 }
 
 // A single door is banded on the door scale; the stationery marker shows that band, the one

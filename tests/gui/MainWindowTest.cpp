@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -154,6 +155,25 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
     EXPECT_EQ(offered.toStdString(), dir.path().string());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("not saved"), std::string::npos) << errors[0];
+
+    // A product banded outside A to C has no scheme label: the one kept from the product before
+    // is neither saved nor printed.
+    const auto noSchemeLabel = [&] {
+        const std::string band = ProductBand(w->form());
+        return !band.empty() && band >= "D";
+    };
+    for (size_t i = 0; i < w->form().product.systems.items.size() && !noSchemeLabel(); ++i)
+        w->Sync(w->form().SystemChange(static_cast<int>(i)));
+    ASSERT_TRUE(noSchemeLabel()) << "the sample has a system banded D to G";
+    fs::remove_all(dir.path() / "taken.bmp");
+    w->SaveSchemeLabel();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], "Save Label: Scheme Label: Not available");
+    EXPECT_FALSE(fs::exists(dir.path() / "taken.bmp"));
+    bool asked = false;
+    w->printing().choosePrinter = [&](QPrinter&) { return asked = true; };
+    w->printing().Print(gui::PrintedPage::SchemeLabel);
+    EXPECT_FALSE(asked);
 }
 
 }  // namespace
@@ -174,7 +194,24 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     w->PrintStationeryLabel();
     EXPECT_FALSE(asked);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Print Label: Not available");
+    EXPECT_EQ(errors[0],
+              "Print Label: Not available: the product is not rated because the glass has no "
+              "centre-pane U value");
+
+    // The result says the same, with no U value; an export asks for no file name.
+    EXPECT_EQ(Find<QLabel>(*w, "result")->text(),
+              "DAZ: Not available\nthe glass has no centre-pane U value");
+    bool named = false;
+    w->printing().chooseFile = [&](const QString&, const QString&, const QString&) {
+        named = true;
+        return QString();
+    };
+    w->printing().Export(gui::ExportedFile::Report, FileKind::Pdf);
+    EXPECT_FALSE(named);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1],
+              "Export DAZ Report: Not available: the product is not rated because the glass has no "
+              "centre-pane U value");
 }
 
 }  // namespace

@@ -155,7 +155,9 @@ TEST_F(PrintingTest, PreviewPaintsThePageAndNothingIsPrintedWithoutARating) {
     EXPECT_EQ(pages, 1);
     EXPECT_FALSE(asked);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1], "Print Label: Not available");
+    EXPECT_EQ(errors[1],
+              "Print Label: Not available: the product is not rated because the glass has no "
+              "centre-pane U value");
 }
 
 // An export is written whole under the chosen name (the extension added when missing), in the

@@ -383,17 +383,24 @@ TEST_F(ReportTest, UnknownProductTypeHasNoMethodRow) {
     EXPECT_EQ(box->points[1].y - box->points[0].y, 4 + kLine + kLine / 2);  // two rows
 }
 
-TEST_F(ReportTest, NoRatingLeavesOnlyTheEmptyEnergyBlock) {
+// Without a rating the energy block says "Not available" and why, in place of every figure.
+TEST_F(ReportTest, NoRatingShowsNotAvailableAndWhy) {
     const struct {
         double rating;
         bool determined;
-    } cases[] = {{kNotAvailable, true}, {12.34, false}};
+        const char* why;
+    } cases[] = {
+        {kNotAvailable, true, ""}, {12.34, false, ""}, {12.34, true, "the glass has no g value"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rating);
         state.storedRating = c.rating;
         state.performanceDetermined = c.determined;
+        request.notRatedBecause = c.why;
         Draw();
-        EXPECT_TRUE(Has(" kWh/m²/Year"));
+        EXPECT_TRUE(Has("Not available"));
+        EXPECT_TRUE(Has("Not rated because:"));
+        EXPECT_TRUE(*c.why == '\0' || Has(c.why)) << c.why;
+        EXPECT_FALSE(Has(" kWh/m²/Year"));
         EXPECT_FALSE(Has("Thermal"));
         EXPECT_FALSE(Has("U Value:"));
         EXPECT_TRUE(Has("A"));  // the chart is still drawn
@@ -403,7 +410,7 @@ TEST_F(ReportTest, NoRatingLeavesOnlyTheEmptyEnergyBlock) {
         Draw();
         request.uValueReport = false;
         EXPECT_TRUE(Has("Certificate"));
-        EXPECT_FALSE(Has("U Value"));
+        EXPECT_TRUE(Has("U Value: Not available"));
         for (const DrawCall& call : canvas.Calls())
             EXPECT_EQ(call.text.find("W/m²K"), std::string::npos) << call.text;
     }

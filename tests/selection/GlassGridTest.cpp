@@ -10,6 +10,7 @@
 #include "core/FormatFloat.h"
 #include "dataset/DatasetFile.h"
 #include "selection/GlassGrid.h"
+#include "selection/PanelGridForm.h"
 #include "selection/ProductModel.h"
 
 namespace daz {
@@ -89,6 +90,52 @@ TEST_F(GlassGridTest, SelNumberOnlyForBandsAToC) {
                                      : band == "C" ? "503"
                                                    : "";
         EXPECT_EQ(cells[8], expected) << line << " band " << band;
+    }
+}
+
+// A row is rated only where the window with that glass would be: a glass whose Ug or g cannot
+// be rated, or a frame without data, shows "npd", and SEL keeps the line's own field 7 (its
+// text as it is) in place of a scheme number. The door panel rows follow the same rule.
+TEST_F(GlassGridTest, RowsWithoutARatingShowNpdAndTheLinesOwnSel) {
+    const struct {
+        const char* line;
+        bool determined;
+        bool rated;
+        const char* sel;  // for a row without a rating
+    } cases[] = {
+        {"4/20/4 A,K,1.2,0.71,,,, S7 ", true, true, ""},
+        {"4/20/4 A,K,1.2,0.71,,,, S7 ", false, false, " S7 "},
+        {"4/20/4 A,K,-1,0.71,,,,S7", true, false, "S7"},
+        {"4/20/4 A,K,abc,0.71,,,,S7", true, false, "S7"},
+        {"4/20/4 A,K,12,0.71", true, false, ""},
+        {"4/20/4 A,K,1.2,7", true, false, ""},
+        {"4/20/4 A,K,1.2", true, false, ""},
+        {",,,,", true, false, ""},
+    };
+    const LineStore panels{"P1,Door-1,Sup,1.0,0.05"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + (c.determined ? "" : " npd"));
+        calc.State().performanceDetermined = c.determined;
+        auto ctx = Context();
+        const auto cells = GlassRowCells(ctx, c.line);
+        EXPECT_EQ(cells[6] == "npd", !c.rated);
+        EXPECT_EQ(cells[7] == "npd", !c.rated);
+        // A rated row's SEL is its band's scheme number, never the line's own text.
+        const std::string& band = cells[6];
+        const std::string bandSel = band == "A"   ? "501"
+                                    : band == "B" ? "502"
+                                    : band == "C" ? "503"
+                                                  : "";
+        EXPECT_EQ(cells[8], c.rated ? bandSel : c.sel);
+
+        // The same glass as the current glass of a door with a panel.
+        CalcState door = calc.State();
+        door.editCP = StrictFieldAt(c.line, 2);
+        door.memog = StrictFieldAt(c.line, 3);
+        PanelGridForm grid;
+        grid.RateRows(door, panels);
+        EXPECT_EQ(grid.rows[0].cells[5] == "npd", !c.rated);
+        EXPECT_EQ(grid.rows[0].cells[6] == "npd", !c.rated);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/glass/GlassGridDelegate.h"
 #include "gui/glass/GlassGridModel.h"
@@ -123,11 +124,13 @@ void GlassPanel::resizeEvent(QResizeEvent* event) {
 
 void GlassPanel::SetColumnWidths() {
     // Column 0 is 50 px; a = max(70, W / 15) for columns 2-8; column 1 takes the rest of the
-    // grid's width (at least 130 px) after the narrower regulations column.
+    // grid's width (at least 130 px) after the regulations column.
     const int w = grid_->viewport()->width();
     const int a = std::max(70, w / 15);
     grid_->setColumnWidth(0, 50);
-    const int regs = std::max(44, a * 2 / 3);
+    // The regulations column holds its longest verdict whole ("not judged" under a refused rule).
+    const int regs = std::max(
+        {44, a * 2 / 3, grid_->fontMetrics().horizontalAdvance(QStringLiteral("not judged")) + 12});
     grid_->setColumnWidth(1, std::max(130, w - 7 * a - regs - 50));
     for (int c = 2; c < GlassGridModel::kFormColumnCount; ++c)
         grid_->setColumnWidth(c, a);

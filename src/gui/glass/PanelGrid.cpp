@@ -120,13 +120,16 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
 
 void PanelGrid::Sync() {
     model_->Refresh();
-    const bool fullPanel = form_.calc.State().infill == Infill::FullPanel;
+    const CalcState& s = form_.calc.State();
+    const bool fullPanel = s.infill == Infill::FullPanel;
     // With "Full Panel" every panel with the door's U value and band; otherwise three panels
-    // and no results.
+    // and no results. The command line offers the same panels.
     for (int c = kBandColumn; c < model_->columnCount(); ++c)
         grid_->setColumnHidden(c, !fullPanel);
+    const auto offered = static_cast<int>(
+        OfferedPanelCount(s.panelChoiceShown, s.infill, static_cast<size_t>(model_->rowCount())));
     for (int r = 0; r < model_->rowCount(); ++r)
-        grid_->setRowHidden(r, !fullPanel && r >= 3);
+        grid_->setRowHidden(r, !fullPanel && r >= offered);
     {
         const QSignalBlocker block(grid_->selectionModel());
         const QModelIndex current = model_->index(form_.panelGrid.row - 1, 0);

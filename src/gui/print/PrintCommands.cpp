@@ -129,6 +129,11 @@ QString PrintCommands::PrintTitle(PrintedPage page) const {
 }
 
 bool PrintCommands::Available(PrintedPage page, QString* why) const {
+    // Nothing that shows the product's figures is printed without a rating.
+    if (page != PrintedPage::CalibrationSheet && !ProductRated(form_)) {
+        *why = QString::fromStdString(NotAvailableMessage(form_));
+        return false;
+    }
     switch (page) {
         case PrintedPage::StationeryLabel:
             if (!StationeryLabelAvailable(PrintedLabelOf(form_))) {
@@ -205,6 +210,10 @@ void PrintCommands::Preview(PrintedPage page) {
 
 void PrintCommands::Export(ExportedFile file, FileKind kind) {
     const ExportName name = NameOf(file, form_.screens);
+    if (!ProductRated(form_)) {
+        errorBox(name.title, QString::fromStdString(NotAvailableMessage(form_)));
+        return;
+    }
     const bool pdf = kind == FileKind::Pdf;
     std::optional<QByteArray> bytes;
     switch (file) {
@@ -232,6 +241,10 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
 }
 
 void PrintCommands::SaveSchemeLabel() {
+    if (!ProductRated(form_)) {
+        errorBox("Save Label", QString::fromStdString(NotAvailableMessage(form_)));
+        return;
+    }
     const QImage image = schemeLabel_();
     if (image.isNull()) {
         errorBox("Save Label", "Scheme Label: Not available");

@@ -83,25 +83,33 @@ void LabelPanel::Redraw(MainForm& form) {
     targets_->setText(QString::fromStdString(BandTargetsCaption(ProductBandTargets(form, choice))));
 
     const CalcState& s = form.calc.State();
-    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0;
+    schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0 && ProductRated(form);
     if (schemeAvailable_) {
         ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
         DrawSchemeLabel(scheme, s.storedRating, s.solarGain, SchemeLabelTextsOf(form));
         scheme_->SetImage(scheme.TakeImage());
     }
-    // Outside A to C the picture hides but keeps its last content for "Save" and "Print".
+    // Outside A to C, and without a rating, the picture hides and neither "Save" nor "Print" is
+    // offered: what it kept belongs to an earlier product. A product without a rating says why.
+    const std::string notRatedBecause = NotRatedBecause(form);
+    notAvailable_->setText("<h2>Scheme Label</h2><p>Not available</p>" +
+                           (notRatedBecause.empty()
+                                ? QString()
+                                : "<p>The product is not rated because " +
+                                      QString::fromStdString(notRatedBecause).toHtmlEscaped() +
+                                      ".</p>"));
     scheme_->setVisible(schemeAvailable_);
     notAvailable_->setVisible(!schemeAvailable_);
-    print_->setEnabled(!scheme_->Image().isNull());
-    save_->setEnabled(!scheme_->Image().isNull());
+    print_->setEnabled(schemeAvailable_);
+    save_->setEnabled(schemeAvailable_);
 }
 
 void LabelPanel::ShowSchemeLabel(bool shown) {
     schemePanel_->setVisible(shown);
 }
 
-const QImage& LabelPanel::SchemeLabelImage() const {
-    return scheme_->Image();
+QImage LabelPanel::SchemeLabelImage() const {
+    return schemeAvailable_ ? scheme_->Image() : QImage();
 }
 
 }  // namespace daz::gui

@@ -24,8 +24,9 @@ class LabelPanel : public QWidget {
     // The Label screen shows the scheme label too.
     void ShowSchemeLabel(bool shown);
 
-    // The scheme label as last drawn (kept while the band is outside A to C).
-    const QImage& SchemeLabelImage() const;
+    // The current product's scheme label; a null image when it has none (a band outside A to
+    // C, or no rating): the picture kept from an earlier product is never printed or saved.
+    QImage SchemeLabelImage() const;
     const PictureView& RatingLabel() const { return *rating_; }
 
   signals:

@@ -145,6 +145,8 @@ QWidget* ProductPanel::BuildSections() {
     }
     lowProfile_ = new QCheckBox("Low Profile &Gaskets", box);
     foam_ = new QCheckBox("With &Foam", box);
+    lowProfile_->setObjectName("lowProfileGaskets");
+    foam_->setObjectName("withFoam");
     grid->addWidget(lowProfile_, 2, 0);
     grid->addWidget(foam_, 2, 1);
     const auto options = [this] {
@@ -188,6 +190,8 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
     supplierLabel->setBuddy(suppliers_);
     auto* spacerLabel = new QLabel("S&pacer bar:", box);
     spacers_ = new QComboBox(box);
+    suppliers_->setObjectName("supplierList");
+    spacers_->setObjectName("spacerList");
     spacers_->setItemDelegate(new SpacerDelegate(spacers_));
     spacers_->setMinimumWidth(260);
     spacerLabel->setBuddy(spacers_);
@@ -229,6 +233,10 @@ QWidget* ProductPanel::BuildGlass(const MainForm& form) {
 
     diagram_ = new PictureView(4, box);
     result_ = new QLabel(box);
+    result_->setObjectName("result");
+    // A product without a rating says why on a second line, which wraps rather than widening
+    // the panel past the window.
+    result_->setWordWrap(true);
     result_->setStyleSheet("font-size: 12pt; font-weight: bold; color: rgb(0, 68, 125);");
     grid->addWidget(diagram_, 4, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(result_, 4, 2, Qt::AlignLeft | Qt::AlignTop);
