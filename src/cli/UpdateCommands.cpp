@@ -6,6 +6,8 @@
 #include "cli/Cli.h"
 #include "cli/DataFolder.h"
 #include "cli/GuiApp.h"
+#include "core/FileStamp.h"
+#include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
 #include "online/UpdateDecisions.h"
@@ -46,7 +48,8 @@ int Update(const Args& args, CliContext& ctx) {
             exit = kExitFindings;
             return;
         }
-        if (found->kind == online::LookupResult::Kind::NotListed) {
+        if (found->kind == online::LookupResult::Kind::NotListed ||
+            found->kind == online::LookupResult::Kind::Refused) {
             status = found->Text();
             exit = kExitFindings;
             return;
@@ -61,7 +64,9 @@ int Update(const Args& args, CliContext& ctx) {
             exit = kExitNewer;
             return;
         }
-        auto download = online::DownloadDataset(http, files, folder, found->entry);
+        // The stamp of what was read: a save made while the dataset downloads is never lost.
+        auto download = online::DownloadDataset(http, files, folder, found->entry,
+                                                StampOf(folder / kDatasetFileName, bytes));
         status = download.failure.empty() ? download.status : download.failure;
         if (!download.failure.empty()) {
             exit = kExitFindings;
@@ -97,7 +102,10 @@ std::vector<Command> UpdateCommands() {
                    "DAZ_UPDATE_INDEX, else the maker's.\n"
                    "A downloaded dataset replaces DAZ.DAT only when it is whole and of the "
                    "build the index lists; the\nprevious file is kept as DAZ.DAT.bak until the "
-                   "new one has loaded.\n\nExit status: 0 current or updated; 1 the check or "
+                   "new one has loaded. When DAZ.DAT was saved while the\ndataset downloaded, "
+                   "it is not replaced: the download is kept beside it as "
+                   "DAZ.DAT.download-<build>.\nDownloads stop at 1 MB (the index) and 64 MB (the "
+                   "dataset), or after 15 s.\n\nExit status: 0 current or updated; 1 the check or "
                    "the download failed (the Info text says why);\n4 with --check, a newer "
                    "dataset is listed.\n"};
     return {update};

@@ -96,7 +96,12 @@ struct Started {
     platform::NewFile file;
 };
 
-std::optional<Started> Start(const fs::path& path, const FileStamp* expected, std::string* error) {
+// *conflict (when given) tells a refusal because another program is saving the file or has
+// changed it from the other failures.
+std::optional<Started> Start(const fs::path& path, const FileStamp* expected, std::string* error,
+                             bool* conflict = nullptr) {
+    if (conflict)
+        *conflict = false;
     std::string why;
     const auto target = platform::FinalTarget(path, &why);
     if (!target) {
@@ -109,6 +114,8 @@ std::optional<Started> Start(const fs::path& path, const FileStamp* expected, st
     const fs::path lockFile = LockFileFor(*target);
     auto lock = platform::WriteLock::Take(lockFile, &busy, &why);
     if (!lock) {
+        if (conflict)
+            *conflict = busy;
         Fail(error, busy ? name + ": another program is saving it just now (it holds " +
                                PathToUtf8(lockFile.filename()) +
                                "), so nothing was written; save again once it has finished"
@@ -122,6 +129,8 @@ std::optional<Started> Start(const fs::path& path, const FileStamp* expected, st
         return std::nullopt;
     }
     if (expected && !StillAsStamped(*target, *expected, &why)) {
+        if (conflict)
+            *conflict = true;
         Fail(error, name + ": " + why +
                         " by another program since it was loaded, so nothing was "
                         "written; load it again, then save");
@@ -228,6 +237,43 @@ bool WriteFileAtomically(const fs::path& path, const std::string& bytes, std::st
 bool WriteFileIfUnchanged(const fs::path& path, const std::string& bytes, const FileStamp& expected,
                           FileStamp* written, std::string* error) {
     return Write(path, bytes, &expected, written, error);
+}
+
+bool ReplaceFileIfUnchanged(const fs::path& path, const std::string& bytes,
+                            const FileStamp& expected, const fs::path& backup, bool* conflict,
+                            std::string* error) {
+    auto started = Start(path, &expected, error, conflict);
+    if (!started)
+        return false;
+    // The backup is taken under the lock and after the check, so it is the very file replaced.
+    std::error_code ec;
+    bool keptBackup = false;
+    if (fs::exists(started->target, ec)) {
+        const auto old = ReadFileBytes(started->target, error);
+        if (!old || !WriteFileAtomically(backup, *old, error)) {
+            const fs::path temp = started->temp;
+            started.reset();
+            fs::remove(temp, ec);
+            return false;
+        }
+        keptBackup = true;
+    }
+    auto dropBackup = [&] {
+        if (keptBackup)
+            fs::remove(backup, ec);
+    };
+    if (!AppendTo(*started, bytes, error)) {
+        const fs::path temp = started->temp;
+        started.reset();
+        fs::remove(temp, ec);
+        dropBackup();
+        return false;
+    }
+    if (!Finish(*started, error)) {
+        dropBackup();
+        return false;
+    }
+    return true;
 }
 
 fs::path LockFileFor(const fs::path& target) {

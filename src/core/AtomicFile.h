@@ -36,6 +36,14 @@ bool WriteFileIfUnchanged(const std::filesystem::path& path, const std::string& 
                           const FileStamp& expected, FileStamp* written,
                           std::string* error = nullptr);
 
+// WriteFileIfUnchanged that replaces a file kept as `backup`: once the check has passed under the
+// lock, the current file (if any) is written to `backup`, so the backup is always the file that
+// was replaced; when the write fails or is refused no backup is left. *conflict is true when the
+// refusal is because another program is saving the file or has changed it since `expected`.
+bool ReplaceFileIfUnchanged(const std::filesystem::path& path, const std::string& bytes,
+                            const FileStamp& expected, const std::filesystem::path& backup,
+                            bool* conflict, std::string* error = nullptr);
+
 // The lock file that writes of `target` hold: "<name>.lock" beside it (beside the file itself,
 // where `target` is reached through links).
 std::filesystem::path LockFileFor(const std::filesystem::path& target);

@@ -199,8 +199,13 @@ LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& ho
     const fs::path file = programFolder / std::string(kDatasetFileName);
     FileStamp stamp;
     std::string bytes = ReadFileBytes(file, &result.detail, &stamp).value_or(std::string());
-    if (hooks.beforeSplit)
+    if (hooks.beforeSplit) {
         hooks.beforeSplit(bytes, ReadVersionBlockEarly(bytes));
+        // A hook that put a downloaded dataset in place of the file has also written it: the
+        // source is then that file as it is now, so saving after an update is no conflict.
+        if (bytes.size() != stamp.size || DigestOf(bytes) != stamp.digest)
+            stamp = StampOf(file, bytes);
+    }
     if (bytes.empty()) {
         result.error = MissingDatasetMessage();
         if (result.detail.empty())

@@ -43,6 +43,8 @@ std::optional<std::string> RefuseArchive(const std::vector<ArchiveEntry>& entrie
     std::uint64_t total = 0;
     for (const auto& e : entries) {
         const auto parts = InsideParts(e.path, {});
+        if (parts && parts->empty() && e.folder && !e.link)
+            continue;  // "." of a tar made from inside its folder: the extraction folder itself
         if (!parts || parts->empty())
             return "Info: Package refused - the entry \"" + e.path + "\" leaves its folder";
         // A link whose target the listing does not give cannot be judged before extraction, and
@@ -53,7 +55,8 @@ std::optional<std::string> RefuseArchive(const std::vector<ArchiveEntry>& entrie
             auto folder = *parts;
             folder.pop_back();
             if (!InsideParts(e.linkTarget, std::move(folder)))
-                return "Info: Package refused - the link \"" + e.path + "\" points outside";
+                return "Info: Package refused - the link \"" + e.path + "\" points outside (to \"" +
+                       e.linkTarget + "\")";
         }
         if (e.size > mostBytes - total)
             return "Info: Package refused - it unpacks to more than " +
@@ -93,8 +96,14 @@ std::vector<ArchiveEntry> ParseSevenZipListing(std::string_view listing) {
         } else if (key == "Size") {
             std::from_chars(value.data(), value.data() + value.size(), e.size);
         } else if (key == "Symbolic Link" || key == "Hard Link") {
-            e.link = true;
-            e.linkTarget = std::string(value);
+            // Tar listings give both fields for every entry, empty when it is no link.
+            if (!value.empty()) {
+                e.link = true;
+                e.linkTarget = std::string(value);
+            }
+        } else if (key == "Mode") {
+            if (value.starts_with('l'))  // the tar entry's Unix mode: "lrwxrwxrwx"
+                e.link = true;
         } else if (key == "Attributes") {
             // Unix modes follow the Windows letters: "A_ lrwxrwxrwx" is a link.
             for (size_t at = 0; at < value.size();) {

@@ -2,10 +2,13 @@
 // replaces DAZ.DAT, and the replaced file is kept beside it until the new one has loaded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/FileStamp.h"
+#include "online/Fetch.h"
 #include "online/Ports.h"
 #include "online/UpdateIndex.h"
 
@@ -14,8 +17,9 @@ namespace daz::online {
 inline constexpr std::string_view kDatasetBackupName = "DAZ.DAT.bak";
 
 // Why `bytes` may not replace the dataset ("Info: ..."), or nullopt when it may: it holds the
-// "<MemoGlassFull>" tag, splits into all eight sections, its version block's build is
-// `entry.version`, and its SHA-256 is the entry's digest when the index gave one.
+// "<MemoGlassFull>" tag, splits into all eight sections, each closed by its end tag, its version
+// block has its seven lines and its build is `entry.version`, and its SHA-256 is the entry's
+// digest when the index gave one.
 std::optional<std::string> RefuseDownloadedDataset(const std::string& bytes,
                                                    const IndexEntry& entry);
 
@@ -25,12 +29,18 @@ struct DatasetDownload {
     std::optional<std::string> bytes;  // the new dataset's bytes, for this run's load
 };
 
-// Fetches the dataset the index entry names and, when it is acceptable, copies the current
-// DAZ.DAT (if any) to DAZ.DAT.bak and writes the new one in its place. On any failure nothing
-// is written.
+// The name a downloaded dataset is kept under when DAZ.DAT changed while it downloaded:
+// "DAZ.DAT.download-0044".
+std::string DownloadKeptName(std::int64_t build);
+
+// Fetches the dataset the index entry names and, when it is acceptable, replaces DAZ.DAT with it
+// under the file's lock, only while the file is still as `read` (what the load read before the
+// download: a missing file stamped as missing), keeping the replaced file as DAZ.DAT.bak. When
+// another program saved DAZ.DAT meanwhile (or is saving it) both are kept: the download goes
+// beside it under DownloadKeptName, and the failure says so. Any other failure writes nothing.
 DatasetDownload DownloadDataset(HttpFetcher& http, Files& files,
-                                const std::filesystem::path& programFolder,
-                                const IndexEntry& entry);
+                                const std::filesystem::path& programFolder, const IndexEntry& entry,
+                                const FileStamp& read, const DownloadKind& kind = kDatasetDownload);
 
 // After the new dataset has loaded: drop the backup. After it failed to load: put it back.
 void DropDatasetBackup(const std::filesystem::path& programFolder);

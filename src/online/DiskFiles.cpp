@@ -43,4 +43,10 @@ bool DiskFiles::Remove(const std::filesystem::path& path) {
     return !ec;
 }
 
+bool DiskFiles::ReplaceIfUnchanged(const std::filesystem::path& path, const std::string& bytes,
+                                   const FileStamp& expected, const std::filesystem::path& backup,
+                                   bool* conflict, std::string* why) {
+    return ReplaceFileIfUnchanged(path, bytes, expected, backup, conflict, why);
+}
+
 }  // namespace daz::online

@@ -11,16 +11,39 @@
 
 namespace daz::online {
 
+// What a download is, for its limits and for the failure texts: each kind has a size cap (the
+// update's settings may raise it) and a time limit for the whole fetch.
+struct DownloadKind {
+    std::string_view what;  // "the update index", for the messages
+    std::uint64_t maxBytes = 0;
+    std::chrono::milliseconds limit{kFetchLimit};
+};
+inline constexpr std::uint64_t kMiB = 1024 * 1024;
+inline constexpr DownloadKind kIndexDownload{"the update index", 1 * kMiB, kFetchLimit};
+inline constexpr DownloadKind kDatasetDownload{"the dataset", 64 * kMiB, kFetchLimit};
+inline constexpr DownloadKind kProgramDownload{"the program package", 1024 * kMiB,
+                                               std::chrono::minutes(30)};
+
+// `reference` (a Location header) read against the address it came from: absolute addresses as
+// they are, "//host/..." with the request's scheme, "/path" on the request's host, and other
+// relative references beside the request's path.
+std::string ResolveAddress(const std::string& base, const std::string& reference);
+// Why `url` is not fetched ("not a web address ...", naming it), or empty for http and https.
+std::string RefuseAddress(const std::string& url);
+// The "Info: ..." text of a fetch of `url` (of `kind`) that ended without an answer or too large.
+std::string FailureText(const HttpReply& reply, const std::string& url, const DownloadKind& kind);
+
 struct FetchedText {
     bool ok = false;
     std::string text;  // the body, or the "Info: ..." failure text
 };
 
-// GET `url` as text: the body of a 200 answer, following up to five redirects. Otherwise
-// "Info: Error No Connection - (status)", "Info: No Connection - no answer within N s" or
-// "Info: No Connection - Error" (with the adapter's reason when it gave one).
+// GET `url` as text: the body of a 200 answer, following up to five redirects (relative ones
+// against the request). Otherwise "Info: Error No Connection - (status) from ADDRESS",
+// "Info: No Connection - ADDRESS: REASON" (no answer within the time limit, more bytes than the
+// kind's cap, the adapter's reason) or "Info: No Connection - ADDRESS is not a web address ...".
 FetchedText FetchText(HttpFetcher& http, const std::string& url,
-                      std::chrono::milliseconds limit = kFetchLimit);
+                      const DownloadKind& kind = kIndexDownload);
 
 // The status line's text for an "Info: ..." result: what follows "Info:", trimmed; other texts
 // unchanged.
@@ -30,7 +53,8 @@ std::string StatusText(const std::string& result);
 // (the usage report included) until Forget.
 class IndexSession {
   public:
-    IndexSession(HttpFetcher& http, std::string address) : http_(http), address_(address) {}
+    IndexSession(HttpFetcher& http, std::string address, DownloadKind kind = kIndexDownload)
+        : http_(http), address_(address), kind_(kind) {}
 
     // The look-up of `name` above `localVersion`. When the index could not be fetched, nullopt
     // with the fetch's "Info: ..." text in *failure (empty when no address is set).
@@ -43,6 +67,7 @@ class IndexSession {
   private:
     HttpFetcher& http_;
     std::string address_;
+    DownloadKind kind_;
     std::optional<FetchedText> fetched_;
 };
 

@@ -1,5 +1,6 @@
 #include "online/Installer.h"
 
+#include <optional>
 #include <system_error>
 
 #include "core/Utf8Path.h"
@@ -53,10 +54,44 @@ std::vector<std::filesystem::path> MoveTree(const std::filesystem::path& source,
     return kept;
 }
 
+TreeSize MeasureTree(const std::filesystem::path& folder, const ExtractBudget& budget) {
+    TreeSize size;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        ++size.entries;
+        std::error_code entryError;
+        if (it->symlink_status(entryError).type() == std::filesystem::file_type::regular) {
+            const auto bytes = it->file_size(entryError);
+            if (!entryError)
+                size.bytes += bytes;
+        }
+        if (size.bytes > budget.bytes || size.entries > budget.entries)
+            break;
+    }
+    return size;
+}
+
+namespace {
+
+std::optional<std::string> OverBudget(const TreeSize& size, const ExtractBudget& budget) {
+    if (size.bytes > budget.bytes)
+        return "Info: Package refused - it unpacks to more than " +
+               (budget.bytes >= (1u << 20) ? std::to_string(budget.bytes >> 20) + " MB"
+                                           : std::to_string(budget.bytes) + " bytes") +
+               ", so the extraction was stopped";
+    if (size.entries > budget.entries)
+        return "Info: Package refused - it unpacks to more than " + std::to_string(budget.entries) +
+               " files, so the extraction was stopped";
+    return std::nullopt;
+}
+
+}  // namespace
+
 InstallResult InstallPackage(const std::filesystem::path& archive,
                              const std::filesystem::path& extractor,
                              const std::filesystem::path& programFolder, CommandRunner& runner,
-                             Files& files) {
+                             Files& files, const ExtractBudget& budget) {
     const auto downloadFolder = archive.parent_path();
     const auto extractFolder = downloadFolder / "Extract";
     const std::string archiveText = PathToUtf8(archive);
@@ -69,20 +104,32 @@ InstallResult InstallPackage(const std::filesystem::path& archive,
     const auto entries = ParseSevenZipListing(listing.output);
     if (entries.empty())
         return Refuse(downloadFolder, "Info: Package refused - the archive is empty");
-    if (auto refusal = RefuseArchive(entries))
+    if (auto refusal = RefuseArchive(entries, budget.bytes))
         return Refuse(downloadFolder, std::move(*refusal));
 
     std::error_code ec;
     std::filesystem::remove_all(extractFolder, ec);
     std::filesystem::create_directories(extractFolder, ec);
-    const CommandResult extracted = runner.Run(
-        extractor, {"x", archiveText, "-o" + PathToUtf8(extractFolder), "-y"}, kExtractLimit);
+    // The listing's sizes are the archive's word (a gzip stream's is its length modulo 4 GiB):
+    // the budget holds for what is written, looked at while the extractor runs, and no one file
+    // may grow past it (where the system enforces that).
+    RunWatch watch;
+    watch.keepGoing = [&] { return !OverBudget(MeasureTree(extractFolder, budget), budget); };
+    watch.maxFileBytes = budget.bytes + 1;
+    const CommandResult extracted =
+        runner.Run(extractor, {"x", archiveText, "-o" + PathToUtf8(extractFolder), "-y"},
+                   kExtractLimit, watch);
+    if (auto over = OverBudget(MeasureTree(extractFolder, budget), budget))
+        return Refuse(downloadFolder, std::move(*over));
     if (!extracted.started || extracted.exitCode != 0)
         return Refuse(downloadFolder, "Info: Package refused - extraction failed");
-    if (const auto link = LinkLeaving(extractFolder))
+    if (const auto link = LinkLeaving(extractFolder)) {
+        std::error_code linkError;
+        const auto target = std::filesystem::read_symlink(*link, linkError);
         return Refuse(downloadFolder, "Info: Package refused - the link \"" +
                                           PathToUtf8(link->lexically_relative(extractFolder)) +
-                                          "\" points outside");
+                                          "\" points outside (to \"" + PathToUtf8(target) + "\")");
+    }
 
     InstallResult result;
     result.notInstalled = MoveTree(extractFolder, programFolder, files);

@@ -2,6 +2,7 @@
 // the download folder's "Extract" subfolder, then moved over the program folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "online/Ports.h"
 
 namespace daz::online {
+
+// What an extraction may write: the bytes of all files together and the number of entries,
+// measured on the disk as it goes, whatever the listing said.
+struct ExtractBudget {
+    std::uint64_t bytes = 1ull << 30;
+    std::uint64_t entries = 100000;
+};
 
 struct InstallResult {
     bool ok = false;
@@ -24,13 +32,22 @@ std::vector<std::filesystem::path> MoveTree(const std::filesystem::path& source,
                                             const std::filesystem::path& destination, Files& files);
 
 // Lists `archive` with `extractor` and refuses it when an entry would leave the extraction
-// folder; extracts it, refuses it when a link points outside; then moves the tree into
-// `programFolder`. The download folder (the archive's folder) is deleted when everything was
-// installed and kept, with the files that were not, otherwise. A refused archive installs
+// folder; extracts it into the staging folder "Extract" beside it, stopped and refused as soon as
+// what it has written passes `budget`; refuses it when a link points outside; then moves the
+// tree into `programFolder`. The download folder (the archive's folder) is deleted when everything
+// was installed and kept, with the files that were not, otherwise. A refused archive installs
 // nothing.
 InstallResult InstallPackage(const std::filesystem::path& archive,
                              const std::filesystem::path& extractor,
                              const std::filesystem::path& programFolder, CommandRunner& runner,
-                             Files& files);
+                             Files& files, const ExtractBudget& budget = {});
+
+// What is under `folder`: the bytes of its regular files and the number of entries (links are
+// counted, not followed). Stops counting once past `budget`.
+struct TreeSize {
+    std::uint64_t bytes = 0;
+    std::uint64_t entries = 0;
+};
+TreeSize MeasureTree(const std::filesystem::path& folder, const ExtractBudget& budget);
 
 }  // namespace daz::online

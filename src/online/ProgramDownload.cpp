@@ -2,9 +2,11 @@
 
 #include <system_error>
 
+#include "core/PlatformFiles.h"
 #include "core/Sha256.h"
 #include "core/Utf8Path.h"
 #include "online/Fetch.h"
+#include "online/UsageReport.h"
 
 namespace daz::online {
 
@@ -12,17 +14,31 @@ namespace {
 
 constexpr int kMostRedirects = 5;
 
+// Where a fetch streams its body until it is complete and checked: beside the target.
+std::filesystem::path PartialFile(const std::filesystem::path& target) {
+    std::filesystem::path name = target.filename();
+    name += ".part";
+    return target.parent_path() / name;
+}
+
 }  // namespace
 
 ProgramDownload::Step ProgramDownload::Fail(std::string text) {
     state_ = State::Idle;
+    std::error_code ec;
+    if (!target_.empty())
+        std::filesystem::remove(PartialFile(target_), ec);
     return {Step::Kind::Failed, {}, {}, std::move(text)};
 }
 
 ProgramDownload::Step ProgramDownload::FetchCurrent() {
     url_ = current_.address;
     redirects_ = 0;
-    return {Step::Kind::Fetch, url_, target_, {}};
+    if (const std::string refused = RefuseAddress(url_); !refused.empty())
+        return Fail("Info: Download failed - " + refused);
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    return {Step::Kind::Fetch, url_, PartialFile(target_), {}};
 }
 
 ProgramDownload::Step ProgramDownload::Start(const IndexEntry& package, const std::string& itemName,
@@ -50,28 +66,31 @@ ProgramDownload::Step ProgramDownload::Start(const IndexEntry& package, const st
 ProgramDownload::Step ProgramDownload::OnReply(const HttpReply& reply) {
     if (state_ != State::Extractor && state_ != State::Package)
         return {};
-    if (reply.outcome == HttpReply::Outcome::TimedOut)
-        return Fail("Info: No Connection - the download stopped answering");
-    if (reply.outcome == HttpReply::Outcome::Failed)
-        return Fail(reply.error.empty() ? "Info: No Connection - Error"
-                                        : "Info: No Connection - " + reply.error);
+    if (reply.outcome != HttpReply::Outcome::Answered)
+        return Fail(FailureText(reply, url_, kProgramDownload));
     if ((reply.status == 302 || reply.status == 303 || reply.status == 301 || reply.status == 307 ||
          reply.status == 308) &&
         !reply.location.empty()) {
         if (++redirects_ > kMostRedirects)
-            return Fail("Info: Download failed - too many redirects");
-        url_ = reply.location;
-        return {Step::Kind::Fetch, url_, target_, {}};
+            return Fail("Info: Download failed - too many redirects from " + current_.address);
+        url_ = ResolveAddress(url_, reply.location);
+        if (const std::string refused = RefuseAddress(url_); !refused.empty())
+            return Fail("Info: Download failed - redirected from " + current_.address + ": " +
+                        refused);
+        return {Step::Kind::Fetch, url_, PartialFile(target_), {}};
     }
     if (reply.status != 200)
-        return Fail("Info: Download failed - (" + std::to_string(reply.status) + ")");
-    if (!current_.sha256.empty() && Sha256Hex(reply.body) != current_.sha256)
+        return Fail("Info: Download failed - (" + std::to_string(reply.status) + ") from " + url_);
+    const bool streamed = !reply.bodyFile.empty();
+    if (!current_.sha256.empty() &&
+        (streamed ? FileSha256(reply.bodyFile) : Sha256Hex(reply.body)) != current_.sha256)
         return Fail("Info: Download does not match the index's SHA-256 (" +
-                    PathToUtf8(target_.filename()) + ")");
+                    PathToUtf8(target_.filename()) + " from " + url_ + ")");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     std::string why;
-    if (!files_.Write(target_, reply.body, &why))
+    if (streamed ? !platform::MoveIntoPlace(reply.bodyFile, target_, &why)
+                 : !files_.Write(target_, reply.body, &why))
         return Fail("Info: Could not save " + PathToUtf8(target_) + " (" + why + ")");
     if (state_ == State::Extractor) {
         extractor_ = target_;

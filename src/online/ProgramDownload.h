@@ -19,7 +19,8 @@ class ProgramDownload {
     struct Step {
         enum class Kind {
             None,     // nothing to do
-            Fetch,    // start a GET of `url`; hand its reply to OnReply
+            Fetch,    // start a GET of `url` streaming into the file `target`; hand its reply
+                      // to OnReply
             Install,  // the archive `target` is downloaded: install it (Installer)
             Failed,   // the download stopped; `text` is the "Info: ..." status
         };

@@ -1,6 +1,17 @@
 #include "online/UpdateCheck.h"
 
+#include "core/AtomicFile.h"
+#include "dataset/DatasetFile.h"
+
 namespace daz::online {
+
+FileStamp StampNow(const std::filesystem::path& programFolder) {
+    const auto file = programFolder / kDatasetFileName;
+    FileStamp stamp;
+    if (!ReadFileBytes(file, nullptr, &stamp))
+        stamp = StampOf(file, {});
+    return stamp;
+}
 
 CheckOutcome RunUpdateCheck(IndexSession& index, HttpFetcher& http, Files& files,
                             const CheckRequest& request) {
@@ -26,11 +37,14 @@ CheckOutcome RunUpdateCheck(IndexSession& index, HttpFetcher& http, Files& files
     if (!dataset) {
         out.dataset.failure = failure;
         out.dataset.status = StatusText(failure);
-    } else if (dataset->kind != LookupResult::Kind::Newer || dataset->entry.address.empty()) {
+    } else if (dataset->kind != LookupResult::Kind::Newer) {
         out.dataset.status = StatusText(dataset->Text());
     } else {
         out.newerDatasetListed = true;
-        out.dataset = DownloadDataset(http, files, request.programFolder, dataset->entry);
+        out.dataset = DownloadDataset(
+            http, files, request.programFolder, dataset->entry,
+            request.datasetRead ? *request.datasetRead : StampNow(request.programFolder),
+            request.datasetDownload);
     }
     return out;
 }

@@ -18,6 +18,10 @@ struct CheckRequest {
     long releaseNumber = kReleaseNumber;                  // not positive: the built-in one
     long datasetBuild = 0;  // 0 when the loaded dataset's build is unreadable
     std::filesystem::path programFolder;
+    // What DAZ.DAT was when the load read it (StampOf the bytes read); without it the file is
+    // stamped when the check starts. A download replaces the file only while it is still so.
+    std::optional<FileStamp> datasetRead;
+    DownloadKind datasetDownload = kDatasetDownload;
 };
 
 struct CheckOutcome {
@@ -27,6 +31,9 @@ struct CheckOutcome {
     DatasetDownload dataset;            // status line, failure and the new bytes, if any
     bool newerDatasetListed = false;
 };
+
+// What DAZ.DAT in `programFolder` is now (stamped as missing when it cannot be read).
+FileStamp StampNow(const std::filesystem::path& programFolder);
 
 // Runs the check against `index` (forgotten first, so the index is read once per check).
 // The caller records the date of the check (LastUpdateCheck) and starts the program download.

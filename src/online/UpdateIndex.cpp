@@ -57,6 +57,8 @@ std::string LookupResult::Text() const {
             return entry.address;
         case Kind::Current:
             return std::string(kVerifiedCurrent);
+        case Kind::Refused:
+            return refusal;
         case Kind::NotListed:
             break;
     }
@@ -77,19 +79,29 @@ std::int64_t ReadVersion(std::string_view field) {
 namespace {
 
 // One entry of `name` seen, top to bottom: the result takes it when it is above the best so far.
+// A digest field that is present but malformed refuses the entry: taking it unchecked would turn
+// the check off for exactly the entries whose index was damaged or tampered with.
 void Consider(LookupResult& result, std::int64_t& best, std::int64_t version,
-              std::string_view address, std::string_view digest) {
+              std::string_view address, std::string_view digest, size_t lineNumber) {
     if (result.kind == LookupResult::Kind::NotListed)
         result.kind = LookupResult::Kind::Current;
     if (version <= best)
         return;
     best = version;
-    result.kind = LookupResult::Kind::Newer;
     result.entry.version = version;
     result.entry.address = Trim(address);
-    // A fourth field that is not a digest is ignored rather than refusing every download.
     digest = TrimView(digest);
-    result.entry.sha256 = IsHexDigest(digest) ? LowerAscii(digest) : std::string();
+    if (!digest.empty() && !IsHexDigest(digest)) {
+        result.kind = LookupResult::Kind::Refused;
+        result.entry.sha256.clear();
+        result.refusal = "Info: Update index line " + std::to_string(lineNumber) +
+                         ": the SHA-256 field is not 64 hex digits (" +
+                         std::to_string(digest.size()) + " characters), so its entry is refused";
+        return;
+    }
+    result.kind = LookupResult::Kind::Newer;
+    result.refusal.clear();
+    result.entry.sha256 = LowerAscii(digest);
 }
 
 }  // namespace
@@ -97,9 +109,12 @@ void Consider(LookupResult& result, std::int64_t& best, std::int64_t version,
 LookupResult LookUp(std::string_view indexText, std::string_view name, std::int64_t localVersion) {
     LookupResult result;
     std::int64_t best = localVersion;
+    size_t number = 0;
     ForEachLine(indexText, [&](std::string_view line) {
+        ++number;
         if (EqualsIgnoringCase(Field(line, 0), name))
-            Consider(result, best, ReadVersion(Field(line, 1)), Field(line, 2), Field(line, 3));
+            Consider(result, best, ReadVersion(Field(line, 1)), Field(line, 2), Field(line, 3),
+                     number);
     });
     return result;
 }
@@ -119,7 +134,7 @@ ParsedIndex::ParsedIndex(std::string text) : text_(std::move(text)), upper_(ToUp
         }
         const std::string_view name = fields[0];
         const auto index = static_cast<std::uint32_t>(lines_.size());
-        lines_.push_back({ReadVersion(fields[1]), fields[2], fields[3], kNone});
+        lines_.push_back({ReadVersion(fields[1]), fields[2], fields[3], index + 1, kNone});
         const std::string_view key(upper_.data() + (name.data() - text_.data()), name.size());
         Chain& chain = byName_[key];
         if (chain.last == kNone)
@@ -137,7 +152,8 @@ LookupResult ParsedIndex::Find(std::string_view name, std::int64_t localVersion)
         return result;
     std::int64_t best = localVersion;
     for (std::uint32_t i = it->second.first; i != kNone; i = lines_[i].next)
-        Consider(result, best, lines_[i].version, lines_[i].address, lines_[i].digest);
+        Consider(result, best, lines_[i].version, lines_[i].address, lines_[i].digest,
+                 lines_[i].number);
     return result;
 }
 

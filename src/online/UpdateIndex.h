@@ -26,9 +26,12 @@ struct IndexEntry {
 };
 
 struct LookupResult {
-    enum class Kind { Newer, Current, NotListed };
+    // Refused: the newest entry above the local version is malformed (a digest field that is
+    // not 64 hex digits); it is neither taken nor skipped for an older one.
+    enum class Kind { Newer, Current, NotListed, Refused };
     Kind kind = Kind::NotListed;
-    IndexEntry entry;  // the newest entry above the local version (Kind::Newer only)
+    IndexEntry entry;     // the newest entry above the local version (Kind::Newer only)
+    std::string refusal;  // Kind::Refused: "Info: ..." naming the index line and the fault
 
     // The address for Kind::Newer, otherwise the "Info: ..." text shown in the status lines.
     std::string Text() const;
@@ -60,6 +63,7 @@ class ParsedIndex {
         std::int64_t version = 0;
         std::string_view address;
         std::string_view digest;
+        std::uint32_t number = 0;    // the line's number in the index, from 1
         std::uint32_t next = kNone;  // the next line of the same name
     };
     struct Chain {

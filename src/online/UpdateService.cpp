@@ -4,6 +4,7 @@
 
 #include "core/DateFormat.h"
 #include "core/Utf8Path.h"
+#include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Installer.h"
 #include "online/NumberedNames.h"
@@ -21,7 +22,15 @@ fs::path DownloadFolder(const fs::path& programFolder) {
     return programFolder / "Update";
 }
 
+// The usage report's answer is not read: a small cap keeps a hostile one from growing.
+constexpr std::uint64_t kReportMaxBytes = 64 * 1024;
+
 }  // namespace
+
+void UpdateService::StartFetch(const ProgramDownload::Step& step) {
+    ports_.download.Start(step.url, setup_.programDownload.limit, setup_.programDownload.maxBytes,
+                          step.target);
+}
 
 UpdateService::UpdateService(UpdatePorts ports, Settings& settings, const Clock& clock,
                              UpdateSetup setup)
@@ -29,7 +38,7 @@ UpdateService::UpdateService(UpdatePorts ports, Settings& settings, const Clock&
       settings_(settings),
       clock_(clock),
       setup_(std::move(setup)),
-      index_(ports.http, setup_.indexAddress),
+      index_(ports.http, setup_.indexAddress, setup_.indexDownload),
       download_(ports.files, DownloadFolder(setup_.programFolder)) {
     numberedCopy = IsNumberedCopy(setup_.executable);
     if (!setup_.extractor.empty())
@@ -63,6 +72,8 @@ void UpdateService::RunCheck(std::string& bytes, long build) {
     request.releaseNumber = setup_.releaseNumber;
     request.datasetBuild = build;
     request.programFolder = setup_.programFolder;
+    request.datasetDownload = setup_.datasetDownload;
+    request.datasetRead = StampOf(setup_.programFolder / kDatasetFileName, bytes);
     CheckOutcome out = RunUpdateCheck(index_, ports_.http, ports_.files, request);
     labelVersion = out.programStatus;
     progress = 20;
@@ -76,10 +87,10 @@ void UpdateService::RunCheck(std::string& bytes, long build) {
         const auto extractor = index_.Find(kExtractorItem, -1, &failure);
         const auto step = download_.Start(
             *out.package, request.packageName,
-            extractor ? *extractor : LookupResult{LookupResult::Kind::NotListed, {}});
+            extractor ? *extractor : LookupResult{LookupResult::Kind::NotListed, {}, {}});
         if (step.kind == ProgramDownload::Step::Kind::Fetch) {
             downloadStarted = true;
-            ports_.download.Start(step.url, kFetchLimit * 8);
+            StartFetch(step);
         } else if (step.kind == ProgramDownload::Step::Kind::Failed) {
             labelVersion = StatusText(step.text);
         }
@@ -102,7 +113,7 @@ void UpdateService::AfterInitialise(UsageReport report) {
             report.company = settings_.TextOr(Setting::COMPANY, "-");
             report.executable = PathToUtf8(setup_.executable);
             report.hash = FileSha256(setup_.executable);
-            ports_.report.Start(UsageReportAddress(*base, report), kFetchLimit);
+            ports_.report.Start(UsageReportAddress(*base, report), kFetchLimit, kReportMaxBytes);
         }
     }
     if (!downloadStarted)
@@ -125,7 +136,7 @@ PollResult UpdateService::Poll() {
     const auto step = download_.OnReply(*reply);
     switch (step.kind) {
         case ProgramDownload::Step::Kind::Fetch:
-            ports_.download.Start(step.url, kFetchLimit * 8);
+            StartFetch(step);
             break;
         case ProgramDownload::Step::Kind::Failed:
             labelVersion = StatusText(step.text);

@@ -34,6 +34,10 @@ struct UpdateSetup {
     std::string indexAddress;             // IndexAddress(setting, environment)
     long releaseNumber = kReleaseNumber;  // the About window's release field
     bool developerBuild = false;          // the developer's own build checks only on request
+    // The limits of the downloads (the settings may raise the caps).
+    DownloadKind indexDownload = kIndexDownload;
+    DownloadKind datasetDownload = kDatasetDownload;
+    DownloadKind programDownload = kProgramDownload;
 };
 
 // What the poll asks the window to do.
@@ -73,6 +77,7 @@ class UpdateService {
 
   private:
     void RunCheck(std::string& bytes, long build);
+    void StartFetch(const ProgramDownload::Step& step);
 
     UpdatePorts ports_;
     Settings& settings_;

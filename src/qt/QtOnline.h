@@ -3,6 +3,7 @@
 // processes through QProcess, and opening an address with the desktop's handler.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,14 @@ class QNetworkReply;
 
 namespace daz {
 
+struct BodySink;
+
 class QtHttpFetcher : public online::HttpFetcher {
   public:
     QtHttpFetcher();
     ~QtHttpFetcher() override;
-    online::HttpReply Get(const std::string& url, std::chrono::milliseconds limit) override;
+    online::HttpReply Get(const std::string& url, std::chrono::milliseconds limit,
+                          std::uint64_t maxBytes) override;
 
   private:
     std::unique_ptr<QNetworkAccessManager> network_;
@@ -27,19 +31,24 @@ class QtBackgroundFetcher : public online::BackgroundFetcher {
   public:
     QtBackgroundFetcher();
     ~QtBackgroundFetcher() override;
-    void Start(const std::string& url, std::chrono::milliseconds limit) override;
+    void Start(const std::string& url, std::chrono::milliseconds limit, std::uint64_t maxBytes,
+               const std::filesystem::path& bodyFile = {}) override;
     std::optional<online::HttpReply> TakeReply() override;
 
   private:
+    void Drop();
+
     std::unique_ptr<QNetworkAccessManager> network_;
     QNetworkReply* reply_ = nullptr;  // owned by network_ until taken
+    std::unique_ptr<BodySink> sink_;
+    std::optional<online::HttpReply> pending_;  // a fetch that could not start
 };
 
 class QtCommandRunner : public online::CommandRunner {
   public:
     online::CommandResult Run(const std::filesystem::path& program,
-                              const std::vector<std::string>& args,
-                              std::chrono::milliseconds limit) override;
+                              const std::vector<std::string>& args, std::chrono::milliseconds limit,
+                              const online::RunWatch& watch = {}) override;
 };
 
 // The console extractor installed on this system ("7z", "7zz" or "7za" on the search path), or

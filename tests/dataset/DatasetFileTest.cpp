@@ -317,6 +317,23 @@ TEST(DatasetLoad, HookRunsBeforeTheSplitAndMayReplaceTheText) {
     EXPECT_TRUE(result.dataset->Lines(Section::Version).empty());
 }
 
+// The online update writes the downloaded dataset over the file from the hook: the dataset's
+// source is the new file, so the next save goes through instead of seeing another program's edit.
+TEST(DatasetLoad, AFileReplacedByTheHookIsTheSourceForTheNextSave) {
+    testing::TempFolder dir;
+    dir.Write("DAZ.DAT", "<MemoSEL>\r\nOLD,1,2,3\r\n</MemoSEL>\r\n");
+    const std::string downloaded = "<MemoSEL>\r\nNEW,1,2,3\r\n</MemoSEL>\r\n";
+    LoadHooks hooks;
+    hooks.beforeSplit = [&](std::string& bytes, const LineList&) {
+        dir.Write("DAZ.DAT", downloaded);
+        bytes = downloaded;
+    };
+    auto result = LoadDataset(dir.path(), hooks);
+    ASSERT_TRUE(result.dataset);
+    std::string error;
+    EXPECT_TRUE(SaveDataset(*result.dataset, dir.path(), FixedClock(DateTime{}), &error)) << error;
+}
+
 TEST(DatasetLoad, NoTextGivesTheMissingDataMessage) {
     testing::TempFolder dir;
     const auto missing = LoadDataset(dir.path());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AtomicFile.h"
+#include "core/PlatformFiles.h"
 #include "core/Sha256.h"
 #include "online/Fakes.h"
 #include "online/UpdateCheck.h"
@@ -72,13 +73,29 @@ TEST_F(DatasetUpdateTest, UnacceptableDownloadsAreReportedAndWriteNothing) {
         std::string failure;
     } cases[] = {
         {"html page", Answer(200, "<html><body>Moved</body></html>"),
-         "Info: Download is not a dataset (no <MemoGlassFull>)"},
+         "Info: Download is not a dataset (no <MemoGlassFull>) from https://u/data"},
         {"other build", Answer(200, Replaced(sample, "\n0042", "\n0043")),
-         "Info: Download is build 0043, the index lists 42"},
+         "Info: Download is build 0043, the index lists 42 from https://u/data"},
         {"cut short", Answer(200, sample.substr(0, sample.find("<MemoVersion>"))),
-         "Info: Download is incomplete (no <MemoVersion> lines)"},
-        {"server error", Answer(500), "Info: Error No Connection - (500)"},
-        {"no answer", NoAnswer(), "Info: No Connection - no answer within 15 s"},
+         "Info: Download is incomplete (no <MemoVersion> lines) from https://u/data"},
+        // Cut inside the last section: its version lines are lost and it is never closed.
+        {"cut in the last section",
+         Answer(200, sample.substr(0, sample.find("38004", sample.find("<MemoVersion>")))),
+         "Info: Download is incomplete (<MemoVersion> is not closed by </MemoVersion>) from "
+         "https://u/data"},
+        {"no closing tag", Answer(200, Replaced(sample, "</MemoVersion>", "")),
+         "Info: Download is incomplete (<MemoVersion> is not closed by </MemoVersion>) from "
+         "https://u/data"},
+        {"an earlier section unclosed", Answer(200, Replaced(sample, "</MemoSEL>", "")),
+         "Info: Download is incomplete (<MemoSEL> is not closed by </MemoSEL>) from "
+         "https://u/data"},
+        {"a version line lost",
+         Answer(200, Replaced(sample, "https://example.invalid/daz/\r\n", "")),
+         "Info: Download is incomplete (<MemoVersion> has 6 of its 7 lines) from https://u/data"},
+        {"server error", Answer(500), "Info: Error No Connection - (500) from https://u/data"},
+        {"no answer", NoAnswer(),
+         "Info: No Connection - https://u/data: no answer within 15 s, the time limit for the "
+         "dataset"},
     };
     for (auto& c : cases) {
         http_.replies["https://u/data"] = c.reply;
@@ -96,7 +113,8 @@ TEST_F(DatasetUpdateTest, DigestInTheIndexIsChecked) {
     http_.replies["https://u/data"] = Answer(200, sample);
     http_.replies["https://u/index"] =
         Answer(200, "DAZ.DAT\t42\thttps://u/data\t" + Sha256Hex(sample + "x") + "\n");
-    EXPECT_EQ(Check().dataset.failure, "Info: Download does not match the index's SHA-256");
+    EXPECT_EQ(Check().dataset.failure,
+              "Info: Download does not match the index's SHA-256 from https://u/data");
     EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
 
     http_.replies["https://u/index"] =
@@ -128,22 +146,157 @@ TEST_F(DatasetUpdateTest, StatusLinesOfACheck) {
 
     http_.replies["https://u/index"] = NoAnswer();
     out = Check(42);
-    EXPECT_EQ(out.programFailure, "Info: No Connection - no answer within 15 s");
-    EXPECT_EQ(out.dataset.status, "No Connection - no answer within 15 s");
+    const std::string noAnswer =
+        "Info: No Connection - https://u/index: no answer within 15 s, the time limit for the "
+        "update index";
+    EXPECT_EQ(out.programFailure, noAnswer);
+    EXPECT_EQ(out.dataset.status, noAnswer.substr(6));
     EXPECT_EQ(http_.lastLimit, kFetchLimit);
+    EXPECT_EQ(http_.lastMaxBytes, 1024u * 1024u);
+}
+
+// Each kind of download has its size cap, and the failure names the address and the limit.
+TEST_F(DatasetUpdateTest, DownloadsAboveTheirCapAreStoppedAndSaySo) {
+    http_.replies["https://u/data"] = Answer(200, Sample());
+    IndexSession index(http_, "https://u/index");
+    CheckRequest request;
+    request.datasetBuild = 41;
+    request.programFolder = folder_.path();
+    request.datasetDownload.maxBytes = 1000;  // the sample is larger
+    auto out = RunUpdateCheck(index, http_, files_, request);
+    EXPECT_EQ(http_.lastMaxBytes, 1000u);
+    EXPECT_EQ(out.dataset.failure,
+              "Info: No Connection - https://u/data: more than 1 MB, the size limit for the "
+              "dataset, so it was stopped");
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
+
+    http_.replies["https://u/index"] = Answer(200, std::string(2 * 1024 * 1024, 'x'));
+    out = Check();
+    EXPECT_EQ(out.programFailure,
+              "Info: No Connection - https://u/index: more than 1 MB, the size limit for the "
+              "update index, so it was stopped");
+}
+
+// A save made while the update downloaded is never overwritten: both files are kept, the
+// download beside DAZ.DAT under a clear name, and no backup is left.
+TEST_F(DatasetUpdateTest, ASaveDuringTheDownloadIsKeptAndTheDownloadPutBeside) {
+    const std::string sample = Sample();
+    http_.replies["https://u/data"] = Answer(200, sample);
+    http_.onGet = [&](const std::string& url) {
+        if (url == "https://u/data") {
+            ASSERT_TRUE(WriteFileAtomically(folder_.path() / "DAZ.DAT", "saved meanwhile"));
+        }
+    };
+    const auto out = Check();
+    EXPECT_EQ(out.dataset.failure,
+              "Info: DAZ.DAT was changed by another program while the update downloaded (or is "
+              "being saved just now), so it was not replaced; both are kept: the downloaded "
+              "build 42 is DAZ.DAT.download-0042 beside it");
+    EXPECT_FALSE(out.dataset.bytes);
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "saved meanwhile");
+    EXPECT_EQ(folder_.Read("DAZ.DAT.download-0042"), sample);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "DAZ.DAT.bak"));
+}
+
+// The stamp is what the load read: a change between that read and the check counts too, and a
+// save that holds the lock while the update wants to write refuses it the same way.
+TEST_F(DatasetUpdateTest, TheReplaceChecksWhatTheLoadReadAndHonoursTheLock) {
+    http_.replies["https://u/data"] = Answer(200, Sample());
+    const auto file = folder_.path() / "DAZ.DAT";
+    const FileStamp read = StampOf(file, "old dataset");
+    folder_.Write("DAZ.DAT", "old dataset, edited");
+    IndexSession index(http_, "https://u/index");
+    CheckRequest request;
+    request.datasetBuild = 41;
+    request.programFolder = folder_.path();
+    request.datasetRead = read;
+    auto out = RunUpdateCheck(index, http_, files_, request);
+    EXPECT_NE(out.dataset.failure.find("not replaced"), std::string::npos) << out.dataset.failure;
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset, edited");
+
+    std::filesystem::remove(folder_.path() / "DAZ.DAT.download-0042");
+    bool busy = false;
+    std::string why;
+    auto lock = platform::WriteLock::Take(LockFileFor(file), &busy, &why);
+    ASSERT_TRUE(lock) << why;
+    out = Check();
+    EXPECT_NE(out.dataset.failure.find("DAZ.DAT.download-0042 beside it"), std::string::npos)
+        << out.dataset.failure;
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset, edited");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "DAZ.DAT.bak"));
+}
+
+// A refused update leaves nothing behind: no backup, no kept download, no temporary file.
+TEST_F(DatasetUpdateTest, ARefusedUpdateOfAReadOnlyDatasetLeavesNothing) {
+    http_.replies["https://u/data"] = Answer(200, Sample());
+    const auto file = folder_.path() / "DAZ.DAT";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const auto out = Check();
+    EXPECT_NE(out.dataset.failure.find("is read-only"), std::string::npos) << out.dataset.failure;
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path()))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"DAZ.DAT"});
 }
 
 TEST(Fetch, RedirectsAreFollowedAndFailuresNamed) {
     FakeHttp http;
-    http.replies["a"] = Answer(302, {}, "b");
-    http.replies["b"] = Answer(303, {}, "c");
-    http.replies["c"] = Answer(200, "text");
-    http.replies["loop"] = Answer(302, {}, "loop");
-    http.replies["gone"] = Answer(404);
-    EXPECT_EQ(FetchText(http, "a").text, "text");
-    EXPECT_EQ(FetchText(http, "loop").text, "Info: Error No Connection - (too many redirects)");
-    EXPECT_EQ(FetchText(http, "gone").text, "Info: Error No Connection - (404)");
-    EXPECT_EQ(FetchText(http, "nowhere").text, "Info: No Connection - connection refused");
+    http.replies["https://h/a"] = Answer(302, {}, "https://h/b");
+    http.replies["https://h/b"] = Answer(303, {}, "/dir/c?x=1");  // relative to the request
+    http.replies["https://h/dir/c?x=1"] = Answer(307, {}, "d");
+    http.replies["https://h/dir/d"] = Answer(200, "text");
+    http.replies["https://h/loop"] = Answer(302, {}, "https://h/loop");
+    http.replies["https://h/gone"] = Answer(404);
+    http.replies["https://h/file"] = Answer(302, {}, "file:///etc/passwd");
+    EXPECT_EQ(FetchText(http, "https://h/a").text, "text");
+    EXPECT_EQ(FetchText(http, "https://h/loop").text,
+              "Info: Error No Connection - (too many redirects) from https://h/loop");
+    EXPECT_EQ(FetchText(http, "https://h/gone").text,
+              "Info: Error No Connection - (404) from https://h/gone");
+    EXPECT_EQ(FetchText(http, "https://h/nowhere").text,
+              "Info: No Connection - https://h/nowhere: connection refused");
+    EXPECT_EQ(FetchText(http, "https://h/file").text,
+              "Info: No Connection - the update index (redirected from https://h/file): "
+              "\"file:///etc/passwd\" is not a web address (only http:// and https:// are "
+              "fetched)");
+    EXPECT_EQ(FetchText(http, "index.txt").text,
+              "Info: No Connection - the update index: \"index.txt\" is not a web address (it "
+              "must start with http:// or https://)");
+    EXPECT_EQ(http.asked.size(), 13u);  // the refused addresses were never asked for
+}
+
+TEST(Fetch, RelativeAddressesResolveAgainstTheRequest) {
+    const struct {
+        const char* base;
+        const char* reference;
+        const char* resolved;
+    } cases[] = {
+        {"http://h:8/a/b?q", "c", "http://h:8/a/c"},
+        {"http://h:8/a/b", "/c", "http://h:8/c"},
+        {"http://h", "c", "http://h/c"},
+        {"https://h/a/b", "//g/x", "https://g/x"},
+        {"https://h/a/b?q", "?r", "https://h/a/b?r"},
+        {"https://h/a", "HTTP://other/x", "HTTP://other/x"},
+        {"https://h/a", "file:///x", "file:///x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveAddress(c.base, c.reference), c.resolved) << c.base << " " << c.reference;
+}
+
+// A newer entry whose address is empty or not a web address says so rather than failing with
+// an unknown protocol.
+TEST_F(DatasetUpdateTest, ANewerEntryWithoutAWebAddressSaysSo) {
+    http_.replies["https://u/index"] = Answer(200, "DAZ.DAT\t42\n");
+    EXPECT_EQ(Check().dataset.failure,
+              "Info: The update index lists dataset build 42 but the address is empty");
+    http_.replies["https://u/index"] = Answer(200, "DAZ.DAT\t42\tdata/DAZ.DAT\n");
+    EXPECT_EQ(Check().dataset.failure,
+              "Info: The update index lists dataset build 42 but \"data/DAZ.DAT\" is not a web "
+              "address (it must start with http:// or https://)");
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
 }
 
 }  // namespace

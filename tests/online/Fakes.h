@@ -2,8 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,19 +30,32 @@ inline HttpReply NoAnswer() {
     return r;
 }
 
-// Answers each address with its reply; an unknown address fails as a refused connection.
+// Answers each address with its reply; an unknown address fails as a refused connection. A body
+// above the fetch's byte cap answers TooLarge, as the adapter stops it.
 class FakeHttp : public HttpFetcher {
   public:
     std::map<std::string, HttpReply> replies;
     std::vector<std::string> asked;
     std::chrono::milliseconds lastLimit{0};
+    std::uint64_t lastMaxBytes = 0;
+    std::function<void(const std::string& url)> onGet;  // runs while the fetch "downloads"
 
-    HttpReply Get(const std::string& url, std::chrono::milliseconds limit) override {
+    HttpReply Get(const std::string& url, std::chrono::milliseconds limit,
+                  std::uint64_t maxBytes) override {
         asked.push_back(url);
         lastLimit = limit;
+        lastMaxBytes = maxBytes;
+        if (onGet)
+            onGet(url);
         const auto it = replies.find(url);
-        if (it != replies.end())
+        if (it != replies.end()) {
+            if (it->second.body.size() > maxBytes) {
+                HttpReply r;
+                r.outcome = HttpReply::Outcome::TooLarge;
+                return r;
+            }
             return it->second;
+        }
         HttpReply r;
         r.error = "connection refused";
         return r;

@@ -66,6 +66,37 @@ TEST(ArchiveCheck, SevenZipListing) {
     EXPECT_TRUE(RefuseArchive(entries));
 }
 
+// A tar listing gives empty link fields for every entry and the Unix mode in "Mode": an empty
+// field is no link, a real link is known by its mode and its target, and a refusal names both.
+TEST(ArchiveCheck, TarListings) {
+    const std::string block =
+        "Folder = -\nSize = 3\nMode = -rw-r--r--\nUser = root\n"
+        "Symbolic Link = \nHard Link = \nCharacteristics = 0 GNU ASCII\n\n";
+    const std::string listing =
+        "----------\nPath = .\nFolder = +\nSize = 0\nMode = drwxr-xr-x\n"
+        "Symbolic Link = \nHard Link = \n\n"
+        "Path = ./DAZ\n" +
+        block + "Path = ./Glass/Readme.txt\n" + block +
+        "Path = ./help\nFolder = -\nSize = 5\nMode = lrwxrwxrwx\n"
+        "Symbolic Link = Glass/Readme.txt\nHard Link = \n\n";
+    auto entries = ParseSevenZipListing(listing);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_FALSE(entries[1].link);
+    EXPECT_FALSE(entries[2].link);
+    EXPECT_TRUE(entries[3].link);
+    EXPECT_EQ(entries[3].linkTarget, "Glass/Readme.txt");
+    EXPECT_EQ(RefuseArchive(entries), std::nullopt);
+
+    entries = ParseSevenZipListing(listing +
+                                   "Path = ./out\nMode = lrwxrwxrwx\n"
+                                   "Symbolic Link = ../../etc/passwd\n\n");
+    EXPECT_EQ(
+        RefuseArchive(entries),
+        "Info: Package refused - the link \"./out\" points outside (to \"../../etc/passwd\")");
+    entries = ParseSevenZipListing(listing + "Path = ./odd\nMode = lrwxrwxrwx\nSymbolic Link = \n");
+    EXPECT_EQ(RefuseArchive(entries), "Info: Package refused - the link \"./odd\" names no target");
+}
+
 TEST(NumberedNames, NextAndNewest) {
     std::set<std::filesystem::path> present;
     const auto exists = [&](const std::filesystem::path& p) { return present.count(p) > 0; };
@@ -93,18 +124,20 @@ TEST(NumberedNames, TidyUp) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "DAZ(x).exe"));
 }
 
-// Plays the console extractor: "l" prints `listing`, "x" copies `content` into the -o folder.
+// Plays the console extractor: "l" prints `listing`, "x" copies `content` into the -o folder,
+// asking the watch after each file as the real runner asks it while the program runs.
 class FakeExtractor : public CommandRunner {
   public:
     std::string listing;
     std::filesystem::path content;
     std::vector<std::vector<std::string>> calls;
+    int filesWritten = 0;
 
     CommandResult Run(const std::filesystem::path&, const std::vector<std::string>& args,
-                      std::chrono::milliseconds) override {
+                      std::chrono::milliseconds, const RunWatch& watch) override {
         calls.push_back(args);
         if (args.at(0) == "l")
-            return {true, 0, listing};
+            return {true, 0, listing, false};
         const std::filesystem::path out = args.at(2).substr(2);
         // Entry by entry: copying a folder into an existing one is not portable.
         for (const auto& e : std::filesystem::recursive_directory_iterator(content)) {
@@ -115,8 +148,11 @@ class FakeExtractor : public CommandRunner {
                 std::filesystem::create_directories(to);
             else
                 std::filesystem::copy_file(e.path(), to);
+            ++filesWritten;
+            if (watch.keepGoing && !watch.keepGoing())
+                return {true, -1, "", true};
         }
-        return {true, 0, "Everything is Ok"};
+        return {true, 0, "Everything is Ok", false};
     }
 };
 
@@ -191,9 +227,45 @@ TEST_F(InstallerTest, LinkPointingOutsideFoundAfterExtraction) {
         GTEST_SKIP() << "no symbolic links here: " << ec.message();
     const auto result = Install();
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.status, "Info: Package refused - the link \"docs/out\" points outside");
+    EXPECT_EQ(result.status,
+              "Info: Package refused - the link \"docs/out\" points outside (to \"/etc\")");
     EXPECT_EQ(folder_.Read("program/DAZ.exe"), "old exe");
     EXPECT_EQ(folder_.Read("program/help.pdf"), "old help");
+}
+
+// The budget holds for what the extractor writes, whatever the listing says: the extraction is
+// stopped once past it and the staging folder removed, nothing installed.
+TEST_F(InstallerTest, AnExtractionPastItsBudgetIsStoppedAndRemoved) {
+    folder_.Write("content/big.bin", std::string(3000, 'z'));
+    folder_.Write("content/more/a", "a");
+    folder_.Write("content/more/b", "b");
+    const struct {
+        ExtractBudget budget;
+        std::string status;
+        int mostWritten;  // of the seven entries
+    } cases[] = {
+        {{2 * 1024, 1000},
+         "Info: Package refused - it unpacks to more than 2048 bytes, so the extraction was "
+         "stopped",
+         7},
+        {{1 << 20, 3},
+         "Info: Package refused - it unpacks to more than 3 files, so the extraction was "
+         "stopped",
+         4},
+    };
+    for (const auto& c : cases) {
+        folder_.Write("program/Update/DAZ.7Z", "archive");
+        runner_.filesWritten = 0;
+        const auto result =
+            InstallPackage(program() / "Update" / "DAZ.7Z", program() / "Update" / "7ZR.EXE",
+                           program(), runner_, files_, c.budget);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_LE(runner_.filesWritten, c.mostWritten) << "stopped on the way";
+        EXPECT_FALSE(std::filesystem::exists(program() / "Update"));
+        EXPECT_EQ(folder_.Read("program/DAZ.exe"), "old exe");
+        EXPECT_FALSE(std::filesystem::exists(program() / "big.bin"));
+    }
 }
 
 }  // namespace

@@ -63,7 +63,32 @@ TEST(UpdateIndex, ShortLinesAndDigests) {
     EXPECT_EQ(program.kind, LookupResult::Kind::Newer);
     EXPECT_EQ(program.Text(), "");
     EXPECT_EQ(LookUp(index, "7ZR.EXE", -1).entry.sha256, std::string(64, 'a'));
-    EXPECT_EQ(LookUp(index, "DAZLog", -1).entry.sha256, "");
+    EXPECT_EQ(LookUp(index, "DAZLog", -1).kind, LookupResult::Kind::Refused);
+}
+
+// A digest field that is there but not 64 hex digits refuses its entry (checking is never
+// turned off by a damaged field), naming the line; an older entry is not taken instead.
+TEST(UpdateIndex, AMalformedDigestRefusesTheEntryNamingTheLine) {
+    const std::string good(64, 'b');
+    const std::string index = "DAZ.DAT\t41\thttps://h/41\t" + good +
+                              "\n"
+                              "DAZ.DAT\t43\thttps://h/43\t" +
+                              good.substr(1) + "g\n" + "DAZ.DAT\t42\thttps://h/42\t" +
+                              good.substr(2) +
+                              "\n"
+                              "DAZ.7Z\t5\thttps://h/p\t" +
+                              good + " \n";
+    const ParsedIndex parsed(index);
+    for (const LookupResult& r : {LookUp(index, "DAZ.DAT", 40), parsed.Find("DAZ.DAT", 40)}) {
+        EXPECT_EQ(r.kind, LookupResult::Kind::Refused);
+        EXPECT_EQ(r.Text(),
+                  "Info: Update index line 2: the SHA-256 field is not 64 hex digits (64 "
+                  "characters), so its entry is refused");
+    }
+    // Nothing above build 43; above 41 the malformed line 2 is still the newest.
+    EXPECT_EQ(LookUp(index, "DAZ.DAT", 43).kind, LookupResult::Kind::Current);
+    EXPECT_NE(parsed.Find("DAZ.DAT", 41).Text().find("line 2"), std::string::npos);
+    EXPECT_EQ(LookUp(index, "DAZ.7Z", 1).entry.sha256, good);  // spaces around it are fine
 }
 
 TEST(UpdateIndex, BadBytesGiveAClearResult) {

@@ -13,14 +13,15 @@ namespace daz::testing {
 
 namespace {
 
-void SendAll(int socket, const std::string& bytes) {
+bool SendAll(int socket, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
-            return;
+            return false;
         sent += static_cast<size_t>(n);
     }
+    return true;
 }
 
 std::string ReasonOf(int status) {
@@ -130,6 +131,15 @@ void LocalHttpServer::Answer(int socket) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (stopping_)
         return;
+    if (route.endless) {
+        if (!SendAll(socket,
+                     "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                     "Connection: close\r\n\r\n"))
+            return;
+        while (!stopping_ && SendAll(socket, route.body))
+            std::this_thread::sleep_for(std::chrono::milliseconds(route.dripMs));
+        return;
+    }
     const size_t announced = route.cutShort ? route.body.size() * 2 + 16 : route.body.size();
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " + ReasonOf(route.status) +
                        "\r\nContent-Length: " + std::to_string(announced) +

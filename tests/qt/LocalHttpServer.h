@@ -18,6 +18,10 @@ struct Route {
     std::string location;   // sent as the Location header when not empty
     int delayMs = 0;        // waits this long before answering
     bool cutShort = false;  // announces twice the body's length, sends the body and closes
+    // Announces no length and sends the body again and again, `dripMs` apart, until the client
+    // hangs up or the server stops: a download that never ends.
+    bool endless = false;
+    int dripMs = 0;
 };
 
 class LocalHttpServer {

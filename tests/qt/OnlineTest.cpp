@@ -19,6 +19,7 @@
 #include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
+#include "online/Installer.h"
 #include "online/UpdateService.h"
 #include "qt/QtOnline.h"
 #include "support/TempFolder.h"
@@ -37,6 +38,13 @@ std::string ReadFile(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A download kind for tests: the index's cap with another time limit.
+online::DownloadKind Kind(std::chrono::milliseconds limit) {
+    online::DownloadKind kind = online::kIndexDownload;
+    kind.limit = limit;
+    return kind;
 }
 
 std::string Sample() {
@@ -64,21 +72,90 @@ TEST(QtHttpFetcher, AnswersRedirectsErrorsAndLimits) {
     const auto redirected = FetchText(http, server.Url("/moved"));
     EXPECT_TRUE(redirected.ok);
     EXPECT_EQ(redirected.text, "DAZ.DAT\t43\thttp://x/");
-    EXPECT_EQ(FetchText(http, server.Url("/missing")).text, "Info: Error No Connection - (404)");
-    EXPECT_EQ(FetchText(http, server.Url("/broken")).text, "Info: Error No Connection - (500)");
+    EXPECT_EQ(FetchText(http, server.Url("/missing")).text,
+              "Info: Error No Connection - (404) from " + server.Url("/missing"));
+    EXPECT_EQ(FetchText(http, server.Url("/broken")).text,
+              "Info: Error No Connection - (500) from " + server.Url("/broken"));
 
     const auto start = std::chrono::steady_clock::now();
-    const auto slow = FetchText(http, server.Url("/slow"), 300ms);
+    const auto slow = FetchText(http, server.Url("/slow"), Kind(300ms));
     EXPECT_FALSE(slow.ok);
-    EXPECT_EQ(slow.text.rfind("Info: No Connection", 0), 0u) << slow.text;
+    EXPECT_EQ(slow.text.rfind("Info: No Connection - " + server.Url("/slow") + ": ", 0), 0u)
+        << slow.text;
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);  // not the server's 3 s
 
-    const auto cut = FetchText(http, server.Url("/cut"), 2000ms);
+    const auto cut = FetchText(http, server.Url("/cut"), Kind(2000ms));
     EXPECT_FALSE(cut.ok) << "a body cut short is no answer";
     EXPECT_EQ(cut.text.rfind("Info: No Connection", 0), 0u) << cut.text;
 
-    const auto refused = FetchText(http, "http://127.0.0.1:1/index", 2000ms);
-    EXPECT_EQ(refused.text.rfind("Info: No Connection", 0), 0u) << refused.text;
+    const auto refused = FetchText(http, "http://127.0.0.1:1/index", Kind(2000ms));
+    EXPECT_EQ(refused.text.rfind("Info: No Connection - http://127.0.0.1:1/index: ", 0), 0u)
+        << refused.text;
+}
+
+// Every download stops at its size cap, whether the length is announced or the body simply
+// goes on, and at its whole time limit even while bytes keep coming; the text says which.
+TEST(QtHttpFetcher, StopsAtTheSizeCapAndTheTimeLimitAndSaysWhich) {
+    LocalHttpServer server;
+    server.Serve("/announced", {200, std::string(3 * 1024 * 1024, 'x'), {}, 0, false});
+    server.Serve("/endless", {200, std::string(64 * 1024, 'z'), {}, 0, false, true, 0});
+    server.Serve("/drip", {200, "z", {}, 0, false, true, 50});
+    server.Serve("/relative", {302, "", "index", 0, false});
+    server.Serve("/index", {200, "listed", {}, 0, false});
+    server.Serve("/to-file", {302, "", "file:///etc/passwd", 0, false});
+    QtHttpFetcher http;
+
+    const std::string tooLarge =
+        ": more than 1 MB, the size limit for the update index, so it "
+        "was stopped";
+    EXPECT_EQ(FetchText(http, server.Url("/announced")).text,
+              "Info: No Connection - " + server.Url("/announced") + tooLarge);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FetchText(http, server.Url("/endless")).text,
+              "Info: No Connection - " + server.Url("/endless") + tooLarge);
+    EXPECT_EQ(FetchText(http, server.Url("/drip"), Kind(700ms)).text,
+              "Info: No Connection - " + server.Url("/drip") +
+                  ": not complete within 1 s, the time limit, so it was stopped");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+    EXPECT_EQ(FetchText(http, server.Url("/relative")).text, "listed");
+    EXPECT_EQ(FetchText(http, server.Url("/to-file")).text,
+              "Info: No Connection - the update index (redirected from " + server.Url("/to-file") +
+                  "): \"file:///etc/passwd\" is not a web address (only http:// and https:// "
+                  "are fetched)");
+}
+
+// The background fetch streams the body into the file it is given, never holding it whole, and
+// stops at its cap with the partial file removed.
+TEST(QtBackgroundFetcher, StreamsIntoAFileWithinItsCap) {
+    LocalHttpServer server;
+    const std::string body(300 * 1024, 'p');
+    server.Serve("/package", {200, body, {}, 0, false});
+    server.Serve("/endless", {200, std::string(64 * 1024, 'z'), {}, 0, false, true, 0});
+    testing::TempFolder dir;
+    QtBackgroundFetcher fetcher;
+    const auto waitForReply = [&] {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (auto reply = fetcher.TakeReply())
+                return *reply;
+        }
+        ADD_FAILURE() << "no reply";
+        return online::HttpReply{};
+    };
+    const fs::path file = dir.path() / "DAZ.7Z.part";
+    fetcher.Start(server.Url("/package"), 5s, 1024 * 1024, file);
+    auto reply = waitForReply();
+    EXPECT_EQ(reply.outcome, online::HttpReply::Outcome::Answered);
+    EXPECT_EQ(reply.bodyFile, file);
+    EXPECT_TRUE(reply.body.empty());
+    EXPECT_EQ(ReadFile(file), body);
+
+    fetcher.Start(server.Url("/endless"), 5s, 1024 * 1024, file);
+    reply = waitForReply();
+    EXPECT_EQ(reply.outcome, online::HttpReply::Outcome::TooLarge);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 // One start-up's update steps against the local server, with the program folder in a temporary
@@ -268,6 +345,53 @@ TEST_F(UpdateServiceTest, ABusyExecutableGetsANumberedCopyToStart) {
 
 // A package cut short on the way: 7-Zip cannot read it, nothing is installed and the failure is
 // reported.
+// A plain tar package installs: the empty link fields the listing gives every tar entry are no
+// links.
+TEST_F(UpdateServiceTest, APlainTarPackageInstalls) {
+    const fs::path extractor = InstalledExtractor();
+    if (extractor.empty())
+        GTEST_SKIP() << "no 7-Zip console program on this system";
+    dir.Write("tree/DAZ", "new program");
+    dir.Write("tree/Glass/Readme.txt", "help");
+    dir.Write("program/DAZ", "old program");
+    fs::create_directories(dir.path() / "program" / "Update");
+    MakePackage(extractor, dir.path() / "tree", dir.path() / "program" / "Update" / "DAZ.tar",
+                {"-ttar"});
+    const auto result = online::InstallPackage(dir.path() / "program" / "Update" / "DAZ.tar",
+                                               extractor, dir.path() / "program", runner, files);
+    EXPECT_TRUE(result.ok) << result.status;
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "new program");
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "Glass" / "Readme.txt"), "help");
+}
+
+// A gzip stream whose trailer understates its length (as one of 4 GiB does, its length taken
+// modulo 4 GiB) passes the listing's check; the extraction is stopped at the budget by what it
+// writes, and the staging folder removed.
+TEST_F(UpdateServiceTest, APackageUnpackingPastItsBudgetIsStoppedAndRemoved) {
+    const fs::path extractor = InstalledExtractor();
+    if (extractor.empty())
+        GTEST_SKIP() << "no 7-Zip console program on this system";
+    dir.Write("tree/DAZ", std::string(24 << 20, '\0'));
+    dir.Write("program/DAZ", "old program");
+    const fs::path archive = dir.path() / "program" / "Update" / "DAZ.gz";
+    fs::create_directories(archive.parent_path());
+    std::string bomb =
+        MakePackage(extractor, dir.path() / "tree", dir.path() / "bomb.gz", {"-tgzip"});
+    ASSERT_GT(bomb.size(), 4u);
+    bomb.replace(bomb.size() - 4, 4, std::string("\x05\0\0\0", 4));  // "5 bytes"
+    std::ofstream(archive, std::ios::binary) << bomb;
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = online::InstallPackage(archive, extractor, dir.path() / "program", runner,
+                                               files, {1 << 20, 1000});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(
+        result.status,
+        "Info: Package refused - it unpacks to more than 1 MB, so the extraction was stopped");
+    EXPECT_FALSE(fs::exists(archive.parent_path()));
+    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "old program");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+}
+
 TEST_F(UpdateServiceTest, ATruncatedPackageInstallsNothing) {
     const fs::path extractor = InstalledExtractor();
     if (extractor.empty())
@@ -319,9 +443,10 @@ TEST_F(UpdateServiceTest, APackageDownloadThatFailsStopsAndSaysSo) {
     Load(service);
     ASSERT_TRUE(service.downloadStarted);
     PollUntilDone(service);
-    EXPECT_EQ(service.labelVersion, "Download failed - (404)");
+    EXPECT_EQ(service.labelVersion, "Download failed - (404) from " + server.Url("/gone.7z"));
     EXPECT_FALSE(service.Poll().changed);  // the poll stops with the download
     EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "old program");
+    EXPECT_FALSE(fs::exists(dir.path() / "Update" / "DAZ.7Z.part"));
 }
 
 }  // namespace
