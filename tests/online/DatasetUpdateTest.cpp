@@ -234,6 +234,9 @@ TEST_F(DatasetUpdateTest, ARefusedUpdateOfAReadOnlyDatasetLeavesNothing) {
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     const auto out = Check();
+    // Writable again, so the folder can be removed (Windows refuses to delete a read-only file).
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     EXPECT_NE(out.dataset.failure.find("is read-only"), std::string::npos) << out.dataset.failure;
     EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
     std::vector<std::string> left;
