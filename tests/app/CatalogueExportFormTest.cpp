@@ -4,34 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeMainHost.h"
-#include "app/MemorySettingsStore.h"
-#include "support/TempFolder.h"
+#include "SampleFormTest.h"
 
 namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class CatalogueExportFormTest : public ::testing::Test {
+class CatalogueExportFormTest : public SampleFormTest {
   protected:
     void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-        form = std::make_unique<MainForm>(dir.path(), store, clock, host);
-        form->FormShow();
-        form->Timer1Timer();
+        CopySample();
+        StartForm();
     }
 
     // Selects `text` in `list`.
     static void Choose(ListChoice& list, const std::string& text) {
         ASSERT_TRUE(list.SelectText(text)) << text;
     }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FakeHost host;
-    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
-    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(CatalogueExportFormTest, TheListsMakeTheFilter) {

@@ -8,26 +8,23 @@
 #include <memory>
 #include <string>
 
-#include "FakeMainHost.h"
+#include "SampleFormTest.h"
 #include "app/MainForm.h"
-#include "app/MemorySettingsStore.h"
 #include "app/ProductChoice.h"
 #include "core/AtomicFile.h"
-#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DeveloperPanelTest : public ::testing::Test {
+class DeveloperPanelTest : public SampleFormTest {
   protected:
     void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
+        CopySample();
         store.WriteText("HintsAddedPanel", "DoneIt");
-        form = std::make_unique<MainForm>(dir.path(), store, clock, host);
-        form->FormShow();
-        form->Timer1Timer();
+        clock.Set(DateTime{2026, 12, 12, 9, 30, 0});
+        StartForm();
         form->AAAClick();
     }
 
@@ -49,12 +46,6 @@ class DeveloperPanelTest : public ::testing::Test {
     LineList Tail(const LineList& lines, size_t n) const {
         return LineList(lines.end() - static_cast<std::ptrdiff_t>(n), lines.end());
     }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FakeHost host;
-    FixedClock clock{DateTime{2026, 12, 12, 9, 30, 0}};
-    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(DeveloperPanelTest, WriteUfAppendsTheEditedCombinationsAndTheProductUsesThem) {

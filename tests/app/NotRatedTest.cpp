@@ -7,32 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "FakeMainHost.h"
-#include "app/MemorySettingsStore.h"
+#include "SampleFormTest.h"
 #include "app/ProductChoice.h"
 #include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "output/RatingLabel.h"
 #include "output/Report.h"
 #include "support/RecordingCanvas.h"
-#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class NotRatedTest : public ::testing::Test {
+class NotRatedTest : public SampleFormTest {
   protected:
-    void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-        fs::copy(fs::path(DAZ_SAMPLE_DATA_DIR) / "rules", dir.path() / "rules");
-    }
+    void SetUp() override { CopySample(true); }
 
     MainForm& Start(const char* type, const char* system) {
-        form = std::make_unique<MainForm>(dir.path(), store, clock, host);
-        form->FormShow();
-        form->Timer1Timer();
+        StartForm();
         ProductChoice choice;
         choice.type = type;
         choice.system = system;
@@ -99,12 +92,6 @@ class NotRatedTest : public ::testing::Test {
             EXPECT_EQ(rows[2], ":" + why);
         }
     }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FakeHost host;
-    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
-    std::unique_ptr<MainForm> form;
 };
 
 struct BadGlass {

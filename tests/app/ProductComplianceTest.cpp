@@ -9,41 +9,28 @@
 #include <fstream>
 #include <memory>
 
-#include "FakeMainHost.h"
-#include "app/MemorySettingsStore.h"
+#include "SampleFormTest.h"
 #include "app/ProductChoice.h"
 #include "core/Utf8Path.h"
-#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProductComplianceTest : public ::testing::Test {
+class ProductComplianceTest : public SampleFormTest {
   protected:
-    void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-        fs::copy(fs::path(DAZ_SAMPLE_DATA_DIR) / "rules", dir.path() / "rules");
-    }
+    void SetUp() override { CopySample(true); }
 
     MainForm& Start(const DateTime& today, const char* type, const char* system) {
-        clock = std::make_unique<FixedClock>(today);
-        form = std::make_unique<MainForm>(dir.path(), store, *clock, host);
-        form->FormShow();
-        form->Timer1Timer();
+        clock.Set(today);
+        StartForm();
         ProductChoice choice;
         choice.type = type;
         choice.system = system;
         EXPECT_FALSE(ApplyProductChoice(*form, choice).has_value());
         return *form;
     }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FakeHost host;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(ProductComplianceTest, NationSettingAndTodayChooseTheRule) {
@@ -57,7 +44,7 @@ TEST_F(ProductComplianceTest, NationSettingAndTodayChooseTheRule) {
     EXPECT_EQ(ComplianceCaption(f), "Scotland: no building regulation rule in force");
     EXPECT_TRUE(ComplianceReportRows(ProductCompliance(f)).empty());
 
-    clock->Set({2023, 2, 1, 9, 0, 0});
+    clock.Set({2023, 2, 1, 9, 0, 0});
     EXPECT_EQ(ProductCompliance(f).pack->id, "scotland-2023");
 }
 

@@ -11,26 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "FakeMainHost.h"
-#include "app/MemorySettingsStore.h"
+#include "SampleFormTest.h"
 #include "app/ProductChoice.h"
 #include "calc/Rating.h"
 #include "output/FigureTexts.h"
 #include "support/RecordingCanvas.h"
-#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProductOutputsTest : public ::testing::Test {
+class ProductOutputsTest : public SampleFormTest {
   protected:
     void SetUp() override {
-        fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
-        form = std::make_unique<MainForm>(dir.path(), store, clock, host);
-        form->FormShow();
-        form->Timer1Timer();
+        CopySample();
+        StartForm();
     }
 
     void Choose(const char* type, const char* system, std::optional<Infill> infill = {}) {
@@ -82,12 +78,6 @@ class ProductOutputsTest : public ::testing::Test {
         EXPECT_TRUE(DrawSchemeLabel(canvas, 5, 1, SchemeLabelTextsOf(*form)));
         return canvas;
     }
-
-    testing::TempFolder dir;
-    MemorySettingsStore store;
-    FakeHost host;
-    FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};
-    std::unique_ptr<MainForm> form;
 };
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
