@@ -129,6 +129,9 @@ class Settings {
     // "scotland").
     std::string RegulationNation() const { return Text(Setting::RegulationNation); }
     void SetRegulationNation(std::string_view key) { SetText(Setting::RegulationNation, key); }
+    int DownloadCapIndexMiB() const { return Integer(Setting::DownloadCapIndexMiB); }
+    int DownloadCapDatasetMiB() const { return Integer(Setting::DownloadCapDatasetMiB); }
+    int DownloadCapProgramMiB() const { return Integer(Setting::DownloadCapProgramMiB); }
 
   private:
     SettingsStore& store_;

@@ -64,6 +64,9 @@ constexpr std::array<SettingSpec, kSettingCount> kTable{{
     TextValue(S::UpdateIndex, "UpdateIndex", ""),
     YesNoValue(S::SendUsageReport, "SendUsageReport", true),
     TextValue(S::RegulationNation, "RegulationNation", "england"),
+    IntegerValue(S::DownloadCapIndexMiB, "DownloadCapIndexMiB", 1),
+    IntegerValue(S::DownloadCapDatasetMiB, "DownloadCapDatasetMiB", 64),
+    IntegerValue(S::DownloadCapProgramMiB, "DownloadCapProgramMiB", 1024),
 }};
 
 // SpecOf indexes the table by enumerator, so each row must sit at its enumerator's position.

@@ -52,10 +52,14 @@ enum class Setting {
     UpdateIndex,       // the update index's address ("": the environment's, else the maker's)
     SendUsageReport,   // "Send anonymous usage report" in the About window
     RegulationNation,  // whose building regulations the product is judged by: "england" ...
+    // Size caps of the update's downloads in MiB; a value may raise a cap, never lower it.
+    DownloadCapIndexMiB,
+    DownloadCapDatasetMiB,
+    DownloadCapProgramMiB,
 };
-// Counts through the last enumerator; a value added after RegulationNation must move this.
+// Counts through the last enumerator; a value added after DownloadCapProgramMiB must move this.
 inline constexpr std::size_t kSettingCount =
-    static_cast<std::size_t>(Setting::RegulationNation) + 1;
+    static_cast<std::size_t>(Setting::DownloadCapProgramMiB) + 1;
 
 enum class SettingKind {
     Text,     // stored as it is

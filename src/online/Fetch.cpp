@@ -1,5 +1,7 @@
 #include "online/Fetch.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 
 namespace daz::online {
@@ -36,6 +38,12 @@ bool HasScheme(std::string_view url) {
 }
 
 }  // namespace
+
+DownloadKind WithCapOfAtLeast(DownloadKind kind, int mebibytes) {
+    if (mebibytes > 0)
+        kind.maxBytes = std::max(kind.maxBytes, static_cast<std::uint64_t>(mebibytes) * kMiB);
+    return kind;
+}
 
 std::string ResolveAddress(const std::string& base, const std::string& reference) {
     if (reference.empty() || HasScheme(reference))

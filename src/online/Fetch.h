@@ -24,6 +24,10 @@ inline constexpr DownloadKind kDatasetDownload{"the dataset", 64 * kMiB, kFetchL
 inline constexpr DownloadKind kProgramDownload{"the program package", 1024 * kMiB,
                                                std::chrono::minutes(30)};
 
+// `kind` with its size cap raised to `mebibytes` where that is more; a smaller, zero or negative
+// setting keeps the built-in cap, so a setting can never switch a limit off.
+DownloadKind WithCapOfAtLeast(DownloadKind kind, int mebibytes);
+
 // `reference` (a Location header) read against the address it came from: absolute addresses as
 // they are, "//host/..." with the request's scheme, "/path" on the request's host, and other
 // relative references beside the request's path.

@@ -245,6 +245,21 @@ TEST_F(DatasetUpdateTest, ARefusedUpdateOfAReadOnlyDatasetLeavesNothing) {
     EXPECT_EQ(left, std::vector<std::string>{"DAZ.DAT"});
 }
 
+// A setting may raise a download's cap but never lower it or switch it off.
+TEST(Fetch, ASettingRaisesACapButNeverLowersIt) {
+    const struct {
+        int mebibytes;
+        std::uint64_t cap;
+    } cases[] = {{-5, 64 * kMiB}, {0, 64 * kMiB},  {1, 64 * kMiB},
+                 {64, 64 * kMiB}, {65, 65 * kMiB}, {2147483647, 2147483647ull * kMiB}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mebibytes);
+        const DownloadKind kind = WithCapOfAtLeast(kDatasetDownload, c.mebibytes);
+        EXPECT_EQ(kind.maxBytes, c.cap);
+        EXPECT_EQ(kind.limit, kDatasetDownload.limit);
+    }
+}
+
 TEST(Fetch, RedirectsAreFollowedAndFailuresNamed) {
     FakeHttp http;
     http.replies["https://h/a"] = Answer(302, {}, "https://h/b");

@@ -34,6 +34,12 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
     setup.extractor = InstalledExtractor();
     setup.indexAddress =
         online::IndexAddress(settings_.UpdateIndex(), Environment(online::kIndexVariable.data()));
+    setup.indexDownload =
+        online::WithCapOfAtLeast(online::kIndexDownload, settings_.DownloadCapIndexMiB());
+    setup.datasetDownload =
+        online::WithCapOfAtLeast(online::kDatasetDownload, settings_.DownloadCapDatasetMiB());
+    setup.programDownload =
+        online::WithCapOfAtLeast(online::kProgramDownload, settings_.DownloadCapProgramMiB());
     service_ = std::make_unique<online::UpdateService>(
         online::UpdatePorts{http_, download_, report_, runner_, files_}, settings_, clock, setup);
     askYesNo = [](const QString& title, const QString& text) {
