@@ -1,5 +1,6 @@
 // "daz-cli batch": the whole catalogue (or the filtered part of it) rated, one row per product,
 // as CSV or JSON lines.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,13 +37,18 @@ CatalogueFilter FilterFrom(const Args& args) {
     return filter;
 }
 
+// Each thread has its own rater and stack; far more threads than cores only cost memory.
+constexpr int kMostJobs = 256;
+
 int JobsFrom(const Args& args) {
     const auto text = args.Value("--jobs");
     if (!text)
-        return HardwareJobs();
+        return std::min(HardwareJobs(), kMostJobs);
     const auto n = ParseWholeNumber(*text);
-    if (!n || *n < 1)
-        throw UsageError{"--jobs takes a whole number from 1, not \"" + *text + "\""};
+    if (!n || *n < 1 || *n > kMostJobs) {
+        throw UsageError{"--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) +
+                         ", not \"" + *text + "\""};
+    }
     return *n;
 }
 
@@ -135,7 +141,7 @@ std::vector<Command> CatalogueCommands() {
          "  --method                    which U value u_shown holds (default docl)\n"
          "  --nation --date             the building regulations the rows are judged by (default "
          "england, today)\n"
-         "  --jobs                      threads to rate on (default: every core)\n"
+         "  --jobs                      threads to rate on, 1 to 256 (default: every core)\n"
          "  --out                       the file; CSV for .csv, one JSON object per line for "
          ".jsonl.\n"
          "                              Written whole or not at all. Without it, CSV on standard "
