@@ -2,6 +2,7 @@
 // as CSV or JSON lines.
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "app/CatalogueExport.h"
@@ -87,33 +88,44 @@ int Batch(const Args& args, CliContext& ctx) {
         return true;
     };
 
-    if (!out) {
-        const CatalogueRun run = RunCatalogue(
-            plan, format, jobs,
-            [&](std::string_view text) {
-                ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
-                return static_cast<bool>(ctx.out);
-            },
-            progress);
+    // Each thread's stack and rater take memory: under a limit, the threads that could start do
+    // the work, but what they then need may still not be there.
+    try {
+        if (!out) {
+            const CatalogueRun run = RunCatalogue(
+                plan, format, jobs,
+                [&](std::string_view text) {
+                    ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                    return static_cast<bool>(ctx.out);
+                },
+                progress);
+            if (bar)
+                bar->Finish();
+            ctx.out.flush();
+            if (!run.finished || !ctx.out) {
+                ctx.err << "daz-cli: batch: standard output could not be written\n";
+                return kExitFindings;
+            }
+            return kExitOk;
+        }
+
+        const CatalogueFileResult result =
+            WriteCatalogueFile(Utf8ToPath(*out), plan, format, jobs, progress);
         if (bar)
             bar->Finish();
-        ctx.out.flush();
-        if (!run.finished || !ctx.out) {
-            ctx.err << "daz-cli: batch: standard output could not be written\n";
+        if (!result.written) {
+            ctx.err << "daz-cli: batch: nothing was written: " << result.error << "\n";
             return kExitFindings;
         }
         return kExitOk;
-    }
-
-    const CatalogueFileResult result =
-        WriteCatalogueFile(Utf8ToPath(*out), plan, format, jobs, progress);
-    if (bar)
-        bar->Finish();
-    if (!result.written) {
-        ctx.err << "daz-cli: batch: nothing was written: " << result.error << "\n";
+    } catch (const std::bad_alloc&) {
+        if (bar)
+            bar->Finish();
+        ctx.err << "daz-cli: batch: not enough memory to rate on " << jobs
+                << " threads (try fewer with --jobs): "
+                << (out ? "nothing was written" : "the output is incomplete") << "\n";
         return kExitFindings;
     }
-    return kExitOk;
 }
 
 }  // namespace
