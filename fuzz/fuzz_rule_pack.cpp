@@ -12,7 +12,7 @@
 namespace {
 
 // Packs are at most 1 MB; a few kilobytes reach every path of the reader.
-constexpr size_t kMostInput = 8192;
+constexpr size_t kMostInput = 4096;
 
 bool Valid(std::string_view text) {
     return daz::InvalidUtf8At(text) == std::string_view::npos;

@@ -12,7 +12,7 @@
 namespace {
 
 // The index is a few lines; a few kilobytes reach every path of the reader.
-constexpr size_t kMostInput = 8192;
+constexpr size_t kMostInput = 4096;
 
 bool Same(const daz::online::LookupResult& a, const daz::online::LookupResult& b) {
     return a.kind == b.kind && a.entry.address == b.entry.address &&
