@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const daz::LineList rows(glass.begin(),
                              glass.begin() + static_cast<long>(std::min<size_t>(glass.size(), 8)));
     daz::GlassGridCells(grid, rows, daz::ReadGlassRowInputs(rows));
-    daz::SortGlassLines(rows, 6, grid);
+    // The sort the user picked: every key of the glass grid, by one more byte of the input.
+    constexpr int kSortTags[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
+    daz::SortGlassLines(rows, kSortTags[ChoiceAt(bytes, 6).type % std::size(kSortTags)], grid);
 
     daz::RecordingCanvas canvas(381, 566);
     const daz::LabelState label =
