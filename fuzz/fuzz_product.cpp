@@ -33,14 +33,17 @@ daz::PrinterMargins MarginsFrom(const std::string& bytes) {
     return {values[0], values[1], values[2], values[3]};
 }
 
-// The products rated are chosen by the input's last bytes: each run rates two (the second after
-// the first, as a user changes the choice) instead of every type and system, so that many more
-// inputs are tried and the fuzzer reaches every type, system and option by changing those bytes.
+// What a run does is chosen by the input's last bytes: one product rated (half the time after
+// another, as a user changes the choice), its glass grid sorted by one key, and one of the
+// documents drawn, instead of every type and system and everything drawn. Each run is short, so
+// many more inputs are tried, and the fuzzer reaches every choice by changing those bytes.
 struct Choice {
     unsigned type = 0;
     unsigned system = 0;
     bool lastSection = false;
     bool foam = false;
+    bool changeFirst = false;  // rate another product first
+    unsigned drawing = 0;      // 0 the rating label, 1 the stationery label, 2 the report, 3 all
 };
 
 Choice ChoiceAt(const std::string& bytes, size_t fromEnd) {
@@ -49,7 +52,7 @@ Choice ChoiceAt(const std::string& bytes, size_t fromEnd) {
                    ? static_cast<unsigned char>(bytes[bytes.size() - 1 - fromEnd - k])
                    : 0u;
     };
-    return {at(0), at(1), (at(2) & 1) != 0, (at(2) & 2) != 0};
+    return {at(0), at(1), (at(2) & 1) != 0, (at(2) & 2) != 0, (at(2) & 4) != 0, (at(2) >> 3) & 3};
 }
 
 // Chooses the product in the model as the window would: its type, or nullptr when the type has no
@@ -89,8 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto types = model.types.items;
     if (types.empty())
         return 0;
-    Choose(model, types, ChoiceAt(bytes, 3));
-    const std::string* type = Choose(model, types, ChoiceAt(bytes, 0));
+    const Choice choice = ChoiceAt(bytes, 0);
+    if (choice.changeFirst)
+        Choose(model, types, ChoiceAt(bytes, 3));
+    const std::string* type = Choose(model, types, choice);
     if (!type)
         return 0;
 
@@ -103,17 +108,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int kSortTags[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
     daz::SortGlassLines(rows, kSortTags[ChoiceAt(bytes, 6).type % std::size(kSortTags)], grid);
 
-    daz::RecordingCanvas canvas(381, 566);
-    const daz::LabelState label =
-        daz::DrawRatingLabel(canvas, calc.Label().value_or(daz::LabelInputs{}),
-                             daz::RatingLabelContext{calc.State().doorsetRating,
-                                                     calc.State().solarGain, "M", "ABCDEFGHJK"});
-    daz::RecordingCanvas stationery(1748, 2480);
-    daz::DrawStationeryLabel(stationery,
-                             daz::PrintedLabelFrom(label, calc.State().solarGain, "Details"),
-                             margins, 1748, 2480);
-    daz::ReportRequest request(calc.State());
-    daz::RecordingCanvas page(630, 891);
-    daz::DrawReportPage(page, request, 630, 891);
+    if (choice.drawing != 2) {
+        daz::RecordingCanvas canvas(381, 566);
+        const daz::LabelState label = daz::DrawRatingLabel(
+            canvas, calc.Label().value_or(daz::LabelInputs{}),
+            daz::RatingLabelContext{calc.State().doorsetRating, calc.State().solarGain, "M",
+                                    "ABCDEFGHJK"});
+        if (choice.drawing == 1 || choice.drawing == 3) {
+            daz::RecordingCanvas stationery(1748, 2480);
+            daz::DrawStationeryLabel(
+                stationery, daz::PrintedLabelFrom(label, calc.State().solarGain, "Details"),
+                margins, 1748, 2480);
+        }
+    }
+    if (choice.drawing >= 2) {
+        daz::ReportRequest request(calc.State());
+        daz::RecordingCanvas page(630, 891);
+        daz::DrawReportPage(page, request, 630, 891);
+    }
     return 0;
 }
