@@ -14,3 +14,9 @@ if(DAZ_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(daz_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzzers learn from the coverage of the code they reach, so every library carries the
+# coverage hooks (without them only the fuzz target's own file guides the search), and is built
+# at -O1 so that a run takes well under a millisecond.
+if(DAZ_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(daz_options INTERFACE -fsanitize=fuzzer-no-link -O1)
+endif()

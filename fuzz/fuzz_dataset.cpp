@@ -8,7 +8,19 @@
 #include "dataset/DatasetCheck.h"
 #include "dataset/DatasetFile.h"
 
+namespace {
+
+// Every path of the reader shows on a few kilobytes; larger inputs only make each run slower
+// (their work grows with the number of lines and findings), so fewer inputs are tried.
+constexpr size_t kMostInput = 4096;
+// Findings of one kind are formatted alike: the first few cover the formatting.
+constexpr size_t kFindingsFormatted = 32;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > kMostInput)
+        return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     daz::ReadVersionBlockEarly(bytes);
     daz::SectionOrigins origins;
@@ -23,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d.Get<daz::DoorDataTable>();
     d.Get<daz::PanelTable>();
     d.Get<daz::SelTable>();
-    for (const auto& f : daz::CheckDataset(d, &origins))
-        daz::FormatFinding(f);
+    const auto findings = daz::CheckDataset(d, &origins);
+    for (size_t i = 0; i < findings.size() && i < kFindingsFormatted; ++i)
+        daz::FormatFinding(findings[i]);
     const auto plan = daz::PlanSave(d, daz::DateTime{2026, 1, 1, 12, 0, 0});
     if (daz::SaveFileBytes(d, plan) != daz::EncodeCp1252(daz::SaveFileText(d, plan))) {
         std::abort();  // the one-pass encoding must equal encoding the text

@@ -1,10 +1,12 @@
-// Any bytes as a dataset, then every offered type and system rated as the window would: the
-// lists, the lookup, the doorset path, the glass rows, the label and the report drawn on a
-// recording canvas. Outside data must never crash the calculation or the drawing.
+// Any bytes as a dataset, then offered products rated as the window would: the lists, the
+// lookup, the doorset path, the glass rows, the label and the report drawn on a recording
+// canvas. Outside data must never crash the calculation or the drawing.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "calc/Calculation.h"
 #include "calc/GlassRow.h"
@@ -19,6 +21,10 @@
 
 namespace {
 
+// A few systems with their frame data fit in a few kilobytes; larger inputs only make each run
+// slower, so fewer inputs are tried.
+constexpr size_t kMostInput = 4096;
+
 // Printer margins from the input's first 16 bytes: stored margins are outside data too.
 daz::PrinterMargins MarginsFrom(const std::string& bytes) {
     int values[4] = {30, 30, 30, 30};
@@ -27,9 +33,50 @@ daz::PrinterMargins MarginsFrom(const std::string& bytes) {
     return {values[0], values[1], values[2], values[3]};
 }
 
+// What a run does is chosen by the input's last bytes: one product rated (half the time after
+// another, as a user changes the choice), its glass grid sorted by one key, and one of the
+// documents drawn, instead of every type and system and everything drawn. Each run is short, so
+// many more inputs are tried, and the fuzzer reaches every choice by changing those bytes.
+struct Choice {
+    unsigned type = 0;
+    unsigned system = 0;
+    bool lastSection = false;
+    bool foam = false;
+    bool changeFirst = false;  // rate another product first
+    unsigned drawing = 0;      // 0 the rating label, 1 the stationery label, 2 the report, 3 all
+};
+
+Choice ChoiceAt(const std::string& bytes, size_t fromEnd) {
+    const auto at = [&](size_t k) -> unsigned {
+        return bytes.size() > fromEnd + k
+                   ? static_cast<unsigned char>(bytes[bytes.size() - 1 - fromEnd - k])
+                   : 0u;
+    };
+    return {at(0), at(1), (at(2) & 1) != 0, (at(2) & 2) != 0, (at(2) & 4) != 0, (at(2) >> 3) & 3};
+}
+
+// Chooses the product in the model as the window would: its type, or nullptr when the type has no
+// system to rate.
+const std::string* Choose(daz::ProductModel& model, const std::vector<std::string>& types,
+                          const Choice& c) {
+    const std::string& type = types[c.type % types.size()];
+    model.LoadTypes(type);
+    if (model.systems.items.empty())
+        return nullptr;
+    model.systems.SelectIndex(static_cast<int>(c.system % model.systems.items.size()));
+    model.SystemChange();
+    if (c.lastSection && !model.sections[0].items.empty())
+        model.SelectSection(0, model.sections[0].items.back());
+    model.withFoam = c.foam;
+    model.OptionsChange();
+    return &type;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > kMostInput)
+        return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const daz::PrinterMargins margins = MarginsFrom(bytes);
     const daz::Dataset dataset(daz::SplitSections(daz::SplitCp1252Lines(bytes)));
@@ -43,37 +90,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.SelectPanel(0);
     model.LoadTypes("");
     const auto types = model.types.items;
-    for (size_t t = 0; t < types.size() && t < 8; ++t) {
-        model.LoadTypes(types[t]);
-        for (int s = 0; s < static_cast<int>(model.systems.items.size()) && s < 3; ++s) {
-            model.systems.SelectIndex(s);
-            model.SystemChange();
-            if (!model.sections[0].items.empty())
-                model.SelectSection(0, model.sections[0].items.back());
-            model.withFoam = !model.withFoam;
-            model.OptionsChange();
+    if (types.empty())
+        return 0;
+    const Choice choice = ChoiceAt(bytes, 0);
+    if (choice.changeFirst)
+        Choose(model, types, ChoiceAt(bytes, 3));
+    const std::string* type = Choose(model, types, choice);
+    if (!type)
+        return 0;
 
-            daz::ApplyGlassRowEffects(calc.State());
-            daz::GlassGridContext grid{calc.State(), dataset, model.spacers.Text(), "", types[t]};
-            const daz::LineList rows(
-                glass.begin(),
-                glass.begin() + static_cast<long>(std::min<size_t>(glass.size(), 20)));
-            daz::GlassGridCells(grid, rows, daz::ReadGlassRowInputs(rows));
-            daz::SortGlassLines(rows, 6, grid);
+    daz::ApplyGlassRowEffects(calc.State());
+    daz::GlassGridContext grid{calc.State(), dataset, model.spacers.Text(), "", *type};
+    const daz::LineList rows(glass.begin(),
+                             glass.begin() + static_cast<long>(std::min<size_t>(glass.size(), 8)));
+    daz::GlassGridCells(grid, rows, daz::ReadGlassRowInputs(rows));
+    // The sort the user picked: every key of the glass grid, by one more byte of the input.
+    constexpr int kSortTags[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
+    daz::SortGlassLines(rows, kSortTags[ChoiceAt(bytes, 6).type % std::size(kSortTags)], grid);
 
-            daz::RecordingCanvas canvas(381, 566);
-            const daz::LabelState label = daz::DrawRatingLabel(
-                canvas, calc.Label().value_or(daz::LabelInputs{}),
-                daz::RatingLabelContext{calc.State().doorsetRating, calc.State().solarGain, "M",
-                                        "ABCDEFGHJK"});
+    if (choice.drawing != 2) {
+        daz::RecordingCanvas canvas(381, 566);
+        const daz::LabelState label = daz::DrawRatingLabel(
+            canvas, calc.Label().value_or(daz::LabelInputs{}),
+            daz::RatingLabelContext{calc.State().doorsetRating, calc.State().solarGain, "M",
+                                    "ABCDEFGHJK"});
+        if (choice.drawing == 1 || choice.drawing == 3) {
             daz::RecordingCanvas stationery(1748, 2480);
             daz::DrawStationeryLabel(
                 stationery, daz::PrintedLabelFrom(label, calc.State().solarGain, "Details"),
                 margins, 1748, 2480);
-            daz::ReportRequest request(calc.State());
-            daz::RecordingCanvas page(630, 891);
-            daz::DrawReportPage(page, request, 630, 891);
         }
+    }
+    if (choice.drawing >= 2) {
+        daz::ReportRequest request(calc.State());
+        daz::RecordingCanvas page(630, 891);
+        daz::DrawReportPage(page, request, 630, 891);
     }
     return 0;
 }

@@ -85,15 +85,25 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --preset asan -j "$jobs" | tee -a "$summary"
 
 echo "== Fuzzing, briefly"
+# Each target skips inputs above 4 KB (a few kilobytes reach every path), so the fuzzer makes
+# none larger. The count of inputs run shows whether the time was spent fuzzing.
 fuzz_seconds="${DAZ_FUZZ_SECONDS:-20}"
 for target in build/asan/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  corpus="fuzz/corpus/$(basename "$target")"
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="fuzz/corpus/$name"
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  "$target" -max_total_time="$fuzz_seconds" -max_len=65536 -rss_limit_mb=2048 \
-    -print_final_stats=0 "$work" 2>&1 | tail -n 2
-  rm -rf "$work"
+  log="$work.log"
+  if ! "$target" -max_total_time="$fuzz_seconds" -max_len=4096 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$work" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "$name: found a fault (above)" >&2
+    exit 1
+  fi
+  # libFuzzer ends with "Done N runs in T second(s)".
+  sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/'"$name"': \1 inputs in \2 s/p' "$log"
+  rm -rf "$work" "$log"
 done
 echo "fuzzing: 0 crashes"
 

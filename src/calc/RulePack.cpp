@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "calc/Compliance.h"
+#include "core/AtomicFile.h"
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "core/Utf8.h"
 #include "core/Utf8Path.h"
 
 namespace daz {
@@ -62,10 +62,27 @@ class PackReader {
                 ++next;
             text.remove_prefix(next);
             ++lineNumber;
+            // Text that is not UTF-8 (a name typed in a Windows code page) would reach reports and
+            // JSON as broken characters: the line is an error, and is read on with each bad byte
+            // replaced so that its nation and date still count.
+            if (const size_t bad = InvalidUtf8At(line); bad != std::string_view::npos) {
+                char byte[8];
+                std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
+                Error(lineNumber, std::string("byte ") + byte + " at column " +
+                                      std::to_string(bad + 1) +
+                                      " is not UTF-8 text; save the pack as UTF-8");
+                Line(lineNumber, TrimView(ToValidUtf8(line)));
+                continue;
+            }
             Line(lineNumber, TrimView(line));
         }
         Finish();
         RulePackRead result;
+        if (unlisted_ > 0) {
+            errors_.push_back({file_, 0,
+                               std::to_string(unlisted_) + " more error" +
+                                   (unlisted_ == 1 ? "" : "s") + " not listed"});
+        }
         result.errors = std::move(errors_);
         if (!nationUnreadable_)
             result.nation = nation_;
@@ -78,8 +95,13 @@ class PackReader {
     }
 
   private:
+    // A file that is not a pack at all would give an error on every line: the first few say
+    // what is wrong, the rest are only counted.
     void Error(int line, std::string message) {
-        errors_.push_back({file_, line, std::move(message)});
+        if (errors_.size() < kListedPackErrors)
+            errors_.push_back({file_, line, std::move(message)});
+        else
+            ++unlisted_;
     }
 
     void Line(int n, std::string_view line) {
@@ -220,6 +242,7 @@ class PackReader {
     std::string file_;
     RulePack pack_;
     std::vector<RulePackError> errors_;
+    size_t unlisted_ = 0;
     int section_ = -1;
     std::optional<Nation> nation_;
     bool nationUnreadable_ = false;
@@ -317,17 +340,20 @@ RulePackSet LoadRulePacks(const std::filesystem::path& folder) {
     for (const auto& path : files) {
         // Named with its folder ("rules/england-2022.rules"), as a user finds it.
         const std::string name = PathToUtf8(folder.filename() / path.filename());
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (in.is_open())
-            text << in.rdbuf();
-        if (!in.is_open() || in.bad()) {
-            const RulePackError error{name, 0, "cannot be read"};
+        // Only a regular file of a pack's size: a pipe would wait for ever, a device never end.
+        std::string why;
+        const auto text = ReadFileBytes(path, &why, nullptr, kMostRulePackBytes);
+        if (!text) {
+            // The reason without the path it starts with: the name says where.
+            const std::string prefix = PathToUtf8(path) + ": ";
+            if (why.compare(0, prefix.size(), prefix) == 0)
+                why.erase(0, prefix.size());
+            const RulePackError error{name, 0, why};
             set.errors.push_back(error);
             set.refused.push_back({std::nullopt, std::nullopt, error});
             continue;
         }
-        RulePackRead read = ReadRulePack(text.str(), name);
+        RulePackRead read = ReadRulePack(*text, name);
         set.errors.insert(set.errors.end(), read.errors.begin(), read.errors.end());
         if (!read.pack) {
             set.refused.push_back({read.nation, read.inForce, read.errors.front()});

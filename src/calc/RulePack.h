@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -74,9 +75,11 @@ struct RulePackError {
 //                                 rooflight; in it: u-max (W/m²K), u-source, band-min
 //                                 (A++ .. G), band-source, note
 // Every limit needs its source; id, name, nation and in-force are required; a key may appear
-// once per section. `file` names the text in the errors.
+// once per section; every line is UTF-8. `file` names the text in the errors. Only the first
+// kListedPackErrors errors are listed, then one more saying how many were left out.
 // A pack with errors still tells its nation and in-force date where their lines read cleanly,
 // so that the verdicts it would have given can be refused rather than left to an older pack.
+inline constexpr size_t kListedPackErrors = 20;
 struct RulePackRead {
     std::optional<RulePack> pack;
     std::vector<RulePackError> errors;
@@ -99,7 +102,10 @@ struct RefusedRulePack {
 };
 
 // Every "*.rules" file of a folder, in name order; a missing folder gives no packs and one error.
+// A pack is read only from a regular file of at most kMostRulePackBytes; anything else (a folder,
+// a pipe, a device, a larger file) is refused as a pack that cannot be read.
 // Two packs of the same nation and in-force date are both refused (which would be in force?).
+inline constexpr std::uintmax_t kMostRulePackBytes = 1 << 20;
 struct RulePackSet {
     std::vector<RulePack> packs;
     std::vector<RulePackError> errors;

@@ -1,6 +1,8 @@
 // "daz-cli batch": the whole catalogue (or the filtered part of it) rated, one row per product,
 // as CSV or JSON lines.
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "app/CatalogueExport.h"
@@ -36,13 +38,18 @@ CatalogueFilter FilterFrom(const Args& args) {
     return filter;
 }
 
+// Each thread has its own rater and stack; far more threads than cores only cost memory.
+constexpr int kMostJobs = 256;
+
 int JobsFrom(const Args& args) {
     const auto text = args.Value("--jobs");
     if (!text)
-        return HardwareJobs();
+        return std::min(HardwareJobs(), kMostJobs);
     const auto n = ParseWholeNumber(*text);
-    if (!n || *n < 1)
-        throw UsageError{"--jobs takes a whole number from 1, not \"" + *text + "\""};
+    if (!n || *n < 1 || *n > kMostJobs) {
+        throw UsageError{"--jobs takes a whole number from 1 to " + std::to_string(kMostJobs) +
+                         ", not \"" + *text + "\""};
+    }
     return *n;
 }
 
@@ -81,33 +88,44 @@ int Batch(const Args& args, CliContext& ctx) {
         return true;
     };
 
-    if (!out) {
-        const CatalogueRun run = RunCatalogue(
-            plan, format, jobs,
-            [&](std::string_view text) {
-                ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
-                return static_cast<bool>(ctx.out);
-            },
-            progress);
+    // Each thread's stack and rater take memory: under a limit, the threads that could start do
+    // the work, but what they then need may still not be there.
+    try {
+        if (!out) {
+            const CatalogueRun run = RunCatalogue(
+                plan, format, jobs,
+                [&](std::string_view text) {
+                    ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                    return static_cast<bool>(ctx.out);
+                },
+                progress);
+            if (bar)
+                bar->Finish();
+            ctx.out.flush();
+            if (!run.finished || !ctx.out) {
+                ctx.err << "daz-cli: batch: standard output could not be written\n";
+                return kExitFindings;
+            }
+            return kExitOk;
+        }
+
+        const CatalogueFileResult result =
+            WriteCatalogueFile(Utf8ToPath(*out), plan, format, jobs, progress);
         if (bar)
             bar->Finish();
-        ctx.out.flush();
-        if (!run.finished || !ctx.out) {
-            ctx.err << "daz-cli: batch: standard output could not be written\n";
+        if (!result.written) {
+            ctx.err << "daz-cli: batch: nothing was written: " << result.error << "\n";
             return kExitFindings;
         }
         return kExitOk;
-    }
-
-    const CatalogueFileResult result =
-        WriteCatalogueFile(Utf8ToPath(*out), plan, format, jobs, progress);
-    if (bar)
-        bar->Finish();
-    if (!result.written) {
-        ctx.err << "daz-cli: batch: nothing was written: " << result.error << "\n";
+    } catch (const std::bad_alloc&) {
+        if (bar)
+            bar->Finish();
+        ctx.err << "daz-cli: batch: not enough memory to rate on " << jobs
+                << " threads (try fewer with --jobs): "
+                << (out ? "nothing was written" : "the output is incomplete") << "\n";
         return kExitFindings;
     }
-    return kExitOk;
 }
 
 }  // namespace
@@ -135,7 +153,7 @@ std::vector<Command> CatalogueCommands() {
          "  --method                    which U value u_shown holds (default docl)\n"
          "  --nation --date             the building regulations the rows are judged by (default "
          "england, today)\n"
-         "  --jobs                      threads to rate on (default: every core)\n"
+         "  --jobs                      threads to rate on, 1 to 256 (default: every core)\n"
          "  --out                       the file; CSV for .csv, one JSON object per line for "
          ".jsonl.\n"
          "                              Written whole or not at all. Without it, CSV on standard "

@@ -3,9 +3,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Utf8.h"
+
 namespace daz::cli {
 
 std::string JsonWriter::Quote(std::string_view text) {
+    // JSON is UTF-8: a text from outside that is not (a file name, a hand-edited file) is written
+    // with U+FFFD for each bad byte rather than making the whole document unreadable.
+    std::string repaired;
+    if (InvalidUtf8At(text) != std::string_view::npos) {
+        repaired = ToValidUtf8(text);
+        text = repaired;
+    }
     std::string out = "\"";
     for (char c : text) {
         switch (c) {

@@ -1,5 +1,6 @@
 // A minimal JSON writer for the command line's machine-readable output. Numbers carry 17
-// significant digits so that they read back to the same double.
+// significant digits so that they read back to the same double; texts that are not valid UTF-8
+// are written with U+FFFD in place of each bad byte, so the output is always valid JSON.
 #pragma once
 
 #include <ostream>

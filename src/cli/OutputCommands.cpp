@@ -42,7 +42,10 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     if (!product)
         return std::nullopt;
     EnsureGuiApplication();
-    Drawing d{std::move(product), OpenUserSettings()};
+    std::string settingsProblem;
+    Drawing d{std::move(product), OpenUserSettings(&settingsProblem)};
+    if (!settingsProblem.empty())
+        ctx.err << "daz-cli: warning: " << settingsProblem << "\n";
     const Settings user(*d.userStore);
     Settings& form = d.product->form->settings();
     form.SetManufacturer(user.Manufacturer());

@@ -193,16 +193,20 @@ bool Write(const fs::path& path, const std::string& bytes, const FileStamp* expe
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* error,
-                                         FileStamp* stamp) {
+std::optional<std::string> WhyNotARegularFile(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (!fs::is_regular_file(status)) {
-        Fail(error,
-             PathToUtf8(path) + (fs::is_directory(status) ? ": is a folder, not a file"
-                                 : fs::exists(status)
-                                     ? ": is not a regular file (a pipe, a device or a socket)"
-                                     : ": no such file"));
+    if (fs::is_regular_file(status))
+        return std::nullopt;
+    return fs::is_directory(status) ? "is a folder, not a file"
+           : fs::exists(status)     ? "is not a regular file (a pipe, a device or a socket)"
+                                    : "no such file";
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* error, FileStamp* stamp,
+                                         std::uintmax_t maxBytes) {
+    if (const auto why = WhyNotARegularFile(path)) {
+        Fail(error, PathToUtf8(path) + ": " + *why);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -210,16 +214,26 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::string* erro
         Fail(error, PathToUtf8(path) + ": cannot open for reading: " + std::strerror(errno));
         return std::nullopt;
     }
+    const auto tooLarge = [&] {
+        Fail(error, PathToUtf8(path) + ": is larger than " + std::to_string(maxBytes) +
+                        " bytes, the most this file may hold");
+        return std::nullopt;
+    };
     // One read of the size the file has now; the size is only a hint (the file may change under
-    // us), so whatever follows is read in blocks.
+    // us), so whatever follows is read in blocks, and the limit is kept on what is read.
+    std::error_code ec;
     std::string bytes;
     const auto size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes)
+        return tooLarge();
     bytes.resize(ec ? 0 : static_cast<size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
     char block[1 << 16];
     while (in && (in.read(block, sizeof block) || in.gcount() > 0)) {
         bytes.append(block, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > maxBytes)
+            return tooLarge();
     }
     if (in.bad()) {
         Fail(error, PathToUtf8(path) + ": read error");

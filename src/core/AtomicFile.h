@@ -13,10 +13,17 @@
 
 namespace daz {
 
-// The file's bytes, or nullopt when it does not exist or cannot be read (error text in *error).
-// With `stamp`, also what the file was when read, for WriteFileIfUnchanged.
+// Why `path` is not a file whose bytes can be read: nothing for a regular file (links followed),
+// else "no such file", "is a folder, not a file" or "is not a regular file (a pipe, a device or a
+// socket)". Reading a pipe or a device would wait for ever or never end, so only files are read.
+std::optional<std::string> WhyNotARegularFile(const std::filesystem::path& path);
+
+// The file's bytes, or nullopt when it does not exist, is not a regular file, cannot be read or
+// holds more than `maxBytes` (error text in *error, "<path>: why"). With `stamp`, also what the
+// file was when read, for WriteFileIfUnchanged.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         std::string* error = nullptr, FileStamp* stamp = nullptr);
+                                         std::string* error = nullptr, FileStamp* stamp = nullptr,
+                                         std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // Writes `bytes` to `path` through a temporary file and a rename. False with *error naming the
 // file when any step fails or the write is refused; the target is then untouched and the

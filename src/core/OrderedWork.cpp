@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,17 +25,24 @@ struct Slot {
 
 }  // namespace
 
-bool RunOrdered(uint64_t count, int jobs, const MakeItem& make, const TakeItem& take) {
-    if (jobs <= 1) {
-        std::string out;
-        for (uint64_t item = 0; item < count; ++item) {
-            out.clear();
-            make(0, item, out);
-            if (!take(item, out))
-                return false;
-        }
-        return true;
+namespace {
+
+bool RunOnCallingThread(uint64_t count, const MakeItem& make, const TakeItem& take) {
+    std::string out;
+    for (uint64_t item = 0; item < count; ++item) {
+        out.clear();
+        make(0, item, out);
+        if (!take(item, out))
+            return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool RunOrdered(uint64_t count, int jobs, const MakeItem& make, const TakeItem& take) {
+    if (jobs <= 1)
+        return RunOnCallingThread(count, make, take);
 
     const uint64_t window = static_cast<uint64_t>(jobs) * 4;
     std::vector<Slot> slots(window);
@@ -75,10 +84,20 @@ bool RunOrdered(uint64_t count, int jobs, const MakeItem& make, const TakeItem& 
         }
     };
 
+    // The system may refuse a thread (a limit on memory or on processes): the work goes on with
+    // the threads that started, or on the calling thread alone when none did.
     std::vector<std::thread> threads;
     threads.reserve(static_cast<size_t>(jobs));
-    for (int w = 0; w < jobs; ++w)
-        threads.emplace_back(work, w);
+    try {
+        for (int w = 0; w < jobs; ++w)
+            threads.emplace_back(work, w);
+    } catch (const std::system_error&) {
+        if (threads.empty())
+            return RunOnCallingThread(count, make, take);
+    } catch (const std::bad_alloc&) {
+        if (threads.empty())
+            return RunOnCallingThread(count, make, take);
+    }
 
     bool finished = true;
     std::string result;

@@ -14,8 +14,9 @@ using MakeItem = std::function<void(int worker, uint64_t item, std::string& out)
 // Takes the result of `item`, in item order; false stops the work (no further item is taken).
 using TakeItem = std::function<bool(uint64_t item, std::string& result)>;
 
-// Runs items 0 .. count-1 on `jobs` threads (the calling thread alone for 1). Returns false when
-// `take` stopped it. An exception thrown by `make` stops the work and is thrown again here.
+// Runs items 0 .. count-1 on `jobs` threads (the calling thread alone for 1); on fewer when the
+// system refuses to start more, on the calling thread alone when it starts none. Returns false
+// when `take` stopped it. An exception thrown by `make` stops the work and is thrown again here.
 bool RunOrdered(uint64_t count, int jobs, const MakeItem& make, const TakeItem& take);
 
 // The number of threads the machine runs at once (at least 1).

@@ -223,11 +223,11 @@ GlassSpecChanges GlassSpecForm::Cancel() {
 // --- Test report ---------------------------------------------------------------------------
 
 GlassSpecChanges GlassSpecForm::ButtonRefreshClick() {
-    // An empty reference names no report, even if the folder happens to hold a ".pdf".
+    // An empty reference names no report, even if the folder happens to hold a ".pdf"; one that
+    // is not a plain name names nothing in the folder.
     std::error_code ec;
-    const bool present =
-        !ReportStem(EditReport).empty() &&
-        std::filesystem::is_regular_file(ReportFile(ReportFolder(), EditReport), ec);
+    const auto file = ReportFile(ReportFolder(), EditReport);
+    const bool present = file && std::filesystem::is_regular_file(*file, ec);
     ButtonOpen.visible = present;
     ButtonValidate.visible = present;
     ButtonInvalid.visible = present;
@@ -262,7 +262,16 @@ GlassSpecChanges GlassSpecForm::ButtonAddClick() {
 }
 
 GlassSpecChanges GlassSpecForm::ButtonOpenClick() {
-    const std::filesystem::path file = ReportFile(ReportFolder(), EditReport);
+    const auto found = ReportFile(ReportFolder(), EditReport);
+    if (!found) {
+        ui_.ShowMessage("Error",
+                        "The test report reference \"" + EditReport +
+                            "\" does not name a file in the glass folder " +
+                            PathToUtf8(ReportFolder()),
+                        GlassSpecUi::Buttons::Ok);
+        return ButtonRefreshClick();
+    }
+    const std::filesystem::path& file = *found;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         ui_.ShowMessage("Error", std::string(kReportMissing) + PathToUtf8(file),
@@ -279,7 +288,7 @@ GlassSpecChanges GlassSpecForm::ButtonOpenClick() {
 
 GlassSpecChanges GlassSpecForm::ButtonValidateClick(bool valid) {
     // The buttons show only while the report file exists; a status needs a report.
-    if (ReportStem(EditReport).empty())
+    if (!ReportFile(ReportFolder(), EditReport))
         return {};
     EditReport = WithReportStatus(EditReport, valid, clock_.Now());
     GlassSpecChanges changes = ButtonRefreshClick();

@@ -31,7 +31,7 @@ AttachedReport AttachReport(const fs::path& pdf, const fs::path& glassFolder,
     for (int number = 1; number <= kLastReportNumber && stem.empty(); ++number) {
         std::string candidate = ReportStemFor(today, number);
         // A name whose state cannot be read counts as taken, so nothing is ever overwritten.
-        const fs::file_status status = fs::symlink_status(ReportFile(glassFolder, candidate), ec);
+        const fs::file_status status = fs::symlink_status(*ReportFile(glassFolder, candidate), ec);
         if (status.type() == fs::file_type::not_found)
             stem = std::move(candidate);
     }
@@ -44,7 +44,7 @@ AttachedReport AttachReport(const fs::path& pdf, const fs::path& glassFolder,
     const auto bytes = ReadFileBytes(pdf, &error);
     if (!bytes)
         return Failed(error);
-    if (!WriteFileAtomically(ReportFile(glassFolder, stem), *bytes, &error))
+    if (!WriteFileAtomically(*ReportFile(glassFolder, stem), *bytes, &error))
         return Failed(error);
     return AttachedReport{stem, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "core/FormatFloat.h"
 #include "core/Utf8Path.h"
+#include "dataset/Pictures.h"
 
 namespace daz {
 
@@ -28,10 +29,15 @@ std::string_view ReportStem(std::string_view reference) {
     return reference.substr(0, reference.find('['));
 }
 
-std::filesystem::path ReportFile(const std::filesystem::path& glassFolder,
-                                 std::string_view reference) {
+std::optional<std::filesystem::path> ReportFile(const std::filesystem::path& glassFolder,
+                                                std::string_view reference) {
     std::string name(ReportStem(reference));
+    if (name.empty())
+        return std::nullopt;
     name += ".pdf";
+    // The same rule as for picture names: only an entry of the folder itself.
+    if (!IsPlainFileName(name))
+        return std::nullopt;
     return glassFolder / Utf8ToPath(name);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ namespace daz {
 // The reference up to its first "[".
 std::string_view ReportStem(std::string_view reference);
 
-// The glass folder + stem + ".pdf".
-std::filesystem::path ReportFile(const std::filesystem::path& glassFolder,
-                                 std::string_view reference);
+// The glass folder + stem + ".pdf"; nothing for an empty stem or one that is not a plain file
+// name ("../x", "C:\\x", "/x"), so that a reference from a glass file never reaches a file
+// outside the glass folder.
+std::optional<std::filesystem::path> ReportFile(const std::filesystem::path& glassFolder,
+                                                std::string_view reference);
 
 // The stem for report `number` (1..9999) attached on `day`: "20240202-0001".
 std::string ReportStemFor(const DateTime& day, int number);

@@ -174,7 +174,10 @@ int main(int argc, char** argv) {
 
     // A screenshot never touches the user's own last selection: it runs on fresh settings that
     // only borrow the manufacturer's details.
-    auto userStore = daz::OpenUserSettings();
+    std::string settingsProblem;
+    auto userStore = daz::OpenUserSettings(&settingsProblem);
+    if (!settingsProblem.empty())
+        std::cerr << "daz: warning: " << settingsProblem << "\n";
     daz::MemorySettingsStore freshStore;
     daz::SettingsStore& store = screenshot.isEmpty() ? *userStore : freshStore;
     if (!screenshot.isEmpty()) {

@@ -5,7 +5,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/MemorySettingsStore.h"
 #include "app/SettingsInteger.h"
+#include "core/AtomicFile.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 
@@ -79,11 +85,25 @@ void QtSettingsStore::WriteInteger(std::string_view name, int value) {
     WriteText(name, EncodeSettingsInteger(value));
 }
 
-std::unique_ptr<SettingsStore> OpenUserSettings() {
+std::unique_ptr<SettingsStore> OpenUserSettings(std::string* problem) {
     const QString iniPath = qEnvironmentVariable("DAZ_SETTINGS_FILE");
-    if (!iniPath.isEmpty())
-        return std::make_unique<QtSettingsStore>(iniPath);
-    return std::make_unique<QtSettingsStore>();
+    if (iniPath.isEmpty())
+        return std::make_unique<QtSettingsStore>();
+    // QSettings reads whatever the path names: a pipe would hold the program up for ever, and a
+    // folder would quietly lose every setting. Only a file, or nothing yet, is handed to it.
+    const std::filesystem::path path = Utf8ToPath(iniPath.toStdString());
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status)) {
+        if (const auto why = WhyNotARegularFile(path)) {
+            if (problem) {
+                *problem = "DAZ_SETTINGS_FILE names " + PathToUtf8(path) + ", which " + *why +
+                           ": the settings are neither read nor saved in this run";
+            }
+            return std::make_unique<MemorySettingsStore>();
+        }
+    }
+    return std::make_unique<QtSettingsStore>(iniPath);
 }
 
 }  // namespace daz

@@ -34,7 +34,9 @@ class QtSettingsStore final : public SettingsStore {
 };
 
 // The store the program uses: the INI file named by the environment variable DAZ_SETTINGS_FILE
-// when it is set and not empty, otherwise the user's native store.
-std::unique_ptr<SettingsStore> OpenUserSettings();
+// when it is set and not empty, otherwise the user's native store. When the variable names
+// something that is not a file (a folder, a pipe, a device), an empty store in memory, with
+// *problem saying what is wrong, for the caller to show.
+std::unique_ptr<SettingsStore> OpenUserSettings(std::string* problem = nullptr);
 
 }  // namespace daz

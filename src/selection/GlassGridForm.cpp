@@ -10,6 +10,7 @@
 #include "core/FormatFloat.h"
 #include "core/Text.h"
 #include "core/Utf8Path.h"
+#include "dataset/Pictures.h"
 
 namespace daz {
 
@@ -21,7 +22,9 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        names.insert(ToUpperAscii(PathToUtf8(it->path().filename())));
+        std::error_code entryError;
+        if (it->is_regular_file(entryError))
+            names.insert(ToUpperAscii(PathToUtf8(it->path().filename())));
     }
     return names;
 }
@@ -184,11 +187,15 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         const std::string& line = memoGlass[i];
         GlassRowLook& look = looks[i];
         look.invalid = GlassInvalid(line, userGlass);
+        // As the glass dialog finds the report: an empty stem, or one that is not a plain file
+        // name, names no report whatever the folder holds.
         const std::string report = FieldAt(line, 5);
-        const std::string file = ToUpperAscii(report.substr(0, report.find('['))) + ".PDF";
-        look.icon = look.invalid        ? ReportIcon::Invalid
-                    : files.count(file) ? ReportIcon::Pdf
-                                        : ReportIcon::Warning;
+        const std::string stem = report.substr(0, report.find('['));
+        const std::string file = ToUpperAscii(stem) + ".PDF";
+        const bool found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
+        look.icon = look.invalid ? ReportIcon::Invalid
+                    : found      ? ReportIcon::Pdf
+                                 : ReportIcon::Warning;
     }
     Group();
 }

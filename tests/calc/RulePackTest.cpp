@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "../support/TempFolder.h"
 #include "calc/Compliance.h"
@@ -241,6 +247,36 @@ TEST(ReadRulePack, ABrokenPackKeepsTheNationAndDateItCanRead) {
     }
 }
 
+// A Latin-1 byte (a name typed in a Windows code page) refuses the pack with its line and
+// column; the nation and date still read, and no error text carries the broken byte.
+TEST(ReadRulePack, TextThatIsNotUtf8IsAnErrorOnItsLine) {
+    const RulePackRead read = ReadRulePack(
+        "id = x\nname = Caf\xE9 rules\nnation = wales\nin-force = 2022-11-23\nnote \xE9\n",
+        "p.rules");
+    EXPECT_FALSE(read.pack.has_value());
+    ASSERT_EQ(read.errors.size(), 3u);
+    EXPECT_EQ(read.errors[0].Text(),
+              "p.rules:2: byte 0xE9 at column 11 is not UTF-8 text; save the pack as UTF-8");
+    EXPECT_EQ(read.errors[1].line, 5);
+    EXPECT_EQ(read.errors[2].Text(),
+              "p.rules:5: expected a key, an equals sign and a value, a [section] or a # comment: "
+              "\"note \xEF\xBF\xBD\"");
+    EXPECT_EQ(read.nation, Nation::Wales);
+    EXPECT_EQ(read.inForce, 20221123);
+}
+
+// Garbage gives an error on nearly every line: the first ones are listed, then how many more.
+TEST(ReadRulePack, ErrorsPastTheFirstFewAreCounted) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "garbage\n";
+    const RulePackRead read = ReadRulePack(text, "p.rules");
+    ASSERT_EQ(read.errors.size(), kListedPackErrors + 1);
+    EXPECT_EQ(read.errors[kListedPackErrors - 1].line, static_cast<int>(kListedPackErrors));
+    // 1000 lines and four missing keys, less the 20 listed.
+    EXPECT_EQ(read.errors.back().Text(), "p.rules: 984 more errors not listed");
+}
+
 class RuleFolder : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -333,6 +369,44 @@ TEST_F(RuleFolder, TwoPacksInForceOnOneDayAreBothRefused) {
         }
         EXPECT_EQ(Rule(set, Nation::England, 20220614), "england-2014");
         EXPECT_EQ(Rule(set, Nation::England, 20220615).rfind("refused: rules/", 0), 0u);
+    }
+}
+
+// What is not a regular file of a pack's size is never read (a pipe would wait for ever, a device
+// never end) and is refused like a broken pack: every nation, every date, saying what it is.
+TEST_F(RuleFolder, OnlyRegularFilesOfAPacksSizeAreRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"folder.rules", [](const auto& p) { std::filesystem::create_directory(p); },
+         "is a folder, not a file"},
+        {"large.rules",
+         [](const auto& p) {
+             std::ofstream(p, std::ios::binary)
+                 << Pack("big", "wales", "2022-11-23")
+                 << std::string(static_cast<size_t>(kMostRulePackBytes), '#');
+         },
+         "is larger than 1048576 bytes"},
+#ifndef _WIN32
+        {"pipe.rules", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "is not a regular file (a pipe, a device or a socket)"},
+        {"zero.rules", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is not a regular file (a pipe, a device or a socket)"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir.path() / "rules" / c.name;
+        c.make(path);
+        const RulePackSet set = Load();
+        ASSERT_EQ(set.errors.size(), 1u);
+        EXPECT_EQ(set.errors[0].Text().rfind("rules/" + std::string(c.name) + ": " + c.why, 0), 0u)
+            << set.errors[0].Text();
+        EXPECT_EQ(Rule(set, Nation::Scotland, 20000101).rfind("refused: rules/", 0), 0u);
+        std::filesystem::remove_all(path);
     }
 }
 

@@ -285,6 +285,27 @@ TEST(BatchCommand, AnUnwritableFileIsRefusedAndNothingIsLeft) {
     EXPECT_NE(run.err.find(".csv or .jsonl"), std::string::npos);
 }
 
+// Thousands of threads would each take a rater and a stack for no gain: --jobs has a ceiling, and
+// asking past it writes nothing.
+TEST(BatchCommand, JobsPastTheCeilingAreRefusedAndNothingIsWritten) {
+    TempFolder temp;
+    const auto out = temp.path() / "catalogue.csv";
+    for (const char* jobs : {"0", "257", "10000"}) {
+        const auto run = RunCommand({"batch", "--data-dir", kSample, "--system", "Halcyon 60",
+                                     "--jobs", jobs, "--out", out.string()});
+        EXPECT_EQ(run.status, 2) << jobs;
+        EXPECT_NE(run.err.find("--jobs takes a whole number from 1 to 256, not \"" +
+                               std::string(jobs) + "\""),
+                  std::string::npos)
+            << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+    }
+    const auto run = RunCommand({"batch", "--data-dir", kSample, "--system", "Halcyon 60", "--jobs",
+                                 "256", "--out", out.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_GT(Lines(temp.Read("catalogue.csv")).size(), 1u);
+}
+
 TEST(BatchCommand, ACancelledExportLeavesTheOldFileAndNoTemporaryFile) {
     TempFolder temp;
     temp.Write("catalogue.csv", "old\n");

@@ -92,6 +92,9 @@ TEST(Json, EscapesAndRoundTripsNumbers) {
               "{\"a\\\"b\":\"x\\\\y\\n\\u0001\",\"n\":0.10000000000000001,"
               "\"list\":[1,false,null]}\n");
     EXPECT_EQ(cli::JsonWriter::FormatNumber(1.0 / 0.0), "null");
+    // Text that is not UTF-8 (a Latin-1 byte, a sequence cut short) never reaches the output.
+    EXPECT_EQ(cli::JsonWriter::Quote("Caf\xE9 \xE2\x82 \xC2\xB2"),
+              "\"Caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xC2\xB2\"");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CliRunner.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
+#include "core/Utf8.h"
 #include "support/TempFolder.h"
 
 namespace daz {
@@ -218,6 +219,7 @@ TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
     const std::string strayAt = "\n[window]\n";
     const std::string stray = replaced(strayAt, "\n[window]\nband-min B\n");
     const std::string comma = replaced("\nu-max = 1.4\n", "\nu-max = 1,4\n");
+    const std::string latin1 = replaced("\nname = Approved", "\nname = Caf\xE9 Approved");
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;  // beside england-2014.rules
@@ -256,6 +258,19 @@ TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
          "",
          rules + ":" + std::to_string(lineOf(comma, "u-max = 1,4")) +
              ": u-max \"1,4\" is not a U value in W/m2K (for example 1.4)"},
+        {"a Latin-1 byte in its name",
+         {{"england-2022.rules", latin1}},
+         "2025-01-01",
+         "",
+         rules + ":" + std::to_string(lineOf(latin1, "name = Caf")) +
+             ": byte 0xE9 at column 11 is not UTF-8 text; save the pack as UTF-8"},
+        {"a broken pack whose file name is not UTF-8",
+         {{"england-2022.rules", pack}, {"local-\xE9.rules", stray}},
+         "2025-01-01",
+         "",
+         "rules/local-\xE9.rules:" + std::to_string(lineOf(stray, "band-min B\n")) +
+             ": expected a key, an equals sign and a value, a [section] or a # comment: \"band-min "
+             "B\""},
         {"no id",
          {{"england-2022.rules", replaced("id = england-2022\n", "")}},
          "2025-01-01",
@@ -291,6 +306,7 @@ TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
         rate.insert(rate.end(), product.begin(), product.end());
         const auto run = RunCommand(rate);
         ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(InvalidUtf8At(run.out), std::string::npos) << run.out;
         if (c.reason.empty()) {
             EXPECT_TRUE(Has(run.out, "\"rule\":\"" + c.rule + "\"")) << run.out;
             EXPECT_TRUE(Has(run.out, c.rule == "england-2022" ? "\"verdict\":\"fail\""
@@ -300,7 +316,7 @@ TEST(RateCommand, BrokenNewestPackIsNotJudgedNeverTheOlderPacksVerdict) {
             EXPECT_TRUE(Has(run.out,
                             "\"rule\":null,\"kind\":\"window\",\"verdict\":\"not-judged\","
                             "\"reason\":\"" +
-                                JsonEscaped(c.reason) + "\""))
+                                JsonEscaped(ToValidUtf8(c.reason)) + "\""))
                 << run.out;
             EXPECT_TRUE(Has(run.err, "daz-cli: warning: " + c.reason + "\n")) << run.err;
         }

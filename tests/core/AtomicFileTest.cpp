@@ -123,6 +123,22 @@ TEST_F(AtomicFileTest, ReadingWhatIsNotAFileSaysWhatItIs) {
 #endif
 }
 
+// A file larger than the caller allows is refused, whether its size shows beforehand or (a device
+// that never ends, reached through a link) it is not a file at all.
+TEST_F(AtomicFileTest, ReadingStopsAtTheSizeLimit) {
+    Put(dir_ / "small.rules", "1234");
+    Put(dir_ / "large.rules", std::string(5000, 'x'));
+    std::string error;
+    EXPECT_EQ(ReadFileBytes(dir_ / "small.rules", &error, nullptr, 4).value_or("?"), "1234");
+    EXPECT_FALSE(ReadFileBytes(dir_ / "large.rules", &error, nullptr, 4096));
+    EXPECT_NE(error.find("large.rules: is larger than 4096 bytes"), std::string::npos) << error;
+#ifndef _WIN32
+    fs::create_symlink("/dev/zero", dir_ / "zero.rules");
+    EXPECT_FALSE(ReadFileBytes(dir_ / "zero.rules", &error, nullptr, 4096));
+    EXPECT_NE(error.find("zero.rules: is not a regular file"), std::string::npos) << error;
+#endif
+}
+
 // Where a killed write left its temporary file, the next write of the same file removes it; the
 // names tell them apart from anything else in the folder.
 TEST_F(AtomicFileTest, LeftoversOfKilledWritesGoAtTheNextWrite) {

@@ -183,6 +183,34 @@ TEST_F(GlassReportTest, OpeningTheReportOrSayingItIsGone) {
     EXPECT_FALSE(form.LabelValid.visible);
 }
 
+// A reference from a glass file that is not a plain name ("../x", an absolute path) names no
+// report, even where a PDF lies at the place it points to: nothing outside the glass folder is
+// tested, opened or marked.
+TEST_F(GlassReportTest, AReferenceOutsideTheGlassFolderNamesNoReport) {
+    dir.Write("outside.pdf", std::string(kFixturePdf));
+    dir.Write("Glass/inside.pdf", std::string(kFixturePdf));
+    for (const std::string& reference :
+         std::vector<std::string>{"../outside", "..\\outside", PathToUtf8(dir.path() / "outside"),
+                                  "sub/../../outside[+20240305]"}) {
+        SCOPED_TRACE(reference);
+        EXPECT_FALSE(ReportFile(Glass(), reference).has_value());
+        ui.messages.clear();
+        form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", reference}, true);
+        EXPECT_TRUE(form.ButtonAdd.visible);
+        EXPECT_FALSE(form.ButtonOpen.visible);
+        form.ButtonOpenClick();
+        EXPECT_TRUE(ui.opened.empty());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find("does not name a file in the glass folder"),
+                  std::string::npos)
+            << ui.messages[0];
+        form.ButtonValidateClick(true);
+        EXPECT_EQ(form.EditReport, reference);
+    }
+    form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", "inside"}, true);
+    EXPECT_TRUE(form.ButtonOpen.visible);
+}
+
 TEST_F(GlassReportTest, ValidateAndInvalidateMarkTheReportOfToday) {
     form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", ""}, true);
     form.ButtonAddClick();
@@ -228,6 +256,7 @@ TEST(ReportReference, TextsOfOddReferences) {
         EXPECT_EQ(ReportStatusText(c.reference), c.status) << c.reference;
     }
     EXPECT_EQ(ReportFile("G", "20240202-0001[+20240305]"), fs::path("G") / "20240202-0001.pdf");
+    EXPECT_FALSE(ReportFile("G", "[+20240305]").has_value());
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace daz {
 namespace {
@@ -175,6 +180,39 @@ TEST_F(QtSettingsStoreTest, SettingsFileVariableChoosesTheIniFile) {
     }
     ASSERT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(QtSettingsStore(chosen).ReadText("LastType", ""), "Top Swing");
+}
+
+// A variable naming a folder or a pipe is not handed to QSettings (a pipe would hold the program
+// up for ever): the run gets an empty store in memory and a message saying what is wrong.
+TEST_F(QtSettingsStoreTest, SettingsFileVariableNamingWhatIsNotAFileIsRefused) {
+    struct Case {
+        QString path;
+        const char* says;
+    };
+    std::vector<Case> cases;
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+    cases.push_back({dir_.filePath("folder.ini"), ", which is a folder, not a file: "});
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir_.filePath("pipe.ini")).constData(), 0600), 0);
+    cases.push_back({dir_.filePath("pipe.ini"), ", which is not a regular file (a pipe"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ScopedEnv env("DAZ_SETTINGS_FILE", QFile::encodeName(c.path));
+        std::string problem;
+        const auto store = OpenUserSettings(&problem);
+        EXPECT_EQ(problem.rfind("DAZ_SETTINGS_FILE names " + c.path.toStdString() + c.says, 0), 0u)
+            << problem;
+        EXPECT_NE(problem.find("neither read nor saved"), std::string::npos) << problem;
+        store->WriteText("LastType", "Patio");
+        EXPECT_EQ(store->ReadText("LastType", ""), "Patio");
+    }
+    // A file that is not there yet is fine: it is made on the first write.
+    const ScopedEnv env("DAZ_SETTINGS_FILE", QFile::encodeName(dir_.filePath("new.ini")));
+    std::string problem;
+    OpenUserSettings(&problem)->WriteText("LastType", "Patio");
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(QFile::exists(dir_.filePath("new.ini")));
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

@@ -87,6 +87,26 @@ TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
     EXPECT_FALSE(form.looks[0].groupStart);  // no groups out of centre-pane order
 }
 
+// Only a regular file named by a plain, non-empty stem is a report, as the glass dialog finds it:
+// not a folder named like one, nor a ".pdf" for a glass without a reference.
+TEST_F(GlassGridFormTest, OnlyAFileNamedByTheReferenceIsItsReport) {
+    std::filesystem::create_directories(dir.path() / "Glass" / "R1.pdf");
+    dir.Write("Glass/.pdf", "%PDF");
+    datasetGlass[0] = "4/16/4 Wide,Acme,1.2,0.6,,R1";
+    datasetGlass[3] = "4/12/4 Slim,Other,1.1,0.6,";
+    datasetGlass[4] = "4/16/4 Odd,Other,1.24,0.6,,../Glass/R2";
+    auto ctx = Context();
+    ShowAllGlass(ctx);
+    ASSERT_EQ(form.memoGlass.size(), 5u);
+    for (size_t row = 0; row < form.memoGlass.size(); ++row) {
+        const bool r2 = form.memoGlass[row].find(",R2") != std::string::npos;
+        if (!form.looks[row].invalid) {
+            EXPECT_EQ(form.looks[row].icon, r2 ? ReportIcon::Pdf : ReportIcon::Warning)
+                << form.memoGlass[row];
+        }
+    }
+}
+
 // After header clicks each row shows what working it out afresh for its line gives, and a list
 // changed in between is sorted by its new lines.
 TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
