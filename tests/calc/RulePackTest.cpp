@@ -403,7 +403,9 @@ TEST_F(RuleFolder, OnlyRegularFilesOfAPacksSizeAreRead) {
         c.make(path);
         const RulePackSet set = Load();
         ASSERT_EQ(set.errors.size(), 1u);
-        EXPECT_EQ(set.errors[0].Text().rfind("rules/" + std::string(c.name) + ": " + c.why, 0), 0u)
+        EXPECT_EQ(
+            Slashed(set.errors[0].Text()).rfind("rules/" + std::string(c.name) + ": " + c.why, 0),
+            0u)
             << set.errors[0].Text();
         EXPECT_EQ(Rule(set, Nation::Scotland, 20000101).rfind("refused: rules/", 0), 0u);
         std::filesystem::remove_all(path);
