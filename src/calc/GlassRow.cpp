@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "calc/NotRated.h"
 #include "calc/Rating.h"
@@ -59,26 +60,32 @@ std::string PsiText(double psi) {
 }
 
 // Texts by the exact bits of the value they were formatted from, so a kept text is always the
-// one the formatter gives. Open addressing over a fixed table; once it is three quarters full,
-// new values are formatted without being kept.
+// one the formatter gives. Open addressing over a table that starts small and doubles when three
+// quarters full, up to a fixed size; once that is three quarters full, new values are formatted
+// without being kept. Starting small keeps a rater cheap to make for a few rows.
 class TextMemo {
   public:
     // The text of `value`: a kept one, or `format(value)` in `scratch` (and kept from then on).
     std::string_view Text(double value, std::string (*format)(double), std::string& scratch) {
         const auto bits = std::bit_cast<std::uint64_t>(value);
-        std::size_t i = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits);
-        while (slots_[i].size != 0) {
-            if (slots_[i].bits == bits)
-                return {slots_[i].text.data(), slots_[i].size};
-            i = (i + 1) % kSlots;
-        }
+        if (slots_.empty())
+            slots_.resize(kFirstSlots);
+        std::size_t i = Find(bits);
+        if (slots_[i].size != 0)
+            return {slots_[i].text.data(), slots_[i].size};
         scratch = format(value);
-        if (used_ < kSlots / 4 * 3 && !scratch.empty() && scratch.size() <= slots_[i].text.size()) {
-            slots_[i].bits = bits;
-            slots_[i].size = static_cast<std::uint8_t>(scratch.size());
-            scratch.copy(slots_[i].text.data(), scratch.size());
-            ++used_;
+        if (scratch.empty() || scratch.size() > slots_[i].text.size())
+            return scratch;
+        if (used_ >= slots_.size() / 4 * 3) {
+            if (slots_.size() == kMaxSlots)
+                return scratch;
+            Grow();
+            i = Find(bits);
         }
+        slots_[i].bits = bits;
+        slots_[i].size = static_cast<std::uint8_t>(scratch.size());
+        scratch.copy(slots_[i].text.data(), scratch.size());
+        ++used_;
         return scratch;
     }
 
@@ -88,9 +95,28 @@ class TextMemo {
         std::uint8_t size = 0;  // 0: empty
         std::array<char, 15> text{};
     };
-    static constexpr int kSlotBits = 12;
-    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-    std::array<Slot, kSlots> slots_{};
+    static constexpr std::size_t kFirstSlots = 64;
+    static constexpr std::size_t kMaxSlots = 4096;
+
+    // The slot holding `bits`, or the empty one where it would go.
+    std::size_t Find(std::uint64_t bits) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (slots_[i].size != 0 && slots_[i].bits != bits)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.size != 0)
+                slots_[Find(slot.bits)] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 
