@@ -63,12 +63,21 @@ const std::string* Choose(daz::ProductModel& model, const std::vector<std::strin
     model.LoadTypes(type);
     if (model.systems.items.empty())
         return nullptr;
-    model.systems.SelectIndex(static_cast<int>(c.system % model.systems.items.size()));
-    model.SystemChange();
+    // The type's change has chosen a system already; choosing the same one again would only
+    // repeat the same recalculation.
+    const auto system = static_cast<int>(c.system % model.systems.items.size());
+    if (system != model.systems.index) {
+        model.systems.SelectIndex(system);
+        model.SystemChange();
+    }
     if (c.lastSection && !model.sections[0].items.empty())
         model.SelectSection(0, model.sections[0].items.back());
-    model.withFoam = c.foam;
-    model.OptionsChange();
+    // The options are worked out again only when the choice changes them: the same product
+    // either way, one recalculation fewer per run.
+    if (model.withFoam != c.foam) {
+        model.withFoam = c.foam;
+        model.OptionsChange();
+    }
     return &type;
 }
 
