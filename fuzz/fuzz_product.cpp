@@ -21,9 +21,10 @@
 
 namespace {
 
-// A few systems with their frame data fit in a few kilobytes; larger inputs only make each run
-// slower, so fewer inputs are tried.
-constexpr size_t kMostInput = 4096;
+// A door and a slider with their frame data fit in 2 KB; a larger input mostly makes the lists
+// longer, and the missing-data search tries every pair of two of them with a whole recalculation
+// each, so each run is slower and fewer inputs are tried.
+constexpr size_t kMostInput = 2048;
 
 // Printer margins from the input's first 16 bytes: stored margins are outside data too.
 daz::PrinterMargins MarginsFrom(const std::string& bytes) {
