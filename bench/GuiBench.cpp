@@ -119,7 +119,8 @@ gui::MainWindow& GridWindow() {
 // Floor: rating the same 40 rows bare.
 double FortyRowsFloor() {
     MainForm& form = GridWindow().form();
-    const LineList rows(form.glassGrid.memoGlass.begin(), form.glassGrid.memoGlass.begin() + 40);
+    const LineList rows(form.glassGrid.workingLines.begin(),
+                        form.glassGrid.workingLines.begin() + 40);
     const auto inputs = ReadGlassRowInputs(rows);
     const SpacerPsi spacer = ReadSpacerPsi(form.product.spacers.Text());
     return NanosPerCall([&] {
@@ -136,7 +137,7 @@ void BM_GridScreenRepaint(benchmark::State& state) {
         grid->viewport()->repaint();
         return 0;
     });
-    state.counters["rows"] = static_cast<double>(w.form().glassGrid.memoGlass.size());
+    state.counters["rows"] = static_cast<double>(w.form().glassGrid.workingLines.size());
 }
 BENCHMARK(BM_GridScreenRepaint)->Unit(benchmark::kMillisecond);
 

@@ -166,8 +166,8 @@ void MainForm::Initilise(bool fromUpdateButton) {
     // Cleared at the first start; a reload keeps the product, a slider included.
     calc.State().verticalSliderMode = calc.State().type == ProductType::VerticalSlider;
     memoDate = FormatDateDayMonthName(clock_.Now());
-    calc.State().editCP = "1.163";
-    calc.State().memog = "0.74";
+    calc.State().glassUgText = "1.163";
+    calc.State().glassGText = "0.74";
     calc.ResetDefaultRecords();
     datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
     userGlass = LoadUserGlass(programFolder_, datasetGlass);
@@ -187,7 +187,7 @@ void MainForm::Initilise(bool fromUpdateButton) {
         const std::string current = glassGrid.CurrentLine();
         glassGrid.comboBoxSupplier.SelectText(supplier);
         ApplySupplier();
-        const auto& lines = glassGrid.memoGlass;
+        const auto& lines = glassGrid.workingLines;
         const auto it = std::find(lines.begin(), lines.end(), current);
         if (it != lines.end())
             glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
@@ -236,17 +236,18 @@ void MainForm::RestoreLastSelection() {
     // the row below each line that holds the stored glass (without its closing comma), the line
     // above the selected row as those versions stored it.
     const std::string lastGlassLine = settings_.LastGlassLine();
-    const auto exact = lastGlassLine.empty() ? glassGrid.memoGlass.end()
-                                             : std::find(glassGrid.memoGlass.begin(),
-                                                         glassGrid.memoGlass.end(), lastGlassLine);
-    if (exact != glassGrid.memoGlass.end()) {
-        glassGrid.row = static_cast<int>(exact - glassGrid.memoGlass.begin()) + 1;
+    const auto exact = lastGlassLine.empty()
+                           ? glassGrid.workingLines.end()
+                           : std::find(glassGrid.workingLines.begin(), glassGrid.workingLines.end(),
+                                       lastGlassLine);
+    if (exact != glassGrid.workingLines.end()) {
+        glassGrid.row = static_cast<int>(exact - glassGrid.workingLines.begin()) + 1;
     } else {
         const std::string wanted =
             lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
         const int rowCount = glassGrid.RowCount();
-        for (size_t n = 0; n < glassGrid.memoGlass.size(); ++n) {
-            if (Contains(glassGrid.memoGlass[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+        for (size_t n = 0; n < glassGrid.workingLines.size(); ++n) {
+            if (Contains(glassGrid.workingLines[n], wanted) && static_cast<int>(n) + 2 < rowCount)
                 glassGrid.row = static_cast<int>(n) + 2;
         }
     }
@@ -274,7 +275,7 @@ void MainForm::RestoreLastSelection() {
         RestoreEntry(product.sections[k], stored[k]);
     }
     product.lowProfileGaskets = settings_.LastLowProfile();
-    calc.State().memoGasket = product.lowProfileGaskets ? "0" : "5";
+    calc.State().gasketWidthText = product.lowProfileGaskets ? "0" : "5";
     // The spacer bar closed with, when it is still offered (the lowest psi otherwise).
     product.spacers.SelectText(settings_.LastSpacerBar());
     const std::string lastPanel = settings_.LastDoorPanel();
@@ -396,8 +397,8 @@ void MainForm::StoreLastSelection() {
     settings_.SetLastSpacerBar(product.spacers.Text());
     settings_.SetLastColor(checkBox2);
     const int line = glassGrid.row - 2;
-    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.memoGlass.size())
-                               ? glassGrid.memoGlass[static_cast<size_t>(line)] + ","
+    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.workingLines.size())
+                               ? glassGrid.workingLines[static_cast<size_t>(line)] + ","
                                : std::string());
     settings_.SetLastGlassLine(glassGrid.CurrentLine());
     settings_.SetLastLowProfile(product.lowProfileGaskets);
@@ -444,7 +445,7 @@ std::string MainForm::Caption() const {
 FormChanges MainForm::AfterProductChange() {
     // The grid shows its rows after every recalculation; what that leaves in the state is
     // applied here, once, so painting the rows only reads.
-    if (!glassGrid.memoGlass.empty())
+    if (!glassGrid.workingLines.empty())
         ApplyGlassRowEffects(calc.State());
     GlassGridContext ctx = GridContext();
     glassGrid.RateRows(ctx);
@@ -553,7 +554,7 @@ FormChanges MainForm::SupplierChange(int supplierIndex) {
 FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
     BusyCursor busy(host_);
     // The grid marks the glass that is rated: its row, where the working list holds it.
-    const auto& lines = glassGrid.memoGlass;
+    const auto& lines = glassGrid.workingLines;
     const auto it = std::find(lines.begin(), lines.end(), glassLine);
     if (it != lines.end())
         glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
@@ -591,7 +592,7 @@ FormChanges MainForm::GlassHeaderClick(int column) {
 FormChanges MainForm::DeleteGlass1Click() {
     // One misclick must not lose a unit the user typed in: the delete waits for a Yes.
     const int line = glassGrid.row - 1;
-    if (line < 0 || line >= static_cast<int>(glassGrid.memoGlass.size()) ||
+    if (line < 0 || line >= static_cast<int>(glassGrid.workingLines.size()) ||
         !host_.AskYesNo("Delete Glass", DeleteGlassQuestion(glassGrid.CurrentLine())))
         return {};
     if (!glassGrid.DeleteCurrent(userGlass))
@@ -614,8 +615,8 @@ FormChanges MainForm::ShowHint(int panel) {
 }
 
 FormChanges MainForm::LiveGlassEdit(const std::string& centrePane, const std::string& gValue) {
-    calc.State().editCP = centrePane;
-    calc.State().memog = gValue;
+    calc.State().glassUgText = centrePane;
+    calc.State().glassGText = gValue;
     product.SpacerChange(true);
     return AfterProductChange();
 }
@@ -627,9 +628,9 @@ FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replac
     UserGlassChanged = true;
     glassGrid.comboBoxSupplier.SelectIndex(0);  // "User Glass"
     ApplySupplier();
-    const auto it = std::find(glassGrid.memoGlass.begin(), glassGrid.memoGlass.end(), record);
-    if (it != glassGrid.memoGlass.end()) {
-        glassGrid.row = static_cast<int>(it - glassGrid.memoGlass.begin()) + 1;
+    const auto it = std::find(glassGrid.workingLines.begin(), glassGrid.workingLines.end(), record);
+    if (it != glassGrid.workingLines.end()) {
+        glassGrid.row = static_cast<int>(it - glassGrid.workingLines.begin()) + 1;
         ApplyGlassRow();
         product.SpacerChange(true);
     }

@@ -229,7 +229,7 @@ FormChanges MainForm::Button22Click() {
     label.header2 = product.sections[1].Text();
     label.header3 = product.sections[2].Text();
     label.glassU = r.ug;
-    label.glassG = FormatGeneral(ReadNumber(calc.State().memog, -1));
+    label.glassG = FormatGeneral(ReadNumber(calc.State().glassGText, -1));
     label.glassPsi = r.psi;
     label.airLeakage = -99;
     label.gWindow = -99;

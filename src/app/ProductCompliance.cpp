@@ -75,10 +75,10 @@ RuleInForce RuleInForceFor(MainForm& form, const ComplianceChoice& choice) {
 
 std::optional<double> ProductJudgedU(const MainForm& form) {
     const CalcState& s = form.calc.State();
-    if (!s.performanceDetermined || TrimView(s.memoU) == "-1" || s.windowAreaMm2 == 0 ||
+    if (!s.performanceDetermined || TrimView(s.uBr443Text) == "-1" || s.windowAreaMm2 == 0 ||
         !ProductRated(form))
         return std::nullopt;
-    const std::string_view cp = TrimView(s.editCP);
+    const std::string_view cp = TrimView(s.glassUgText);
     const double ug = cp.empty() ? 0 : ReadNumber(cp, -1);
     return UValueByMethod(s, s.method, ug, s.records[0].psi);
 }
@@ -97,7 +97,7 @@ ComplianceVerdict ProductCompliance(MainForm& form) {
 }
 
 std::vector<std::string> GlassRowVerdicts(MainForm& form) {
-    std::vector<std::string> verdicts(form.glassGrid.memoGlass.size());
+    std::vector<std::string> verdicts(form.glassGrid.workingLines.size());
     const RuleInForce rule = RuleInForceFor(form, ComplianceChoiceOf(form));
     if (rule.refusal)
         return std::vector<std::string>(verdicts.size(), "not judged");

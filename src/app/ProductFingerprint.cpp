@@ -60,15 +60,15 @@ FingerprintInputs FingerprintInputsOf(const MainForm& form) {
     in.datasetBuild = VersionLine(form.dataset, 2);
     in.type = StripMarker(m.types.Text());
     in.system = FieldAt(m.systems.Text(), 0);
-    in.airLeakage = s.memoAL;
+    in.airLeakage = s.airLeakageText;
     for (size_t k = 0; k < 4; ++k)
         in.sections[k] = m.sections[k].Text();
     in.frameLines = FrameLinesOf(s, m);
     in.frameRecords = FrameRecordsOf(s);
     in.glassSpecification = m.glassSpec;
     in.glassSupplier = m.glassSupplier;
-    in.glassUg = s.editCP;
-    in.glassG = s.memog;
+    in.glassUg = s.glassUgText;
+    in.glassG = s.glassGText;
     in.spacer = FieldAt(m.spacers.Text(), 0);
     in.spacerPsi = FingerprintNumber(s.records[0].psi);
     // Infill and panel decide the figures only where the type offers the choice.

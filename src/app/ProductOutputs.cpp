@@ -16,7 +16,7 @@ namespace daz {
 std::string NotRatedBecause(const MainForm& form) {
     const CalcState& s = form.calc.State();
     if (TrimView(form.editSpec).empty() && TrimView(form.editSupplier).empty() &&
-        TrimView(s.editCP).empty() && TrimView(s.memog).empty())
+        TrimView(s.glassUgText).empty() && TrimView(s.glassGText).empty())
         return "no glass is chosen";
     return NotRatedReason(s);
 }
@@ -59,7 +59,7 @@ std::string ProductResultText(const MainForm& form) {
     const std::string band = ProductBand(form);
     if (band.empty() || !s.performanceDetermined)
         return kind + ": npd";
-    const double u = UValueByMethod(s, s.method, ReadNumber(s.editCP, -1), s.records[0].psi);
+    const double u = UValueByMethod(s, s.method, ReadNumber(s.glassUgText, -1), s.records[0].psi);
     return kind + " " + RatingText(s.storedRating) + "  band " + band + "\n" +
            UValueWithMethod(UValueText(u), s);
 }
@@ -96,8 +96,8 @@ SchemeLabelTexts SchemeLabelTextsOf(MainForm& form) {
                            m.sections[0].Text(),
                            m.sections[1].Text(),
                            m.sections[2].Text(),
-                           s.editCP,
-                           s.memog,
+                           s.glassUgText,
+                           s.glassGText,
                            FormatGeneral(s.records[0].psi),
                            FingerprintCaption(ProductFingerprint(form)),
                            s.doorsetRating};
@@ -154,8 +154,6 @@ PrintedLabel PrintedLabelOf(MainForm& form) {
         PrintedLabelFrom(RatingLabelStateOf(RatingLabelInputs(form)), form.calc.State().solarGain,
                          form.settings().ManufacturerDetails());
     label.fingerprint = FingerprintCaption(ProductFingerprint(form));
-    if (!ProductRated(form))
-        label.rating = kNotAvailable;
     return label;
 }
 

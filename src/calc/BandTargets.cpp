@@ -112,7 +112,7 @@ std::string_view TargetStatusKey(InputTarget::Status status) {
 }
 
 std::string BandWithUg(const Calculation& calc, double ug) {
-    return BandAfter(calc, [ug](Calculation& c) { c.State().editCP = FormatGeneral(ug); });
+    return BandAfter(calc, [ug](Calculation& c) { c.State().glassUgText = FormatGeneral(ug); });
 }
 
 std::string BandWithPsi(const Calculation& calc, double psi) {
@@ -120,7 +120,7 @@ std::string BandWithPsi(const Calculation& calc, double psi) {
 }
 
 std::string BandWithG(const Calculation& calc, double g) {
-    return BandAfter(calc, [g](Calculation& c) { c.State().memog = FormatGeneral(g); });
+    return BandAfter(calc, [g](Calculation& c) { c.State().glassGText = FormatGeneral(g); });
 }
 
 double DeclaredUWithUg(const Calculation& calc, double ug) {
@@ -133,7 +133,7 @@ BandTargets SolveBandTargets(const Calculation& calc, std::optional<double> uLim
     BandTargets t;
     t.band = BandOf(calc);
     t.uLimit = uLimit;
-    const double ug0 = ReadNumber(s.editCP, -1);
+    const double ug0 = ReadNumber(s.glassUgText, -1);
     const double psi0 = s.records[0].psi;
 
     if (!uLimit) {
@@ -175,9 +175,9 @@ BandTargets SolveBandTargets(const Calculation& calc, std::optional<double> uLim
 
     // The rating's own inputs, read back from the texts as the rating reads them.
     const double f = s.type == ProductType::VerticalSlider ? kVerticalSliderFrameFraction
-                                                           : ReadNumber(s.memoF, -1);
-    const double al = ReadNumber(s.memoAL, -1);
-    const double g0 = ReadNumber(s.memog, -1);
+                                                           : ReadNumber(s.frameFractionText, -1);
+    const double al = ReadNumber(s.airLeakageText, -1);
+    const double g0 = ReadNumber(s.glassGText, -1);
     const double gf = calc.GasketFractionValue();
     const auto rating = [&](double u, double g) {
         return WindowRating(u, g, f, al, gf, s.solarGain);
@@ -200,7 +200,7 @@ BandTargets SolveBandTargets(const Calculation& calc, std::optional<double> uLim
                           : NotApplicable("the glass edge does not change the rating");
     }
     {
-        const double u = ReadNumber(s.memoU, -1);
+        const double u = ReadNumber(s.uBr443Text, -1);
         const double r0 = rating(u, 0);
         const double slope = rating(u, 1) - r0;
         const auto ok = [&](double g) { return reaches(BandWithG(calc, g)); };

@@ -80,18 +80,18 @@ struct CalcState {
     UMethod method = UMethod::DocL;
 
     // Input texts, as the current-glass and system boxes hold them.
-    std::string editCP = "1.163";  // Ug of the current glass
-    std::string memog = "0.74";    // g of the current glass
-    std::string memoAL;            // air leakage of the system at 50 Pa
-    std::string memoGasket = "5";  // gasket width mm: "0" with low profile gaskets
+    std::string glassUgText = "1.163";  // Ug of the current glass
+    std::string glassGText = "0.74";    // g of the current glass
+    std::string airLeakageText;         // air leakage of the system at 50 Pa
+    std::string gasketWidthText = "5";  // gasket width mm: "0" with low profile gaskets
 
     // Result texts written by the totals.
-    std::string memoU;      // U (BR443), 15 significant digits, or "-1"
-    std::string memoF;      // frame fraction, "0.0000"
-    std::string memoFU;     // mean Uf, "0.0000"
-    std::string memoFEdge;  // edge density, "0.0000"
-    std::string edit13;     // reference width, "0"
-    std::string edit14;     // reference height, "0"
+    std::string uBr443Text;         // U (BR443), 15 significant digits, or "-1"
+    std::string frameFractionText;  // frame fraction, "0.0000"
+    std::string meanUfText;         // mean Uf, "0.0000"
+    std::string edgeDensityText;    // edge density, "0.0000"
+    std::string refWidthText;       // reference width, "0"
+    std::string refHeightText;      // reference height, "0"
 };
 
 }  // namespace daz

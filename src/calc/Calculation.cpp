@@ -96,15 +96,16 @@ bool Calculation::Rate() {
     // A text that is empty, a glass the rating cannot take or sections of no area leave no
     // rating: keeping the last one, or rating a frame that is not there, would show figures of
     // another product.
-    bool complete = GlassNotRatedReason(state_.editCP, state_.memog).empty() &&
+    bool complete = GlassNotRatedReason(state_.glassUgText, state_.glassGText).empty() &&
                     InputsNotRatedReason(state_).empty();
-    for (const std::string* text : {&state_.memoU, &state_.memog, &state_.memoAL, &state_.memoF})
+    for (const std::string* text : {&state_.uBr443Text, &state_.glassGText, &state_.airLeakageText,
+                                    &state_.frameFractionText})
         complete = complete && !TrimView(*text).empty();
-    const double u = ReadNumber(state_.memoU, -1);
-    const double g = ReadNumber(state_.memog, -1);
-    const double al = ReadNumber(state_.memoAL, -1);
-    double f = ReadNumber(state_.memoF, -1);
-    const double gasket = ReadNumber(state_.memoGasket, -1);
+    const double u = ReadNumber(state_.uBr443Text, -1);
+    const double g = ReadNumber(state_.glassGText, -1);
+    const double al = ReadNumber(state_.airLeakageText, -1);
+    double f = ReadNumber(state_.frameFractionText, -1);
+    const double gasket = ReadNumber(state_.gasketWidthText, -1);
     state_.solarGain = state_.type == ProductType::HingeDoorSingle ? 0 : 1;
     if (state_.type == ProductType::VerticalSlider)
         f = kVerticalSliderFrameFraction;
@@ -120,8 +121,8 @@ bool Calculation::Rate() {
     label.header1 = captions[0];
     label.header2 = captions[1];
     label.header3 = captions[2];
-    label.glassU = state_.editCP;
-    label.glassG = state_.memog;
+    label.glassU = state_.glassUgText;
+    label.glassG = state_.glassGText;
     label.glassPsi = FormatGeneral(state_.records[0].psi);
     label.airLeakage = al;
     label.gWindow = windowG_;
@@ -138,7 +139,7 @@ DoorsetResult Calculation::RunDoorset(DoorSectionGrid& grid) {
     label.header2 = captions[1];
     label.header3 = captions[2];
     label.glassU = result.ug;
-    label.glassG = FormatGeneral(ReadNumber(state_.memog, -1));
+    label.glassG = FormatGeneral(ReadNumber(state_.glassGText, -1));
     label.glassPsi = result.psi;
     label.uValue = ReadNumber(result.ud, kNotAvailable);
     label.rating = ReadNumber(result.dser, kNotAvailable);

@@ -181,10 +181,10 @@ DoorsetResult CalculateDoorset(CalcState& state, DoorSectionGrid& grid) {
         ufArea += uf[j] * shape.areaM2[j];
     }
     const double glassArea = windowArea - frameArea;
-    const double airLeakageTerm = ReadNumber(state.memoAL, -1) * 0.0165 * 2.54;
-    const double ug = ReadNumber(state.editCP, 0);
-    const double g = ReadNumber(state.memog, -1);
-    const double gasketMm = ReadNumber(state.memoGasket, -1);
+    const double airLeakageTerm = ReadNumber(state.airLeakageText, -1) * 0.0165 * 2.54;
+    const double ug = ReadNumber(state.glassUgText, 0);
+    const double g = ReadNumber(state.glassGText, -1);
+    const double gasketMm = ReadNumber(state.gasketWidthText, -1);
     const double psi = state.records[0].psi;
 
     DoorsetResult result;
@@ -195,7 +195,7 @@ DoorsetResult CalculateDoorset(CalcState& state, DoorSectionGrid& grid) {
     }
     state.performanceDetermined = true;
     // The frame is determined, but a glass the rating cannot take gives no DSER to show.
-    if (!GlassNotRatedReason(state.editCP, state.memog).empty())
+    if (!GlassNotRatedReason(state.glassUgText, state.glassGText).empty())
         return result;
     // Over the door's own area, not the 1.8204 m² that the window rating uses.
     const double gasketFraction = shape.edgeM * gasketMm * 0.001 / windowArea;

@@ -144,8 +144,9 @@ GlassRowRater::GlassRowRater(const CalcState& state, const SpacerPsi& spacer, bo
         return;  // no row is rated
     frameFraction_ = RatingFrameFraction(state);
     inputsComplete_ = InputsNotRatedReason(state).empty();
-    airLeakage_ = ReadNumber(state.memoAL, -1);
-    gasketFraction_ = GasketFraction(EdgeLengthMm(state.records), ReadNumber(state.memoGasket, -1));
+    airLeakage_ = ReadNumber(state.airLeakageText, -1);
+    gasketFraction_ =
+        GasketFraction(EdgeLengthMm(state.records), ReadNumber(state.gasketWidthText, -1));
     docL_ = FrameAtDocLSize(state);
     if (keepTexts)
         texts_ = std::make_unique<Texts>();
@@ -242,9 +243,9 @@ RatingSortKeys::RatingSortKeys(const CalcState& state, std::string_view spacerLi
     if (state.windowAreaMm2 == 0)
         return;  // every key is 0
     edgeLengthMm_ = EdgeLengthMm(state.records);
-    gasketFraction_ = GasketFraction(edgeLengthMm_, ReadNumber(state.memoGasket, -1));
+    gasketFraction_ = GasketFraction(edgeLengthMm_, ReadNumber(state.gasketWidthText, -1));
     frameFraction_ = RatingFrameFraction(state);
-    airLeakage_ = ReadNumber(state.memoAL, -1);
+    airLeakage_ = ReadNumber(state.airLeakageText, -1);
 }
 
 double RatingSortKeys::Of(const RatingSortInput& glass) const {

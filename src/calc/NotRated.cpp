@@ -68,7 +68,7 @@ std::string InputsNotRatedReason(const CalcState& state, bool panel) {
     // built in, but the door data gives their sizes).
     if (state.windowAreaMm2 > 0 && !(state.windowAreaMm2 - state.glassAreaMm2 > 0))
         return std::string(kNoFrameData);
-    if (!ParseNumber(state.memoAL))
+    if (!ParseNumber(state.airLeakageText))
         return "the system has no air leakage value";
     const WindowGeometry& g = state.geometry;
     if (panel && state.panelChoiceShown && state.infill != Infill::Glazed &&
@@ -84,7 +84,7 @@ std::string FrameNotRatedReason(const CalcState& state) {
 }
 
 std::string NotRatedReason(const CalcState& state) {
-    if (std::string why = GlassNotRatedReason(state.editCP, state.memog); !why.empty())
+    if (std::string why = GlassNotRatedReason(state.glassUgText, state.glassGText); !why.empty())
         return why;
     if (std::string why = FrameNotRatedReason(state); !why.empty())
         return why;

@@ -52,8 +52,8 @@ void ClearTotals(CalcState& state) {
     g.panelShare = g.panelEdgeShare = 0;
     state.glassAreaMm2 = state.windowAreaMm2 = 0;
     state.frameHeatLossWithEdge = state.frameHeatLoss = 0;
-    for (std::string* text : {&state.memoU, &state.memoF, &state.memoFU, &state.memoFEdge,
-                              &state.edit13, &state.edit14})
+    for (std::string* text : {&state.uBr443Text, &state.frameFractionText, &state.meanUfText,
+                              &state.edgeDensityText, &state.refWidthText, &state.refHeightText})
         text->clear();
 }
 
@@ -75,10 +75,10 @@ void CalculateTotals(CalcState& state) {
     state.frameHeatLossWithEdge = heatLossWithEdge;
     state.frameHeatLoss = heatLoss;
 
-    const std::string_view ugText = TrimView(state.editCP);
+    const std::string_view ugText = TrimView(state.glassUgText);
     const double ug = ugText.empty() ? 0 : ReadNumber(ugText, -1);
 
-    state.memoFU.clear();
+    state.meanUfText.clear();
     g.meanUf = 0;
     bool panelDataMissing = false;
     if (frameAreaMm2 > 0 && windowAreaMm2 > 0) {
@@ -113,17 +113,17 @@ void CalculateTotals(CalcState& state) {
         g.panelEdgeDensity = panelEdgeShare * g.edgeDensity;
         g.edgeDensity = g.edgeDensity * (1 - panelEdgeShare);
 
-        state.memoF = FormatFloat(g.frameFraction, "0.0000");
-        state.memoFU = FormatFloat(g.meanUf, "0.0000");
-        state.memoFEdge = FormatFloat(g.edgeDensity, "0.0000");
-        state.edit13 = FormatFloat(g.refWidthMm, "0");
-        state.edit14 = FormatFloat(g.refHeightMm, "0");
+        state.frameFractionText = FormatFloat(g.frameFraction, "0.0000");
+        state.meanUfText = FormatFloat(g.meanUf, "0.0000");
+        state.edgeDensityText = FormatFloat(g.edgeDensity, "0.0000");
+        state.refWidthText = FormatFloat(g.refWidthMm, "0");
+        state.refHeightText = FormatFloat(g.refHeightMm, "0");
     }
 
     if (ug >= 0.1 && windowAreaMm2 > 0 && !panelDataMissing)
-        state.memoU = FormatGeneral(UValueBR443(state, ug, state.records[0].psi));
+        state.uBr443Text = FormatGeneral(UValueBR443(state, ug, state.records[0].psi));
     else
-        state.memoU = "-1";
+        state.uBr443Text = "-1";
 }
 
 }  // namespace daz

@@ -36,7 +36,7 @@ struct RateFigures {
 RateFigures Figures(Product& p) {
     const CalcState& s = p.form->calc.State();
     RateFigures f;
-    const std::string cp = Trim(s.editCP);
+    const std::string cp = Trim(s.glassUgText);
     f.ug = cp.empty() ? 0 : ReadNumber(cp, -1);
     f.psi = s.records[0].psi;
     f.uBr443 = UValueBR443(s, f.ug, f.psi);
@@ -113,8 +113,8 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
     j.Key("panel_edge_density").Number(g.panelEdgeDensity);
     j.Key("panel_share").Number(g.panelShare);
     j.Key("panel_edge_share").Number(g.panelEdgeShare);
-    j.Key("memo_u").String(s.memoU);
-    j.Key("memo_f").String(s.memoF);
+    j.Key("memo_u").String(s.uBr443Text);
+    j.Key("memo_f").String(s.frameFractionText);
     j.Key("psi").Number(f.psi);
     figure("u_br443", f.uBr443);
     figure("u_en14351", f.uEn14351);
@@ -126,7 +126,7 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
     j.Key("rating_name").String(s.doorsetRating ? "DSER" : "DAZ");
     figure("window_g", p.form->calc.WindowG());
     j.Key("air_leakage_term");
-    if (const auto al = ParseNumber(s.memoAL))
+    if (const auto al = ParseNumber(s.airLeakageText))
         j.Number(*al * 0.0165 * 2.54);
     else
         j.Null();
@@ -158,8 +158,8 @@ void WriteSummary(Product& p, std::ostream& os) {
     os << "Glass:       " << p.glassLine << "\n";
     os << "Spacer:      " << FieldAt(m.spacers.Text(), 0) << "; edge psi in force "
        << FormatFloat(f.psi, "0.000") << " W/mK\n";
-    os << "Frame:       fraction " << s.memoF << ", mean Uf " << s.memoFU << ", edge "
-       << s.memoFEdge << " m/m2\n";
+    os << "Frame:       fraction " << s.frameFractionText << ", mean Uf " << s.meanUfText
+       << ", edge " << s.edgeDensityText << " m/m2\n";
     const std::string notRatedBecause = NotRatedBecause(*p.form);
     if (notRatedBecause.empty()) {
         os << "U value:     BR443 " << FormatFloat(f.uBr443, "0.00") << ", EN 14351-1 "

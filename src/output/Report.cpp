@@ -243,8 +243,8 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
     const std::string ratingText = rated ? RatingText(state.storedRating) : "";
 
     const double psi = state.records[0].psi;
-    const double glassU = ReadNumber(state.editCP, -1);
-    const double glassG = ReadNumber(state.memog, -1);
+    const double glassU = ReadNumber(state.glassUgText, -1);
+    const double glassG = ReadNumber(state.glassGText, -1);
     const std::string frameTerm = FormatFloat(geo.meanUf * geo.frameFraction, "0.000");
     const std::string ugText = FormatFloat(glassU, "0.00##");
     const std::string glassTerm = FormatFloat(glassU * geo.glassFraction, "0.000");

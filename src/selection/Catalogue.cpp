@@ -37,7 +37,7 @@ void StartModel(ProductModel& model, Calculation& calc, const CatalogueFilter& f
     model.visibility.showAllData = filter.showAll;
     model.visibility.showLegacy = filter.showLegacy;
     model.visibility.userSections = filter.userSections;
-    calc.State().memoGasket = filter.lowProfileGaskets ? "0" : "5";
+    calc.State().gasketWidthText = filter.lowProfileGaskets ? "0" : "5";
     model.LoadSpacers();
     model.SelectPanel(0);
     model.SetInfill(Infill::FullPanel);
@@ -294,7 +294,7 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     // The method as the window's buttons leave it: EN 14351-1 only for the casement family.
     const UMethod method = plan_.filter().method.value_or(UMethod::DocL);
     s.method = method == UMethod::EN14351 && !IsCasementFamily(s.type) ? UMethod::DocL : method;
-    s.editCP = kProbeUg;
+    s.glassUgText = kProbeUg;
     m.FrameSectionChange(false);
 
     f.entry = &entry;
@@ -307,15 +307,15 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
         f.sections[k] = m.sections[k].Text();
     f.doorStyle = s.doorStyleCalc;
     f.determined = s.performanceDetermined;
-    f.uAvailable = s.memoU != "-1";
+    f.uAvailable = s.uBr443Text != "-1";
     const double frameAreaMm2 = s.windowAreaMm2 - s.glassAreaMm2;
     // Where the frame has no area the totals leave the last product's fraction text: such a
     // product has no rating of its own.
-    f.rateInputs = !TrimView(s.memoAL).empty() && frameAreaMm2 > 0 && s.windowAreaMm2 > 0;
+    f.rateInputs = !TrimView(s.airLeakageText).empty() && frameAreaMm2 > 0 && s.windowAreaMm2 > 0;
     f.frameFraction = s.type == ProductType::VerticalSlider ? kVerticalSliderFrameFraction
-                                                            : ReadNumber(s.memoF, -1);
-    f.airLeakage = ReadNumber(s.memoAL, -1);
-    f.gasketMm = ReadNumber(s.memoGasket, -1);
+                                                            : ReadNumber(s.frameFractionText, -1);
+    f.airLeakage = ReadNumber(s.airLeakageText, -1);
+    f.gasketMm = ReadNumber(s.gasketWidthText, -1);
     f.rateInputs = f.rateInputs && f.airLeakage != -1 && f.frameFraction != -1 && f.gasketMm != -1;
     f.gasketFraction = GasketFraction(TotalEdgeLengthMm(s.records), f.gasketMm);
     f.solarGain = s.type == ProductType::HingeDoorSingle ? 0 : 1;

@@ -58,8 +58,8 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
                                   GlassGridContext& ctx) {
     if (RowCount() > 1)
         row = 1;
-    memoGlass = FilterBySupplier(datasetGlass, userGlass, comboBoxSupplier.Text(),
-                                 comboBoxSupplier.index, comboBoxSupplier.Text());
+    workingLines = FilterBySupplier(datasetGlass, userGlass, comboBoxSupplier.Text(),
+                                    comboBoxSupplier.index, comboBoxSupplier.Text());
     Sort(ctx);
 }
 
@@ -104,19 +104,19 @@ void Reorder(std::vector<T>& items, const std::vector<size_t>& from) {
 }  // namespace
 
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
-    std::vector<uint64_t> hashes(memoGlass.size());
-    for (size_t i = 0; i < memoGlass.size(); ++i)
-        hashes[i] = LineHash(memoGlass[i]);
+    std::vector<uint64_t> hashes(workingLines.size());
+    for (size_t i = 0; i < workingLines.size(); ++i)
+        hashes[i] = LineHash(workingLines[i]);
     if (hashes != sortKeyHashes_) {
-        sortKeys_ = GlassSortKeys(memoGlass);
+        sortKeys_ = GlassSortKeys(workingLines);
         sortKeyHashes_ = std::move(hashes);
     }
-    GlassSortOrder order = sortKeys_.Order(memoGlass, sortTag, ctx);
+    GlassSortOrder order = sortKeys_.Order(workingLines, sortTag, ctx);
     from = std::move(order.from);
-    Reorder(memoGlass, from);
+    Reorder(workingLines, from);
     if (!order.texts.empty()) {
         for (auto& [at, text] : order.texts)
-            memoGlass[at] = std::move(text);
+            workingLines[at] = std::move(text);
         sortKeyHashes_.clear();  // read again next time
         return false;
     }
@@ -128,9 +128,9 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
 void GlassGridForm::KeepCurrent(const std::string& current) {
     row = std::min(row, RowCount() - 1);
     if (!current.empty()) {
-        const auto it = std::find(memoGlass.begin(), memoGlass.end(), current);
-        if (it != memoGlass.end())
-            row = static_cast<int>(it - memoGlass.begin()) + 1;
+        const auto it = std::find(workingLines.begin(), workingLines.end(), current);
+        if (it != workingLines.end())
+            row = static_cast<int>(it - workingLines.begin()) + 1;
     }
 }
 
@@ -149,7 +149,7 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
         return false;
     sortTag = tag;
     // The same lines in a new order: what was worked out for each line moves with it.
-    const size_t lines = memoGlass.size();
+    const size_t lines = workingLines.size();
     const std::string current = CurrentLine();
     std::vector<size_t> from;
     const bool sameTexts = SortLines(ctx, from);
@@ -173,7 +173,7 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
 }
 
 bool GlassGridForm::RowsInStep() const {
-    const size_t lines = memoGlass.size();
+    const size_t lines = workingLines.size();
     return inputs_.size() == lines && lineCells_.size() == lines && resultCells_.size() == lines &&
            looks.size() == lines;
 }
@@ -182,9 +182,9 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
                                 const std::filesystem::path& glassFolder) {
     ReadLines();
     const std::set<std::string> files = FileNamesIn(glassFolder);
-    looks.assign(memoGlass.size(), GlassRowLook{});
-    for (size_t i = 0; i < memoGlass.size(); ++i) {
-        const std::string& line = memoGlass[i];
+    looks.assign(workingLines.size(), GlassRowLook{});
+    for (size_t i = 0; i < workingLines.size(); ++i) {
+        const std::string& line = workingLines[i];
         GlassRowLook& look = looks[i];
         look.invalid = GlassInvalid(line, userGlass);
         // As the glass dialog finds the report: an empty stem, or one that is not a plain file
@@ -206,12 +206,12 @@ void GlassGridForm::Group() {
     const bool grouped = sortTag == 0 || sortTag == 3;
     std::string previous;
     int group = 0;
-    for (size_t i = 0; i < looks.size() && i < memoGlass.size(); ++i) {
+    for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i) {
         GlassRowLook& look = looks[i];
         look.evenGroup = look.groupStart = look.groupEnd = false;
         if (!grouped)
             continue;
-        const std::string value = FormatFloat(ReadNumber(FieldAt(memoGlass[i], 2), -99), "0.0");
+        const std::string value = FormatFloat(ReadNumber(FieldAt(workingLines[i], 2), -99), "0.0");
         if (i == 0 || value != previous) {
             ++group;
             look.groupStart = true;
@@ -227,20 +227,20 @@ void GlassGridForm::Group() {
 
 void GlassGridForm::ReadLines() {
     ++listRevision;
-    inputs_ = ReadGlassRowInputs(memoGlass);
+    inputs_ = ReadGlassRowInputs(workingLines);
     lineCells_.clear();
-    lineCells_.reserve(memoGlass.size());
-    for (const auto& line : memoGlass)
+    lineCells_.reserve(workingLines.size());
+    for (const auto& line : workingLines)
         lineCells_.push_back(GlassLineCells(line));
 }
 
 void GlassGridForm::RateRows(GlassGridContext& ctx) {
     header = GlassGridHeader(ctx.state);
-    if (inputs_.size() != memoGlass.size()) {
+    if (inputs_.size() != workingLines.size()) {
         ReadLines();
-        looks.resize(memoGlass.size());
+        looks.resize(workingLines.size());
     }
-    resultCells_.resize(memoGlass.size());
+    resultCells_.resize(workingLines.size());
     rated_ = ctx.state.windowAreaMm2 != 0;
     if (!rated_)
         return;
@@ -248,9 +248,9 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
     GlassRowRater rater(ctx.state, ReadSpacerPsi(ctx.spacerLine));
     std::vector<std::pair<std::string, std::string>> sel;
     GlassRowResult result;
-    for (size_t i = 0; i < memoGlass.size(); ++i) {
+    for (size_t i = 0; i < workingLines.size(); ++i) {
         if (rater.RateInto(inputs_[i], result))
-            resultCells_[i] = GlassResultCells(ctx, memoGlass[i], result, sel);
+            resultCells_[i] = GlassResultCells(ctx, workingLines[i], result, sel);
     }
 }
 
@@ -265,21 +265,21 @@ const std::string& GlassGridForm::Cell(size_t line, int column) const {
 
 std::string GlassGridForm::CurrentLine() const {
     const int line = row - 1;
-    return line >= 0 && line < static_cast<int>(memoGlass.size())
-               ? memoGlass[static_cast<size_t>(line)]
+    return line >= 0 && line < static_cast<int>(workingLines.size())
+               ? workingLines[static_cast<size_t>(line)]
                : std::string();
 }
 
 int GlassGridForm::RowCount() const {
-    return std::max<int>(static_cast<int>(memoGlass.size()) + 1, 2);
+    return std::max<int>(static_cast<int>(workingLines.size()) + 1, 2);
 }
 
 bool GlassGridForm::DeleteCurrent(LineList& userGlass) {
     const int line = row - 1;
-    if (line < 0 || line >= static_cast<int>(memoGlass.size()))
+    if (line < 0 || line >= static_cast<int>(workingLines.size()))
         return false;
-    const std::string glass = memoGlass[static_cast<size_t>(line)];
-    memoGlass.erase(memoGlass.begin() + line);
+    const std::string glass = workingLines[static_cast<size_t>(line)];
+    workingLines.erase(workingLines.begin() + line);
     std::erase(userGlass, glass);
     row = std::min(row, RowCount() - 1);
     return true;

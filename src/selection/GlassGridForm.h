@@ -68,7 +68,7 @@ class GlassGridForm {
     // line from the user glass; false when the row shows no line.
     bool DeleteCurrent(LineList& userGlass);
 
-    LineList memoGlass;                     // `MemoGlass`: the working list
+    LineList workingLines;                  // `MemoGlass`: the working list
     ListChoice comboBoxSupplier;            // "User Glass", the suppliers, "All Glass"
     std::vector<std::string> supplierTabs;  // the labels of `PanelGlassMenu`
     int row = 1;                            // `DrawGrid3.Row`

@@ -24,9 +24,9 @@ PanelResult RatePanel(const CalcState& state, double panelU, double panelPsi) {
     withPanel.geometry.panelU = panelU;
     withPanel.geometry.panelPsi = panelPsi;
     PanelResult r;
-    r.uValue = UValueBR443(withPanel, ReadNumber(state.editCP, -1), state.records[0].psi);
+    r.uValue = UValueBR443(withPanel, ReadNumber(state.glassUgText, -1), state.records[0].psi);
     if (state.type == ProductType::HingeDoorSingle)
-        r.dser = -(r.uValue + ReadNumber(state.memoAL, -1) * 0.0165 * 2.54) * 68.5;
+        r.dser = -(r.uValue + ReadNumber(state.airLeakageText, -1) * 0.0165 * 2.54) * 68.5;
     return r;
 }
 
@@ -35,7 +35,7 @@ void PanelGridForm::RateRows(const CalcState& state, const LineStore& panels) {
     // A row is rated where the door would be with that panel: the frame determined, a glass that
     // can be rated and the system's air leakage; otherwise "npd", as the door's result says.
     const bool rated = state.performanceDetermined &&
-                       GlassNotRatedReason(state.editCP, state.memog).empty() &&
+                       GlassNotRatedReason(state.glassUgText, state.glassGText).empty() &&
                        InputsNotRatedReason(state, false).empty();
     std::string previousDesign;
     int group = 0;

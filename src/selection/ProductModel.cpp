@@ -98,7 +98,7 @@ void ProductModel::SystemChange() {
     }
     for (auto& list : sections)
         list.SelectIndex(0);
-    s.memoAL = block ? FieldAt(block->header, 1) : std::string();
+    s.airLeakageText = block ? FieldAt(block->header, 1) : std::string();
     FrameSectionChange(false);
     if (afterSystemChange)
         afterSystemChange();
@@ -140,7 +140,7 @@ void ProductModel::SyncFoam() {
 }
 
 void ProductModel::OptionsChange() {
-    calc_.State().memoGasket = lowProfileGaskets ? "0" : "5";
+    calc_.State().gasketWidthText = lowProfileGaskets ? "0" : "5";
     const std::string outer = sections[0].Text();
     if (withFoam && !Contains(outer, "F")) {
         for (size_t k = 0; k < 3; ++k)
@@ -237,8 +237,8 @@ void ProductModel::SelectGlass(std::string_view line) {
     // A field the line does not have is empty, never another field of it.
     glassSpec = StrictFieldAt(line, 0);
     glassSupplier = StrictFieldAt(line, 1);
-    calc_.State().editCP = StrictFieldAt(line, 2);
-    calc_.State().memog = StrictFieldAt(line, 3);
+    calc_.State().glassUgText = StrictFieldAt(line, 2);
+    calc_.State().glassGText = StrictFieldAt(line, 3);
     glassReport = StrictFieldAt(line, 5);
     SpacerChange(true);
 }

@@ -211,7 +211,7 @@ TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
     form->SectionTextChange(
         Section::GlassFull,
         JoinLinesCrlf(form->dataset.Lines(Section::GlassFull).ToList()) + glass);
-    const auto& rows = form->glassGrid.memoGlass;
+    const auto& rows = form->glassGrid.workingLines;
     EXPECT_NE(std::find(rows.begin(), rows.end(), glass), rows.end());
 }
 

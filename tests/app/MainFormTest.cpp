@@ -78,9 +78,9 @@ TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
     EXPECT_TRUE(form->calc.State().performanceDetermined);
     EXPECT_NE(form->calc.State().storedRating, kNotAvailable)
         << "system " << form->product.systems.Text() << " glass " << form->editSpec << " cp "
-        << form->calc.State().editCP << " g " << form->calc.State().memog << " U "
-        << form->calc.State().memoU << " F " << form->calc.State().memoF << " AL "
-        << form->calc.State().memoAL << " gasket " << form->calc.State().memoGasket;
+        << form->calc.State().glassUgText << " g " << form->calc.State().glassGText << " U "
+        << form->calc.State().uBr443Text << " F " << form->calc.State().frameFractionText << " AL "
+        << form->calc.State().airLeakageText << " gasket " << form->calc.State().gasketWidthText;
     EXPECT_FALSE(form->editSpec.empty());
     EXPECT_EQ(form->labelState.LabelRating, form->calc.State().storedRating);
 }
@@ -274,8 +274,9 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
         std::string out = f.product.types.Text() + "|" + f.product.systems.Text() + "|";
         for (const auto& list : f.product.sections)
             out += list.Text() + "|";
-        out += f.glassGrid.CurrentLine() + "|" + f.product.spacers.Text() + "|" + s.memoGasket +
-               "|" + s.geometry.panelDescription + "|" + std::to_string(s.storedRating);
+        out += f.glassGrid.CurrentLine() + "|" + f.product.spacers.Text() + "|" +
+               s.gasketWidthText + "|" + s.geometry.panelDescription + "|" +
+               std::to_string(s.storedRating);
         return out;
     };
     struct Case {
@@ -295,7 +296,7 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
         {"first glass row", [](MainForm& f) { f.GlassRowClick(1); }},
         {"last glass row",
          [](MainForm& f) {
-             f.GlassRowClick(static_cast<int>(f.glassGrid.memoGlass.size()));
+             f.GlassRowClick(static_cast<int>(f.glassGrid.workingLines.size()));
              f.SpacerChange(0);
          }},
         {"door panel",

@@ -139,7 +139,7 @@ TEST_F(NotRatedTest, LiveEditAndDeletingTheOnlyGlassLeaveNoRating) {
     ExpectOneAnswer("", false);
 
     form->DeleteGlass1Click();
-    EXPECT_TRUE(form->glassGrid.memoGlass.empty());
+    EXPECT_TRUE(form->glassGrid.workingLines.empty());
     EXPECT_EQ(NotRatedBecause(*form), "no glass is chosen");
     EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
     EXPECT_EQ(ProductBand(*form), "");

@@ -55,7 +55,7 @@ TEST_F(ProductComplianceTest, GridRowsJudgeAsTheProduct) {
     const ComplianceVerdict product = ProductCompliance(f);
     ASSERT_TRUE(product.verdict == Verdict::Pass || product.verdict == Verdict::Fail);
     const std::vector<std::string> rows = GlassRowVerdicts(f);
-    ASSERT_EQ(rows.size(), f.glassGrid.memoGlass.size());
+    ASSERT_EQ(rows.size(), f.glassGrid.workingLines.size());
     const auto current = static_cast<size_t>(f.glassGrid.row - 1);
     ASSERT_LT(current, rows.size());
     EXPECT_EQ(rows[current], VerdictKey(product.verdict));

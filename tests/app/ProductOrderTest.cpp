@@ -34,8 +34,8 @@ std::string FiguresOf(const MainForm& form) {
     std::string out = m.types.Text() + " | " + FieldAt(m.systems.Text(), 0) + " |";
     for (const auto& list : m.sections)
         out += " " + list.Text();
-    out += "\nglass " + s.editCP + "/" + s.memog + " psi " + FormatGeneral(s.records[0].psi) +
-           " gasket " + s.memoGasket;
+    out += "\nglass " + s.glassUgText + "/" + s.glassGText + " psi " +
+           FormatGeneral(s.records[0].psi) + " gasket " + s.gasketWidthText;
     if (s.panelChoiceShown) {
         out += " infill " + std::to_string(static_cast<int>(s.infill));
         if (s.infill != Infill::Glazed)
@@ -46,10 +46,10 @@ std::string FiguresOf(const MainForm& form) {
            ProductBand(form) + " sel " + ProductSelNumber(form);
     // The U values and fractions too where the product is not rated: none may be another
     // product's.
-    const double ug = ReadNumber(s.editCP, -1);
+    const double ug = ReadNumber(s.glassUgText, -1);
     const double psi = s.records[0].psi;
-    out += "\nU " + s.memoU + " F " + s.memoF + " " + s.memoFEdge + " BR443 " +
-           FormatGeneral(UValueBR443(s, ug, psi)) + " EN " +
+    out += "\nU " + s.uBr443Text + " F " + s.frameFractionText + " " + s.edgeDensityText +
+           " BR443 " + FormatGeneral(UValueBR443(s, ug, psi)) + " EN " +
            FormatGeneral(UValueEN14351(s, ug, psi)) + " DocL " +
            FormatGeneral(UValueDocL(s, ug, psi));
     if (rated) {
@@ -109,7 +109,7 @@ class ProductOrderTest : public ::testing::Test {
     // The glass as a user finds it: its supplier's tab, then its row.
     void PickGlass(MainForm& form, const std::string& line) {
         form.SupplierChange(IndexOf(form.glassGrid.comboBoxSupplier.items, FieldAt(line, 1)));
-        const int n = IndexOf(form.glassGrid.memoGlass, line);
+        const int n = IndexOf(form.glassGrid.workingLines, line);
         ASSERT_GE(n, 0) << line;
         form.GlassRowClick(n + 1);
     }

@@ -122,9 +122,9 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
         for (FrameRecord& r : s.records)
             r.lengthMm = 0;
         s.method = UMethod::BR443;
-        s.editCP = s.memoU = c.u;
-        s.memog = c.g;
-        s.memoAL = s.memoF = s.memoGasket = "0";
+        s.glassUgText = s.uBr443Text = c.u;
+        s.glassGText = c.g;
+        s.airLeakageText = s.frameFractionText = s.gasketWidthText = "0";
         s.performanceDetermined = true;
         ASSERT_TRUE(form->calc.Rate());
 

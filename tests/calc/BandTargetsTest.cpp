@@ -98,7 +98,7 @@ TEST(BandTargets, NoRatingAndBestBandHaveNothingToSolve) {
     EXPECT_EQ(BandTargetsCaption(t).substr(0, 9), "No rating");
 
     calc = CasementCalculation(0.5);  // frames of Uf 0.5 with g raised to 0.9: A++
-    calc.State().memog = "0.9";
+    calc.State().glassGText = "0.9";
     calc.Recalculate();
     t = SolveBandTargets(calc, 1.4);
     EXPECT_EQ(t.band, "A++");

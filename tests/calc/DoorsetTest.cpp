@@ -25,10 +25,10 @@ CalcState DoorState(ProductType type) {
     CalcState s;
     s.type = type;
     SetReferenceSize(s.geometry, type);
-    s.editCP = "1.2";
-    s.memog = "0.5";
-    s.memoAL = "1";
-    s.memoGasket = "5";
+    s.glassUgText = "1.2";
+    s.glassGText = "0.5";
+    s.airLeakageText = "1";
+    s.gasketWidthText = "5";
     for (auto& r : s.records)
         r.psi = 0.04;
     return s;
@@ -252,7 +252,7 @@ TEST(Doorset, NoGlassOrNoSectionsEmptiesTheResults) {
     DoorSectionGrid grid = GridOf({60, 100, 0, 0, 80, 50, 0, 0}, {1.4, 1.5, 0, 0, 1.6, 2, 0, 0});
     ASSERT_FALSE(CalculateDoorset(state, grid).dser.empty());
 
-    state.editCP = "";  // no glass chosen: Ug reads 0
+    state.glassUgText = "";  // no glass chosen: Ug reads 0
     DoorsetResult r = CalculateDoorset(state, grid);
     EXPECT_FALSE(state.performanceDetermined);
     for (const std::string* box :
@@ -262,7 +262,7 @@ TEST(Doorset, NoGlassOrNoSectionsEmptiesTheResults) {
     EXPECT_EQ(grid.areaText[5], "0.0127");
 
     // Unreadable widths read 0: no areas at all.
-    state.editCP = "1.2";
+    state.glassUgText = "1.2";
     grid.width[0] = "sixty";
     r = CalculateDoorset(state, grid);
     EXPECT_FALSE(state.performanceDetermined);

@@ -25,8 +25,8 @@ CalcState SimpleState() {
     state.frameHeatLoss = 0.36408;
     state.geometry.glassFraction = 1;
     state.records[0].lengthMm = 1820.4;
-    state.memoAL = "0";
-    state.memoGasket = "5";
+    state.airLeakageText = "0";
+    state.gasketWidthText = "5";
     state.performanceDetermined = true;
     state.method = UMethod::BR443;
     return state;
@@ -92,8 +92,8 @@ TEST(RateGlassRow, FrameFractionSolarGainAndInputsOfTheState) {
         SCOPED_TRACE(c.name);
         CalcState state = SimpleState();
         state.type = c.type;
-        state.memoAL = c.airLeakage;
-        state.memoGasket = c.gasket;
+        state.airLeakageText = c.airLeakage;
+        state.gasketWidthText = c.gasket;
         state.solarGain = 5;
         const auto row = RateGlassRow(state, "4/16/4 Float,Acme,1,0.5", kSpacer);
         ASSERT_TRUE(row.has_value());

@@ -21,11 +21,11 @@ TEST(Totals, WorkedCasementExample) {
     EXPECT_NEAR(state.frameHeatLossWithEdge, 0.90584 + 0.2872, 1e-12);
     // 565 600 / 1 820 400 = 0.310701; 7 180 / 1 820 400 x 1000 = 3.944188 m/m²;
     // 0.90584 / 565 600 x 1e6 = 1.601556
-    EXPECT_EQ(state.memoF, "0.3107");
-    EXPECT_EQ(state.memoFEdge, "3.9442");
-    EXPECT_EQ(state.memoFU, "1.6016");
-    EXPECT_EQ(state.edit13, "1230");
-    EXPECT_EQ(state.edit14, "1480");
+    EXPECT_EQ(state.frameFractionText, "0.3107");
+    EXPECT_EQ(state.edgeDensityText, "3.9442");
+    EXPECT_EQ(state.meanUfText, "1.6016");
+    EXPECT_EQ(state.refWidthText, "1230");
+    EXPECT_EQ(state.refHeightText, "1480");
     EXPECT_NEAR(g.glassFraction, 1 - 0.310701, 1e-6);
     EXPECT_EQ(g.ventUf, 1.6);
     // EN 14351-1 window framed by the 100 mm vent frame: opening 1030 x 1280.
@@ -33,15 +33,15 @@ TEST(Totals, WorkedCasementExample) {
     EXPECT_NEAR(g.frameFractionEN, 0.275764, 5e-7);
     EXPECT_NEAR(g.edgeDensityEN, 2.537904, 5e-7);
     // U = (0.90584 + 1.1 x 1.2548 + 0.2872) / 1.8204 = 2.57332 / 1.8204 = 1.4136014
-    const auto u = ParseNumber(state.memoU);
-    ASSERT_TRUE(u.has_value()) << state.memoU;
+    const auto u = ParseNumber(state.uBr443Text);
+    ASSERT_TRUE(u.has_value()) << state.uBr443Text;
     EXPECT_NEAR(*u, 1.4136014, 5e-8);
-    EXPECT_GT(state.memoU.size(), 10u);  // general text, all significant digits
+    EXPECT_GT(state.uBr443Text.size(), 10u);  // general text, all significant digits
 }
 
 TEST(Totals, UgBelowOneTenthGivesNoUValue) {
     struct Case {
-        const char* editCP;
+        const char* glassUgText;
         bool available;
     };
     const Case cases[] = {
@@ -53,12 +53,12 @@ TEST(Totals, UgBelowOneTenthGivesNoUValue) {
         {" 1.1 ", true},  // trimmed
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.editCP);
+        SCOPED_TRACE(c.glassUgText);
         CalcState state = CasementExample();
-        state.editCP = c.editCP;
+        state.glassUgText = c.glassUgText;
         CalculateTotals(state);
-        EXPECT_EQ(state.memoU != "-1", c.available) << state.memoU;
-        EXPECT_EQ(state.memoF, "0.3107");  // the fractions do not depend on the glass
+        EXPECT_EQ(state.uBr443Text != "-1", c.available) << state.uBr443Text;
+        EXPECT_EQ(state.frameFractionText, "0.3107");  // the fractions do not depend on the glass
     }
 }
 
@@ -105,11 +105,11 @@ TEST(Totals, PanelShares) {
         // The panel's part comes out of the glass, not the frame.
         EXPECT_NEAR(g.panelAreaFraction + g.glassFraction, 1 - 0.31070094, 1e-8);
         EXPECT_NEAR(g.panelEdgeDensity + g.edgeDensity, 3.94418809, 1e-8);
-        EXPECT_EQ(state.memoF, "0.3107");
+        EXPECT_EQ(state.frameFractionText, "0.3107");
         if (c.u < 0) {
-            EXPECT_EQ(state.memoU, "-1");
+            EXPECT_EQ(state.uBr443Text, "-1");
         } else {
-            EXPECT_NEAR(ReadNumber(state.memoU, -1), c.u, 5e-7);
+            EXPECT_NEAR(ReadNumber(state.uBr443Text, -1), c.u, 5e-7);
         }
     }
 }
@@ -119,10 +119,10 @@ TEST(Totals, NoFrameAreaKeepsThePreviousResults) {
     for (FrameRecord& record : state.records)
         record.areaMm2 = 0;
     CalculateTotals(state);
-    EXPECT_EQ(state.memoFU, "");  // the only text emptied
+    EXPECT_EQ(state.meanUfText, "");  // the only text emptied
     EXPECT_EQ(state.geometry.meanUf, 0);
-    EXPECT_EQ(state.memoF, "0.3107");
-    EXPECT_EQ(state.memoFEdge, "3.9442");
+    EXPECT_EQ(state.frameFractionText, "0.3107");
+    EXPECT_EQ(state.edgeDensityText, "3.9442");
     EXPECT_NEAR(state.geometry.frameFraction, 0.310701, 1e-6);
     EXPECT_DOUBLE_EQ(state.glassAreaMm2, 1820400);  // the totals themselves are redone
     EXPECT_DOUBLE_EQ(state.frameHeatLoss, 0);
@@ -132,10 +132,10 @@ TEST(Totals, NoWindowAreaGivesNoUValue) {
     CalcState state = CasementExample();
     state.geometry.refWidthMm = 0;
     CalculateTotals(state);
-    EXPECT_EQ(state.memoU, "-1");
+    EXPECT_EQ(state.uBr443Text, "-1");
     EXPECT_EQ(state.windowAreaMm2, 0);
-    EXPECT_EQ(state.edit13, "1230");  // left as it was
-    EXPECT_EQ(state.memoFU, "");
+    EXPECT_EQ(state.refWidthText, "1230");  // left as it was
+    EXPECT_EQ(state.meanUfText, "");
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ inline CalcState CasementExample() {
     }
     for (FrameRecord& record : state.records)
         record.psi = 0.04;
-    state.editCP = "1.1";
-    state.memog = "0.5";
-    state.memoAL = "0";
-    state.memoGasket = "5";
+    state.glassUgText = "1.1";
+    state.glassGText = "0.5";
+    state.airLeakageText = "0";
+    state.gasketWidthText = "5";
     state.performanceDetermined = true;
     AddCasementPanes(state.records);
     CalculateTotals(state);

@@ -177,10 +177,10 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
             EXPECT_TRUE(
                 Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating)))
                 << run.out;
-            EXPECT_TRUE(
-                Has(run.out, "\"u_shown\":" + cli::JsonWriter::FormatNumber(UValueByMethod(
-                                                  state, state.method, ReadNumber(state.editCP, -1),
-                                                  state.records[0].psi))))
+            EXPECT_TRUE(Has(run.out, "\"u_shown\":" +
+                                         cli::JsonWriter::FormatNumber(UValueByMethod(
+                                             state, state.method, ReadNumber(state.glassUgText, -1),
+                                             state.records[0].psi))))
                 << run.out;
         }
     }
@@ -248,7 +248,7 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
         form.SpacerChange(index(form.product.spacers.items, c.spacer));
         const std::string glass(form.dataset.Lines(Section::GlassFull).at(c.glassRow));
         form.GlassClick(FieldAt(glass, 1));
-        form.GlassRowClick(index(form.glassGrid.memoGlass, glass) + 1);
+        form.GlassRowClick(index(form.glassGrid.workingLines, glass) + 1);
         std::vector<std::string> extra{"--json",
                                        "--outer",
                                        c.sections[0],
@@ -276,10 +276,10 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
             Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating) + ","))
             << run.out;
         EXPECT_TRUE(Has(run.out, "\"band\":\"" + ProductBand(form) + "\"")) << run.out;
-        EXPECT_TRUE(
-            Has(run.out, "\"u_shown\":" + cli::JsonWriter::FormatNumber(UValueByMethod(
-                                              state, state.method, ReadNumber(state.editCP, -1),
-                                              state.records[0].psi))))
+        EXPECT_TRUE(Has(run.out,
+                        "\"u_shown\":" + cli::JsonWriter::FormatNumber(UValueByMethod(
+                                             state, state.method, ReadNumber(state.glassUgText, -1),
+                                             state.records[0].psi))))
             << run.out;
     }
 }

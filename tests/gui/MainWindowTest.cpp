@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(form.glassGrid.row, 3);
-    EXPECT_EQ(form.editSpec, FieldAt(form.glassGrid.memoGlass[2], 0));
+    EXPECT_EQ(form.editSpec, FieldAt(form.glassGrid.workingLines[2], 0));
     const std::string band = grid->model()->index(2, 6).data().toString().toStdString();
     EXPECT_EQ(band, ProductBand(form));
     EXPECT_EQ(form.labelState.LabelRating, form.calc.State().storedRating);
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, UserGlassAddedThroughTheDialogSurvivesARestart) {
     auto again = Start();
     ASSERT_TRUE(again->form().datasetLoaded);
     again->Sync(again->form().SupplierChange(0));
-    EXPECT_EQ(again->form().glassGrid.memoGlass, LineList{record});
+    EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class RestartTest : public WindowFixture {
         for (const auto& list : form.product.sections)
             out += " " + list.Text();
         out += " | " + form.glassGrid.CurrentLine() + " | " +
-               FieldAt(form.product.spacers.Text(), 0) + " | gaskets " + s.memoGasket + " foam " +
-               (form.product.withFoam ? "yes" : "no");
+               FieldAt(form.product.spacers.Text(), 0) + " | gaskets " + s.gasketWidthText +
+               " foam " + (form.product.withFoam ? "yes" : "no");
         if (s.panelChoiceShown)
             out += " | infill " + std::to_string(static_cast<int>(s.infill)) + " panel " +
                    s.geometry.panelDescription;
@@ -86,7 +86,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              PickRow(w, "glassGrid", 0);
              QTest::mouseClick(Find<QCheckBox>(w, "lowProfileGaskets"), Qt::LeftButton);
              EXPECT_EQ(w.form().glassGrid.row, 1);
-             EXPECT_EQ(w.form().calc.State().memoGasket, "0");
+             EXPECT_EQ(w.form().calc.State().gasketWidthText, "0");
          }},
         {"last glass row, another spacer bar",
          [](MainWindow& w) {

@@ -35,8 +35,8 @@ class ReportTest : public ::testing::Test {
         state.records[2].uf = 1.55;
         for (size_t i = 0; i < 3; ++i)
             state.records[i].areaMm2 = 1e5;
-        state.editCP = "1.2";
-        state.memog = "0.5";
+        state.glassUgText = "1.2";
+        state.glassGText = "0.5";
         state.storedRating = 12.34;
         state.performanceDetermined = true;
         state.method = UMethod::BR443;

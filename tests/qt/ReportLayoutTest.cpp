@@ -28,8 +28,8 @@ struct Page {
         state.infill = Infill::HalfGlazed;
         state.geometry.productType = "Hinge Door Double";
         state.geometry.panelDescription = "28mm";
-        state.editCP = "1.1";
-        state.memog = "0.6";
+        state.glassUgText = "1.1";
+        state.glassGText = "0.6";
         state.storedRating = -95.2;
         state.performanceDetermined = true;
         request.datasetBuild = "004217";

@@ -59,7 +59,7 @@ TEST_F(GlassGridFormTest, SupplierListAndTabs) {
 TEST_F(GlassGridFormTest, FilterSortGroupsIconsAndHeaderClick) {
     auto ctx = Context();
     ShowAllGlass(ctx);
-    ASSERT_EQ(form.memoGlass.size(), 5u);
+    ASSERT_EQ(form.workingLines.size(), 5u);
     // Centre-pane order: 1.1 (g 0.7, 0.6, 0.5), then 1.2 and 1.24 (both "1.2").
     EXPECT_EQ(form.Cell(0, 1), "4/20/4 Clear");
     EXPECT_EQ(form.Cell(2, 1), "6/16/4 Thick");
@@ -97,12 +97,12 @@ TEST_F(GlassGridFormTest, OnlyAFileNamedByTheReferenceIsItsReport) {
     datasetGlass[4] = "4/16/4 Odd,Other,1.24,0.6,,../Glass/R2";
     auto ctx = Context();
     ShowAllGlass(ctx);
-    ASSERT_EQ(form.memoGlass.size(), 5u);
-    for (size_t row = 0; row < form.memoGlass.size(); ++row) {
-        const bool r2 = form.memoGlass[row].find(",R2") != std::string::npos;
+    ASSERT_EQ(form.workingLines.size(), 5u);
+    for (size_t row = 0; row < form.workingLines.size(); ++row) {
+        const bool r2 = form.workingLines[row].find(",R2") != std::string::npos;
         if (!form.looks[row].invalid) {
             EXPECT_EQ(form.looks[row].icon, r2 ? ReportIcon::Pdf : ReportIcon::Warning)
-                << form.memoGlass[row];
+                << form.workingLines[row];
         }
     }
 }
@@ -115,11 +115,11 @@ TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
     for (const int column : {6, 1, 0, 5, 2, 4, 7, 3}) {
         ASSERT_TRUE(form.HeaderClick(column, ctx));
         EXPECT_TRUE(form.RowsInStep());
-        EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, form.sortTag, ctx));
+        EXPECT_EQ(form.workingLines, SortGlassLines(form.workingLines, form.sortTag, ctx));
         GlassGridForm fresh = form;
         fresh.RefreshRows(userGlass, dir.path() / "Glass");
         fresh.RateRows(ctx);
-        for (size_t row = 0; row < form.memoGlass.size(); ++row) {
+        for (size_t row = 0; row < form.workingLines.size(); ++row) {
             for (int c = 0; c < 9; ++c)
                 EXPECT_EQ(form.Cell(row, c), fresh.Cell(row, c)) << column << " " << row;
             EXPECT_EQ(form.looks[row].icon, fresh.looks[row].icon);
@@ -127,11 +127,11 @@ TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
             EXPECT_EQ(form.looks[row].groupStart, fresh.looks[row].groupStart);
         }
     }
-    form.memoGlass.front() = "1/1/1 Changed,Zed,9.9,0.1,";
+    form.workingLines.front() = "1/1/1 Changed,Zed,9.9,0.1,";
     form.sortTag = 1;
     form.Sort(ctx);
-    EXPECT_EQ(form.memoGlass, SortGlassLines(form.memoGlass, 1, ctx));
-    EXPECT_EQ(form.memoGlass.front(), "1/1/1 Changed,Zed,9.9,0.1,");
+    EXPECT_EQ(form.workingLines, SortGlassLines(form.workingLines, 1, ctx));
+    EXPECT_EQ(form.workingLines.front(), "1/1/1 Changed,Zed,9.9,0.1,");
 }
 
 TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
@@ -139,7 +139,7 @@ TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
     form.comboBoxSupplier.SelectText("User Glass");
     auto ctx = Context();
     form.ApplySupplier(datasetGlass, userGlass, ctx);
-    ASSERT_EQ(form.memoGlass.size(), 2u);
+    ASSERT_EQ(form.workingLines.size(), 2u);
     EXPECT_TRUE(form.DeleteCurrent(userGlass));
     EXPECT_TRUE(userGlass.empty());
     form.row = 5;

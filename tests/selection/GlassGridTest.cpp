@@ -130,8 +130,8 @@ TEST_F(GlassGridTest, RowsWithoutARatingShowNpdAndTheLinesOwnSel) {
 
         // The same glass as the current glass of a door with a panel.
         CalcState door = calc.State();
-        door.editCP = StrictFieldAt(c.line, 2);
-        door.memog = StrictFieldAt(c.line, 3);
+        door.glassUgText = StrictFieldAt(c.line, 2);
+        door.glassGText = StrictFieldAt(c.line, 3);
         PanelGridForm grid;
         grid.RateRows(door, panels);
         EXPECT_EQ(grid.rows[0].cells[5] == "npd", !c.rated);

@@ -60,14 +60,14 @@ TEST_F(ProductModelTest, DefaultProductIsFullyRated) {
     model.LoadTypes("Casement");
     EXPECT_EQ(model.systems.Text(), "Alpha,1.5,,Casement");
     EXPECT_EQ(model.sections[0].items, (std::vector<std::string>{"A10", "A11", "A10F"}));
-    EXPECT_EQ(calc.State().memoAL, "1.5");
+    EXPECT_EQ(calc.State().airLeakageText, "1.5");
     EXPECT_TRUE(calc.State().performanceDetermined);
     EXPECT_EQ(model.lookup.keys[0], "A10+B40");
     // Record widths: 60, 100, 120 - 100/2 = 70 and 50 mm.
     EXPECT_DOUBLE_EQ(calc.State().records[2].widthMm, 70);
     EXPECT_DOUBLE_EQ(calc.State().records[3].widthMm, 50);
     EXPECT_DOUBLE_EQ(calc.State().records[3].uf, 1.5);
-    EXPECT_EQ(calc.State().memoF, "0.3107");
+    EXPECT_EQ(calc.State().frameFractionText, "0.3107");
 }
 
 TEST_F(ProductModelTest, SpaceAfterCommaHidesTheLaterSections) {
@@ -109,7 +109,7 @@ TEST_F(ProductModelTest, LowProfileGasketsRemoveTheGasketFraction) {
     const double before = calc.State().storedRating;
     model.lowProfileGaskets = true;
     model.OptionsChange();
-    EXPECT_EQ(calc.State().memoGasket, "0");
+    EXPECT_EQ(calc.State().gasketWidthText, "0");
     EXPECT_EQ(calc.GasketFractionValue(), 0);
     EXPECT_GT(calc.State().storedRating, before);
 }

@@ -59,7 +59,7 @@ QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 void GlassGridModel::Refresh(bool listChanged) {
-    const int rows = static_cast<int>(form_.glassGrid.memoGlass.size());
+    const int rows = static_cast<int>(form_.glassGrid.workingLines.size());
     if (listChanged || rows != rows_) {
         beginResetModel();
         rows_ = rows;

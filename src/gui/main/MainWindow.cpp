@@ -553,8 +553,8 @@ void MainWindow::RunGlassDialog(bool edit) {
     // The grids are greyed, and take no clicks, while the dialog is open.
     product_->setEnabled(false);
     if (edit) {
-        dialog.ExecEdit(CurrentGlass{f.editSpec, f.editSupplier, f.calc.State().editCP,
-                                     f.calc.State().memog, f.memoReport},
+        dialog.ExecEdit(CurrentGlass{f.editSpec, f.editSupplier, f.calc.State().glassUgText,
+                                     f.calc.State().glassGText, f.memoReport},
                         f.UserGlassShown());
     } else {
         dialog.ExecAdd();

@@ -359,7 +359,8 @@ void ProductPanel::SyncResults(MainForm& form) {
         infill_->button(static_cast<int>(s.infill))->setChecked(true);
     }
     glass_->setText(Q("Glass: " + (form.editSpec.empty() ? std::string("(none)") : form.editSpec) +
-                      "   " + form.editSupplier + "   Ug " + s.editCP + " W/m²K   g " + s.memog));
+                      "   " + form.editSupplier + "   Ug " + s.glassUgText + " W/m²K   g " +
+                      s.glassGText));
 
     // Drawn at the routines' own scale, then cut to what was drawn and fitted into the panel.
     ImageCanvas canvas(kDiagramCanvas, kDiagramCanvas);
