@@ -107,7 +107,7 @@ BENCHMARK(BM_EventMethodChange)->Unit(benchmark::kMillisecond);
 gui::MainWindow& GridWindow() {
     gui::MainWindow& w = *TheWindow().window;
     MainForm& form = w.form();
-    if (form.glassGrid.comboBoxSupplier.Text() != "All Glass") {
+    if (form.glassGrid.supplierChoice.Text() != "All Glass") {
         w.Sync(form.GlassClick("All Glass"));
         QTableView* grid = w.findChild<QTableView*>("glassGrid");
         grid->setFixedHeight(40 * 18 + grid->horizontalHeader()->height() + 4);

@@ -174,7 +174,7 @@ void MainForm::Initilise(bool fromUpdateButton) {
     host_.ProcessPendingEvents();
     product.visibility.userSections = LoadUserSections(programFolder_);
     // A reload keeps the supplier chosen (the list is filled again and starts on its first).
-    const std::string supplier = glassGrid.comboBoxSupplier.Text();
+    const std::string supplier = glassGrid.supplierChoice.Text();
     glassGrid.FillSuppliers(datasetGlass);
 
     if (!Initialised) {
@@ -185,7 +185,7 @@ void MainForm::Initilise(bool fromUpdateButton) {
         // A reload keeps the supplier's list and, where the new data still has it, the glass
         // chosen: the product stays the one on screen.
         const std::string current = glassGrid.CurrentLine();
-        glassGrid.comboBoxSupplier.SelectText(supplier);
+        glassGrid.supplierChoice.SelectText(supplier);
         ApplySupplier();
         const auto& lines = glassGrid.workingLines;
         const auto it = std::find(lines.begin(), lines.end(), current);
@@ -227,9 +227,9 @@ void MainForm::RestoreLastSelection() {
     product.LoadSpacers();
 
     host_.ProcessPendingEvents();
-    glassGrid.comboBoxSupplier.SelectIndex(0);
+    glassGrid.supplierChoice.SelectIndex(0);
     checkBox2 = settings_.LastColor();
-    glassGrid.comboBoxSupplier.SelectText(lastSupplier);
+    glassGrid.supplierChoice.SelectText(lastSupplier);
     ApplySupplier();
 
     // The selected glass line itself, stored since the close stores it; else the older form:
@@ -323,7 +323,7 @@ void MainForm::ApplyGlassLine(std::string_view glass) {
 }
 
 void MainForm::ApplySpacerDisplay() {
-    if (glassGrid.comboBoxSupplier.Text() == "Crystal Units") {
+    if (glassGrid.supplierChoice.Text() == "Crystal Units") {
         editSpacerBar = "0.052";
         spacerBoxShown = true;
     } else {
@@ -407,7 +407,7 @@ void MainForm::StoreLastSelection() {
     settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())
                                    ? std::string(panels[static_cast<size_t>(panel)])
                                    : std::string());
-    settings_.SetLastSupplier(glassGrid.comboBoxSupplier.Text());
+    settings_.SetLastSupplier(glassGrid.supplierChoice.Text());
     settings_.SetLastSystem(product.systems.Text());
     settings_.SetLastOuterFrame(product.sections[0].Text());
     settings_.SetLastVentFrame(product.sections[1].Text());
@@ -546,7 +546,7 @@ FormChanges MainForm::PanelChange(int row) {
 }
 
 FormChanges MainForm::SupplierChange(int supplierIndex) {
-    glassGrid.comboBoxSupplier.SelectIndex(supplierIndex);
+    glassGrid.supplierChoice.SelectIndex(supplierIndex);
     ApplySupplier();
     return AfterProductChange();
 }
@@ -570,7 +570,7 @@ FormChanges MainForm::GlassRowClick(int row) {
 }
 
 FormChanges MainForm::GlassClick(const std::string& caption) {
-    if (caption == "Glass:" || !glassGrid.comboBoxSupplier.SelectText(caption))
+    if (caption == "Glass:" || !glassGrid.supplierChoice.SelectText(caption))
         return {};
     ApplySupplier();
     FormChanges changes = AfterProductChange();
@@ -626,7 +626,7 @@ FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replac
         glassGrid.DeleteCurrent(userGlass);
     userGlass.push_back(record);
     UserGlassChanged = true;
-    glassGrid.comboBoxSupplier.SelectIndex(0);  // "User Glass"
+    glassGrid.supplierChoice.SelectIndex(0);  // "User Glass"
     ApplySupplier();
     const auto it = std::find(glassGrid.workingLines.begin(), glassGrid.workingLines.end(), record);
     if (it != glassGrid.workingLines.end()) {

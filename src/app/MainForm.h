@@ -124,7 +124,7 @@ class MainForm {
     // "Add User Glass" and "Edit Glass" set `UserGlassChanged` as they open the dialog; edit
     // mode starts from the current glass, and replaces it only while "User Glass" is shown.
     void OpenGlassDialog() { UserGlassChanged = true; }
-    bool UserGlassShown() const { return glassGrid.comboBoxSupplier.index == 0; }
+    bool UserGlassShown() const { return glassGrid.supplierChoice.index == 0; }
 
     // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
     // user entered waits for the close to reach the disk; says why when it cannot.

@@ -39,7 +39,7 @@ void PrinterSetupForm::SetEdit(Edit edit, std::string_view text) {
     if (target == text)
         return;
     target = std::string(text);
-    Edit2Change();
+    MarginTextChange();
 }
 
 bool PrinterSetupForm::AllDefault() const {
@@ -55,13 +55,13 @@ void PrinterSetupForm::FormShow() {
     SetEdit(Edit::Bottom, std::to_string(ReadMargin(store_, PrinterValue::MarginBottom)));
     SetEdit(Edit::Right, std::to_string(ReadMargin(store_, PrinterValue::MarginRight)));
     SetEdit(Edit::Left, std::to_string(ReadMargin(store_, PrinterValue::MarginLeft)));
-    checkBox1 = store_.Read(PrinterValue::AutoA5) == 1;
-    button3Visible = !AllDefault();
+    autoA5 = store_.Read(PrinterValue::AutoA5) == 1;
+    resetVisible = !AllDefault();
 }
 
-void PrinterSetupForm::Edit2Change() {
-    button1Caption = "OK";
-    button3Visible = !AllDefault();
+void PrinterSetupForm::MarginTextChange() {
+    closeCaption = "OK";
+    resetVisible = !AllDefault();
 }
 
 std::string_view PrinterSetupForm::EditName(Edit edit) {
@@ -89,7 +89,7 @@ std::optional<int> PrinterSetupForm::ReadMarginText(std::string_view text) {
     return number;
 }
 
-void PrinterSetupForm::Button1Click() {
+void PrinterSetupForm::CloseClick() {
     // Every box is read before anything is stored: a margin the label print cannot use is
     // refused rather than stored as the default without a word.
     struct Margin {
@@ -118,16 +118,16 @@ void PrinterSetupForm::Button1Click() {
     }
     for (size_t i = 0; i < std::size(margins); ++i)
         store_.Write(margins[i].name, read[i]);
-    store_.Write(PrinterValue::AutoA5, checkBox1 ? 1 : 0);
+    store_.Write(PrinterValue::AutoA5, autoA5 ? 1 : 0);
     closeRequested = true;
 }
 
-void PrinterSetupForm::Button2Click() {
+void PrinterSetupForm::PrintSheetClick() {
     if (printCalibrationSheet)
         printCalibrationSheet();
 }
 
-void PrinterSetupForm::Button3Click() {
+void PrinterSetupForm::ResetClick() {
     for (PrinterValue name : {PrinterValue::MarginTop, PrinterValue::MarginBottom,
                               PrinterValue::MarginRight, PrinterValue::MarginLeft})
         store_.Write(name, kDefaultMargin);

@@ -41,20 +41,20 @@ class PrinterSetupForm {
     const std::string& EditText(Edit edit) const { return edits_[static_cast<size_t>(edit)]; }
     void SetEdit(Edit edit, std::string_view text);
 
-    bool checkBox1 = true;                        // "Automatically set paper size to A5"
-    bool button3Visible = false;                  // "Reset"
-    std::string button1Caption = "Cancel";        // becomes "OK" after any edit changes
+    bool autoA5 = true;                           // "Automatically set paper size to A5"
+    bool resetVisible = false;                    // "Reset"
+    std::string closeCaption = "Cancel";          // becomes "OK" after any edit changes
     bool closeRequested = false;                  // set when the dialog should close
     std::function<void()> printCalibrationSheet;  // what "Print Calibration Sheet" does
 
     // Loads the edits and the check box from the store.
     void FormShow();
     // Change handler of all four edits.
-    void Edit2Change();
+    void MarginTextChange();
     // "Cancel"/"OK" and Esc: stores the edits and the A5 choice and closes. When a margin is
     // not a whole number from 0 to kMaxMargin ("28 mm" is read as 28), nothing is stored, the
     // dialog stays open, and `error` says which box and why (`errorEdit` is that box).
-    void Button1Click();
+    void CloseClick();
     static constexpr int kMaxMargin = 60;
     std::string error;
     std::optional<Edit> errorEdit;
@@ -63,9 +63,9 @@ class PrinterSetupForm {
     // The margin a box's text gives, or nullopt when it is not one.
     static std::optional<int> ReadMarginText(std::string_view text);
     // "Print Calibration Sheet".
-    void Button2Click();
+    void PrintSheetClick();
     // "Reset": stores 30 for every margin and loads the dialog again.
-    void Button3Click();
+    void ResetClick();
 
   private:
     bool AllDefault() const;

@@ -48,9 +48,9 @@ std::vector<std::string> SupplierTabs(const LineStore& datasetGlass) {
 }
 
 void GlassGridForm::FillSuppliers(const LineStore& datasetGlass) {
-    comboBoxSupplier.Clear();
-    comboBoxSupplier.items = SupplierList(datasetGlass);
-    comboBoxSupplier.SelectIndex(0);
+    supplierChoice.Clear();
+    supplierChoice.items = SupplierList(datasetGlass);
+    supplierChoice.SelectIndex(0);
     supplierTabs = SupplierTabs(datasetGlass);
 }
 
@@ -58,8 +58,8 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
                                   GlassGridContext& ctx) {
     if (RowCount() > 1)
         row = 1;
-    workingLines = FilterBySupplier(datasetGlass, userGlass, comboBoxSupplier.Text(),
-                                    comboBoxSupplier.index, comboBoxSupplier.Text());
+    workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
+                                    supplierChoice.index, supplierChoice.Text());
     Sort(ctx);
 }
 

@@ -69,7 +69,7 @@ class GlassGridForm {
     bool DeleteCurrent(LineList& userGlass);
 
     LineList workingLines;                  // `MemoGlass`: the working list
-    ListChoice comboBoxSupplier;            // "User Glass", the suppliers, "All Glass"
+    ListChoice supplierChoice;              // "User Glass", the suppliers, "All Glass"
     std::vector<std::string> supplierTabs;  // the labels of `PanelGlassMenu`
     int row = 1;                            // `DrawGrid3.Row`
     int sortTag = 0;                        // 0 initial, 1-7 the columns, 9 "Thk"

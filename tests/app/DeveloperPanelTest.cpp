@@ -205,7 +205,7 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
 }
 
 TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
-    const std::string supplier = form->glassGrid.comboBoxSupplier.Text();
+    const std::string supplier = form->glassGrid.supplierChoice.Text();
     ASSERT_FALSE(supplier.empty());
     const std::string glass = "4/16/4 Test Low-E," + supplier + ",1.1,0.6";
     form->SectionTextChange(

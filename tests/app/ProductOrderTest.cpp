@@ -108,7 +108,7 @@ class ProductOrderTest : public ::testing::Test {
 
     // The glass as a user finds it: its supplier's tab, then its row.
     void PickGlass(MainForm& form, const std::string& line) {
-        form.SupplierChange(IndexOf(form.glassGrid.comboBoxSupplier.items, FieldAt(line, 1)));
+        form.SupplierChange(IndexOf(form.glassGrid.supplierChoice.items, FieldAt(line, 1)));
         const int n = IndexOf(form.glassGrid.workingLines, line);
         ASSERT_GE(n, 0) << line;
         form.GlassRowClick(n + 1);

@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
         if (tabs->tabText(i) == "All Glass")
             emit tabs->tabBarClicked(i);
     }
-    EXPECT_EQ(form.glassGrid.comboBoxSupplier.Text(), "All Glass");
+    EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "All Glass");
     EXPECT_EQ(grid->model()->rowCount(),
               static_cast<int>(form.dataset.Lines(Section::GlassFull).size()));
 }
@@ -344,7 +344,7 @@ TEST_F(MainWindowTest, UserGlassAddedThroughTheDialogSurvivesARestart) {
         w->AddGlass();
         EXPECT_TRUE(errors.empty());
         MainForm& form = w->form();
-        EXPECT_EQ(form.glassGrid.comboBoxSupplier.Text(), "User Glass");
+        EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
         EXPECT_EQ(form.glassGrid.CurrentLine(), record);
         EXPECT_EQ(form.editSupplier, "Example Glass");
         EXPECT_NE(dir.Read("UserGlass1.DAT").find(record), std::string::npos);  // before close

@@ -63,9 +63,9 @@ TEST(PrinterSetupForm, ShowWithDefaultsHidesResetAndKeepsCancel) {
     FakeMarginStore store;
     PrinterSetupForm form(store);
     form.FormShow();
-    EXPECT_FALSE(form.button3Visible);
-    EXPECT_TRUE(form.checkBox1);
-    EXPECT_EQ(form.button1Caption, "Cancel");  // nothing changed
+    EXPECT_FALSE(form.resetVisible);
+    EXPECT_TRUE(form.autoA5);
+    EXPECT_EQ(form.closeCaption, "Cancel");  // nothing changed
     EXPECT_EQ(form.EditText(Edit::Left), "30");
 }
 
@@ -82,9 +82,9 @@ TEST(PrinterSetupForm, ShowLoadsStoredMarginsIntoTheRightEdits) {
     EXPECT_EQ(form.EditText(Edit::Bottom), "31");
     EXPECT_EQ(form.EditText(Edit::Right), "29");
     EXPECT_EQ(form.EditText(Edit::Left), "32");
-    EXPECT_FALSE(form.checkBox1);
-    EXPECT_TRUE(form.button3Visible);
-    EXPECT_EQ(form.button1Caption, "OK");  // loading changed the edits
+    EXPECT_FALSE(form.autoA5);
+    EXPECT_TRUE(form.resetVisible);
+    EXPECT_EQ(form.closeCaption, "OK");  // loading changed the edits
 }
 
 TEST(PrinterSetupForm, EditingTogglesResetAndNeverRestoresCancel) {
@@ -92,13 +92,13 @@ TEST(PrinterSetupForm, EditingTogglesResetAndNeverRestoresCancel) {
     PrinterSetupForm form(store);
     form.FormShow();
     form.SetEdit(Edit::Bottom, "31");
-    EXPECT_TRUE(form.button3Visible);
-    EXPECT_EQ(form.button1Caption, "OK");
+    EXPECT_TRUE(form.resetVisible);
+    EXPECT_EQ(form.closeCaption, "OK");
     form.SetEdit(Edit::Bottom, "30");
-    EXPECT_FALSE(form.button3Visible);
-    EXPECT_EQ(form.button1Caption, "OK");
+    EXPECT_FALSE(form.resetVisible);
+    EXPECT_EQ(form.closeCaption, "OK");
     form.SetEdit(Edit::Top, "030");  // must read exactly "30"
-    EXPECT_TRUE(form.button3Visible);
+    EXPECT_TRUE(form.resetVisible);
 }
 
 TEST(PrinterSetupForm, CancelStillStoresWhatWasTyped) {
@@ -109,9 +109,9 @@ TEST(PrinterSetupForm, CancelStillStoresWhatWasTyped) {
     form.SetEdit(Edit::Bottom, "0");
     form.SetEdit(Edit::Right, " 33 ");
     form.SetEdit(Edit::Left, "31 mm");  // the boxes' own unit
-    form.checkBox1 = false;
-    form.button1Caption = "Cancel";  // the caption does not matter
-    form.Button1Click();
+    form.autoA5 = false;
+    form.closeCaption = "Cancel";  // the caption does not matter
+    form.CloseClick();
     EXPECT_TRUE(form.closeRequested);
     EXPECT_TRUE(form.error.empty());
     EXPECT_EQ(store.values, (std::map<std::string, int>{{"MarginTop", 27},
@@ -142,8 +142,8 @@ TEST(PrinterSetupForm, RefusesAMarginItCannotRead) {
         form.FormShow();
         form.SetEdit(Edit::Bottom, "32");  // a good change beside the bad one is not stored either
         form.SetEdit(c.edit, c.text);
-        form.checkBox1 = false;
-        form.Button1Click();
+        form.autoA5 = false;
+        form.CloseClick();
         EXPECT_FALSE(form.closeRequested) << c.text;
         EXPECT_EQ(form.errorEdit, c.edit) << c.text;
         EXPECT_EQ(form.error, std::string(c.name) + ": \"" + c.text +
@@ -153,7 +153,7 @@ TEST(PrinterSetupForm, RefusesAMarginItCannotRead) {
         EXPECT_EQ(store.values, (std::map<std::string, int>{{"MarginTop", 28}, {"AutoA5", 1}}));
         // Corrected, it closes and stores.
         form.SetEdit(c.edit, "29");
-        form.Button1Click();
+        form.CloseClick();
         EXPECT_TRUE(form.closeRequested);
         EXPECT_TRUE(form.error.empty());
         EXPECT_FALSE(form.errorEdit);
@@ -165,23 +165,23 @@ TEST(PrinterSetupForm, ResetStores30AndReloads) {
     store.values = {{"MarginTop", 28}, {"MarginLeft", 35}, {"AutoA5", 0}};
     PrinterSetupForm form(store);
     form.FormShow();
-    ASSERT_TRUE(form.button3Visible);
-    form.Button3Click();
+    ASSERT_TRUE(form.resetVisible);
+    form.ResetClick();
     EXPECT_EQ(store.values["MarginTop"], 30);
     EXPECT_EQ(store.values["MarginLeft"], 30);
     EXPECT_EQ(store.values["AutoA5"], 0);  // the A5 choice is not reset
     EXPECT_EQ(form.EditText(Edit::Top), "30");
-    EXPECT_FALSE(form.button3Visible);
+    EXPECT_FALSE(form.resetVisible);
     EXPECT_FALSE(form.closeRequested);
 }
 
 TEST(PrinterSetupForm, PrintButtonPrintsTheCalibrationSheet) {
     FakeMarginStore store;
     PrinterSetupForm form(store);
-    form.Button2Click();  // nothing connected: nothing happens
+    form.PrintSheetClick();  // nothing connected: nothing happens
     int printed = 0;
     form.printCalibrationSheet = [&printed] { ++printed; };
-    form.Button2Click();
+    form.PrintSheetClick();
     EXPECT_EQ(printed, 1);
 }
 

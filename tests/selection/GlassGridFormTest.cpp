@@ -33,7 +33,7 @@ class GlassGridFormTest : public ::testing::Test {
     }
     // "All Glass" chosen, its rows worked out and rated.
     void ShowAllGlass(GlassGridContext& ctx) {
-        form.comboBoxSupplier.SelectText("All Glass");
+        form.supplierChoice.SelectText("All Glass");
         form.ApplySupplier(datasetGlass, userGlass, ctx);
         form.RefreshRows(userGlass, dir.path() / "Glass");
         form.RateRows(ctx);
@@ -49,7 +49,7 @@ class GlassGridFormTest : public ::testing::Test {
 };
 
 TEST_F(GlassGridFormTest, SupplierListAndTabs) {
-    EXPECT_EQ(form.comboBoxSupplier.items,
+    EXPECT_EQ(form.supplierChoice.items,
               (std::vector<std::string>{"User Glass", "Acme", "Other", "All Glass"}));
     // "Acme" was collected before "Acme Glass" would be: a name inside another gets no tab.
     EXPECT_EQ(SupplierTabs({"a,Acme Glass,1,1", "b,Acme,1,1", "c,Zed,1,1"}),
@@ -136,7 +136,7 @@ TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
 
 TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
     userGlass.push_back(userGlass.front());
-    form.comboBoxSupplier.SelectText("User Glass");
+    form.supplierChoice.SelectText("User Glass");
     auto ctx = Context();
     form.ApplySupplier(datasetGlass, userGlass, ctx);
     ASSERT_EQ(form.workingLines.size(), 2u);

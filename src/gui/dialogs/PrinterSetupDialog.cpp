@@ -98,19 +98,19 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupForm& form, QWidget* parent)
 
     autoA5_ = new QCheckBox("Automatically set paper size to &A5", this);
     autoA5_->setGeometry(16, 342, 360, 22);
-    connect(autoA5_, &QCheckBox::toggled, this, [this](bool on) { form_.checkBox1 = on; });
+    connect(autoA5_, &QCheckBox::toggled, this, [this](bool on) { form_.autoA5 = on; });
 
     reset_ = new QPushButton("Reset", this);
     reset_->setGeometry(200, 374, 84, 28);
     connect(reset_, &QPushButton::clicked, this, [this] {
-        form_.Button3Click();
+        form_.ResetClick();
         SyncFromForm();
     });
     close_ = new QPushButton("Cancel", this);
     close_->setGeometry(292, 374, 84, 28);
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, [this] { CloseStoring(); });
-    connect(print_, &QPushButton::clicked, this, [this] { form_.Button2Click(); });
+    connect(print_, &QPushButton::clicked, this, [this] { form_.PrintSheetClick(); });
 
     setTabOrder(print_, edits_[static_cast<size_t>(PrinterSetupForm::Edit::Top)]);
     setTabOrder(edits_[static_cast<size_t>(PrinterSetupForm::Edit::Top)],
@@ -140,15 +140,15 @@ void PrinterSetupDialog::SyncFromForm() {
     }
     {
         const QSignalBlocker block(autoA5_);
-        autoA5_->setChecked(form_.checkBox1);
+        autoA5_->setChecked(form_.autoA5);
     }
-    reset_->setVisible(form_.button3Visible);
-    close_->setText(QString::fromStdString(form_.button1Caption));
+    reset_->setVisible(form_.resetVisible);
+    close_->setText(QString::fromStdString(form_.closeCaption));
     syncing_ = false;
 }
 
 void PrinterSetupDialog::CloseStoring() {
-    form_.Button1Click();
+    form_.CloseClick();
     if (form_.closeRequested) {
         QDialog::accept();
         return;

@@ -89,7 +89,7 @@ void GlassPanel::RebuildTabs() {
 
 void GlassPanel::Sync() {
     RebuildTabs();
-    const QString supplier = QString::fromStdString(form_.glassGrid.comboBoxSupplier.Text());
+    const QString supplier = QString::fromStdString(form_.glassGrid.supplierChoice.Text());
     {
         const QSignalBlocker block(tabs_);
         for (int i = 0; i < tabs_->count(); ++i) {

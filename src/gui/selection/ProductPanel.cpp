@@ -339,7 +339,7 @@ void ProductPanel::SyncLists(MainForm& form) {
         combo->addItem(Q(FieldAt(line, 0)),
                        Q(FormatFloat(doublePsi, "0.000") + "/" + FormatFloat(triplePsi, "0.000")));
     });
-    Refill(suppliers_, form.glassGrid.comboBoxSupplier,
+    Refill(suppliers_, form.glassGrid.supplierChoice,
            [](QComboBox* combo, const std::string& item) { combo->addItem(Q(item)); });
     spacers_->setVisible(!form.spacerBoxShown);
     spacerBox_->setVisible(form.spacerBoxShown);
