@@ -185,6 +185,68 @@ TEST_F(KeyboardAccessTest, ActionsThroughTheAccessibilityInterfaceRecalculate) {
     EXPECT_EQ(form.glassGrid.CurrentLine(), form.glassGrid.workingLines[row - 1]);
 }
 
+// The current item of a list or grid is focused for a screen reader only while its view has the
+// keyboard focus (Qt's own interface reported it focused in every view at once); choosing through
+// the interface still works.
+TEST_F(KeyboardAccessTest, ItemFocusedOnlyWithItsView) {
+    auto w = StartActive();
+    MainForm& form = w->form();
+    auto* types = Find<QListWidget>(*w, "typeList");
+    auto* grid = Find<QTableView>(*w, "glassGrid");
+    auto* elsewhere = Find<QCheckBox>(*w, "lowProfileGaskets");
+    ASSERT_TRUE(types && grid && elsewhere);
+    QAccessibleInterface* typeView = Accessible(types);
+    QAccessibleInterface* gridView = Accessible(grid);
+    ASSERT_TRUE(typeView && gridView && gridView->tableInterface());
+    const auto focusOn = [](QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }, 1000));
+    };
+    const auto currentType = [&] { return typeView->child(types->currentRow()); };
+    const auto currentCell = [&] {
+        return gridView->tableInterface()->cellAt(grid->currentIndex().row(),
+                                                  grid->currentIndex().column());
+    };
+    ASSERT_TRUE(grid->currentIndex().isValid());
+
+    focusOn(elsewhere);
+    for (QAccessibleInterface* item : {currentType(), currentCell()}) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->state().selected);
+        EXPECT_TRUE(item->state().focusable);
+        EXPECT_FALSE(item->state().focused) << item->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(typeView->focusChild(), nullptr);
+    EXPECT_EQ(gridView->focusChild(), nullptr);
+
+    focusOn(types);
+    EXPECT_TRUE(currentType()->state().focused);
+    EXPECT_EQ(typeView->focusChild(), currentType());
+    EXPECT_FALSE(currentCell()->state().focused);
+    focusOn(grid);
+    EXPECT_FALSE(currentType()->state().focused);
+    EXPECT_TRUE(currentCell()->state().focused);
+    EXPECT_EQ(gridView->focusChild(), currentCell());
+
+    // The items are the view's children, with their place in the table.
+    QAccessibleInterface* cell = currentCell();
+    EXPECT_EQ(cell->parent(), gridView);
+    EXPECT_EQ(
+        gridView->indexOfChild(cell) >= 0 ? gridView->child(gridView->indexOfChild(cell)) : nullptr,
+        cell);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), grid->currentIndex().row());
+    EXPECT_EQ(cell->tableCellInterface()->table(), gridView);
+
+    // Selecting a row through the table interface chooses it, as a click does.
+    focusOn(elsewhere);
+    const int other = types->currentRow() == 1 ? 2 : 1;
+    ASSERT_TRUE(typeView->tableInterface() && typeView->tableInterface()->selectRow(other));
+    EXPECT_EQ(types->currentRow(), other);
+    EXPECT_EQ(form.product.types.Text(), types->item(other)->text().toStdString());
+    EXPECT_TRUE(typeView->tableInterface()->isRowSelected(other));
+}
+
 // On the specification screen of every type each access key belongs to one control (Alt+B once
 // reached both "BR443/GGF" and "Bead:"); controls without a caption of their own are named.
 TEST_F(KeyboardAccessTest, AccessKeysAreUniqueAndControlsNamed) {

@@ -29,6 +29,7 @@
 #include "gui/glass/PanelGrid.h"
 #include "gui/main/WindowColours.h"
 #include "gui/screens/PictureView.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/ListDelegates.h"
 #include "gui/selection/SelectionFollower.h"
 #include "output/Diagrams.h"
@@ -75,6 +76,7 @@ void Refill(QComboBox* combo, const ListChoice& list,
 }  // namespace
 
 ProductPanel::ProductPanel(const MainForm& form, QWidget* parent) : QWidget(parent) {
+    InstallItemViewAccessible();
     listsColumn_ = BuildLists();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
