@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
@@ -26,9 +28,13 @@
 #include "app/AccessKeys.h"
 #include "app/ProductOutputs.h"
 #include "core/Fields.h"
+#include "gui/glass/GlassGridModel.h"
+#include "gui/glass/GridCells.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/PictureView.h"
+#include "output/Diagrams.h"
 #include "output/FigureTexts.h"
+#include "qt/QtCanvas.h"
 
 namespace daz {
 namespace {
@@ -418,6 +424,47 @@ TEST_F(KeyboardAccessTest, GlassSearchAndReversedSort) {
     EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
     EXPECT_FALSE(
         grid->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// The band columns of the glass and door panel grids hold the longest arrow (G) whole, as the
+// cells draw it, and the glass grid still fits a 1280 px window.
+TEST_F(KeyboardAccessTest, BandColumnsHoldEveryArrow) {
+    auto w = StartActive();
+    MainForm& form = w->form();
+    QImage cell(300, gui::RowHeight(w.get()), QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    {
+        QPainter painter(&cell);
+        QtCanvas canvas(painter, cell.width(), cell.height());
+        canvas.SetFont(gui::GridCellFont(kBlack));
+        ASSERT_TRUE(DrawBandArrow(canvas, {0, 0, cell.width(), cell.height()}, "G", kWhite));
+    }
+    int drawnTo = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (cell.pixel(x, y) != qRgb(255, 255, 255))
+                drawnTo = std::max(drawnTo, x + 1);
+        }
+    }
+    ASSERT_GT(drawnTo, 40);
+
+    auto* glass = Find<QTableView>(*w, "glassGrid");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_GE(glass->columnWidth(gui::GlassGridModel::Rating), drawnTo);
+    // With it every column still shows at 1280 x 800, without a scroll bar.
+    w->resize(1280, 800);
+    QTest::qWait(50);
+    EXPECT_FALSE(glass->horizontalScrollBar()->isVisible());
+
+    const auto& types = form.product.types.items;
+    const auto door = std::find(types.begin(), types.end(), "Hinge Door Single");
+    ASSERT_NE(door, types.end());
+    w->Sync(form.TypeChange(static_cast<int>(door - types.begin())));
+    w->Sync(form.InfillChange(Infill::FullPanel));
+    auto* panels = Find<QTableView>(*w, "panelGrid");
+    ASSERT_NE(panels, nullptr);
+    ASSERT_FALSE(panels->isColumnHidden(5));
+    EXPECT_GE(panels->columnWidth(5), drawnTo);
 }
 
 // Every screen lays out in 1280 x 720 logical pixels (a 1080p screen at 150 %, 960 x 540 at
