@@ -20,6 +20,7 @@
 #include "gui/glass/GlassGridDelegate.h"
 #include "gui/glass/GlassGridModel.h"
 #include "gui/glass/GridCells.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/SelectionFollower.h"
 #include "selection/GlassFilter.h"
 
@@ -95,7 +96,7 @@ QHBoxLayout* GlassPanel::BuildSearch() {
 
 void GlassPanel::BuildGrid() {
     model_ = new GlassGridModel(form_, this);
-    grid_ = new QTableView(this);
+    grid_ = new FocusAwareGrid(this);
     ConfigureGridView(grid_, "glassGrid", "Glass grid");
     grid_->setModel(model_);
     grid_->setItemDelegate(new GlassGridDelegate(*model_, grid_));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gui/glass/GridCells.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/SelectionFollower.h"
 #include "output/Diagrams.h"
 #include "qt/QtCanvas.h"
@@ -104,7 +105,7 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     model_ = new PanelGridModel(form_, this);
-    grid_ = new QTableView(this);
+    grid_ = new FocusAwareGrid(this);
     ConfigureGridView(grid_, "panelGrid", "Door panels");
     grid_->setModel(model_);
     grid_->setItemDelegate(new PanelGridDelegate(*model_, grid_));

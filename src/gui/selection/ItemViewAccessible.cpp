@@ -3,9 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QHash>
-#include <QListView>
 #include <QPointer>
-#include <QTableView>
 
 namespace daz::gui {
 
@@ -219,7 +217,8 @@ QAccessibleInterface* ViewFactory(const QString& className, QObject* object) {
         className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto* view = qobject_cast<QAbstractItemView*>(object);
-    if (!qobject_cast<QListView*>(view) && !qobject_cast<QTableView*>(view))
+    if (dynamic_cast<FocusAwareList*>(view) == nullptr &&
+        dynamic_cast<FocusAwareGrid*>(view) == nullptr)
         return nullptr;
     buildingStock = true;
     QAccessibleInterface* stock = QAccessible::queryAccessibleInterface(object);
@@ -228,6 +227,21 @@ QAccessibleInterface* ViewFactory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+// Qt's own views announce the new current item as focused and then do what every view does.
+void FocusAwareList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void FocusAwareGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
 
 void InstallItemViewAccessible() {
     static const bool installed = [] {

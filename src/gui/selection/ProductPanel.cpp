@@ -107,12 +107,12 @@ QWidget* ProductPanel::BuildLists() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    types_ = new QListWidget(column);
+    types_ = new FocusAwareList(column);
     types_->setItemDelegate(new TypeListDelegate(types_));
     types_->setFrameShape(QFrame::NoFrame);
     types_->setAccessibleName(tr("Product type"));
     types_->setObjectName("typeList");
-    systems_ = new QListWidget(column);
+    systems_ = new FocusAwareList(column);
     systems_->setItemDelegate(new SystemListDelegate(systems_));
     systems_->setFrameShape(QFrame::NoFrame);
     systems_->setStyleSheet("background: white;");
