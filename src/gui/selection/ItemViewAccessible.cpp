@@ -210,8 +210,10 @@ QAccessible::State ItemAccessible::state() const {
 
 bool buildingStock = false;
 
-// Qt's own interface is built first (this factory standing aside), then wrapped. Qt keeps it
-// in its cache under the view too, and the wrapper deletes it with itself.
+// Qt builds its own interface for a view only through its cache: this factory stands aside
+// for that query, then wraps what it got. The cache then names the wrapper for the view (the
+// later entry), keeps Qt's interface under its own id, and the wrapper deletes that with
+// itself.
 QAccessibleInterface* ViewFactory(const QString& className, QObject* object) {
     if (buildingStock || !object || !object->isWidgetType() ||
         className != QLatin1String(object->metaObject()->className()))
