@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
@@ -26,9 +28,13 @@
 #include "app/AccessKeys.h"
 #include "app/ProductOutputs.h"
 #include "core/Fields.h"
+#include "gui/glass/GlassGridModel.h"
+#include "gui/glass/GridCells.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/PictureView.h"
+#include "output/Diagrams.h"
 #include "output/FigureTexts.h"
+#include "qt/QtCanvas.h"
 
 namespace daz {
 namespace {
@@ -183,6 +189,68 @@ TEST_F(KeyboardAccessTest, ActionsThroughTheAccessibilityInterfaceRecalculate) {
     Do(cell, QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(form.glassGrid.row, row);
     EXPECT_EQ(form.glassGrid.CurrentLine(), form.glassGrid.workingLines[row - 1]);
+}
+
+// The current item of a list or grid is focused for a screen reader only while its view has the
+// keyboard focus (Qt's own interface reported it focused in every view at once); choosing through
+// the interface still works.
+TEST_F(KeyboardAccessTest, ItemFocusedOnlyWithItsView) {
+    auto w = StartActive();
+    MainForm& form = w->form();
+    auto* types = Find<QListWidget>(*w, "typeList");
+    auto* grid = Find<QTableView>(*w, "glassGrid");
+    auto* elsewhere = Find<QCheckBox>(*w, "lowProfileGaskets");
+    ASSERT_TRUE(types && grid && elsewhere);
+    QAccessibleInterface* typeView = Accessible(types);
+    QAccessibleInterface* gridView = Accessible(grid);
+    ASSERT_TRUE(typeView && gridView && gridView->tableInterface());
+    const auto focusOn = [](QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }, 1000));
+    };
+    const auto currentType = [&] { return typeView->child(types->currentRow()); };
+    const auto currentCell = [&] {
+        return gridView->tableInterface()->cellAt(grid->currentIndex().row(),
+                                                  grid->currentIndex().column());
+    };
+    ASSERT_TRUE(grid->currentIndex().isValid());
+
+    focusOn(elsewhere);
+    for (QAccessibleInterface* item : {currentType(), currentCell()}) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->state().selected);
+        EXPECT_TRUE(item->state().focusable);
+        EXPECT_FALSE(item->state().focused) << item->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(typeView->focusChild(), nullptr);
+    EXPECT_EQ(gridView->focusChild(), nullptr);
+
+    focusOn(types);
+    EXPECT_TRUE(currentType()->state().focused);
+    EXPECT_EQ(typeView->focusChild(), currentType());
+    EXPECT_FALSE(currentCell()->state().focused);
+    focusOn(grid);
+    EXPECT_FALSE(currentType()->state().focused);
+    EXPECT_TRUE(currentCell()->state().focused);
+    EXPECT_EQ(gridView->focusChild(), currentCell());
+
+    // The items are the view's children, with their place in the table.
+    QAccessibleInterface* cell = currentCell();
+    EXPECT_EQ(cell->parent(), gridView);
+    EXPECT_EQ(
+        gridView->indexOfChild(cell) >= 0 ? gridView->child(gridView->indexOfChild(cell)) : nullptr,
+        cell);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), grid->currentIndex().row());
+    EXPECT_EQ(cell->tableCellInterface()->table(), gridView);
+
+    // Selecting a row through the table interface chooses it, as a click does.
+    focusOn(elsewhere);
+    const int other = types->currentRow() == 1 ? 2 : 1;
+    ASSERT_TRUE(typeView->tableInterface() && typeView->tableInterface()->selectRow(other));
+    EXPECT_EQ(types->currentRow(), other);
+    EXPECT_EQ(form.product.types.Text(), types->item(other)->text().toStdString());
+    EXPECT_TRUE(typeView->tableInterface()->isRowSelected(other));
 }
 
 // On the specification screen of every type each access key belongs to one control (Alt+B once
@@ -356,6 +424,47 @@ TEST_F(KeyboardAccessTest, GlassSearchAndReversedSort) {
     EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
     EXPECT_FALSE(
         grid->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// The band columns of the glass and door panel grids hold the longest arrow (G) whole, as the
+// cells draw it, and the glass grid still fits a 1280 px window.
+TEST_F(KeyboardAccessTest, BandColumnsHoldEveryArrow) {
+    auto w = StartActive();
+    MainForm& form = w->form();
+    QImage cell(300, gui::RowHeight(w.get()), QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    {
+        QPainter painter(&cell);
+        QtCanvas canvas(painter, cell.width(), cell.height());
+        canvas.SetFont(gui::GridCellFont(kBlack));
+        ASSERT_TRUE(DrawBandArrow(canvas, {0, 0, cell.width(), cell.height()}, "G", kWhite));
+    }
+    int drawnTo = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (cell.pixel(x, y) != qRgb(255, 255, 255))
+                drawnTo = std::max(drawnTo, x + 1);
+        }
+    }
+    ASSERT_GT(drawnTo, 40);
+
+    auto* glass = Find<QTableView>(*w, "glassGrid");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_GE(glass->columnWidth(gui::GlassGridModel::Rating), drawnTo);
+    // With it every column still shows at 1280 x 800, without a scroll bar.
+    w->resize(1280, 800);
+    QTest::qWait(50);
+    EXPECT_FALSE(glass->horizontalScrollBar()->isVisible());
+
+    const auto& types = form.product.types.items;
+    const auto door = std::find(types.begin(), types.end(), "Hinge Door Single");
+    ASSERT_NE(door, types.end());
+    w->Sync(form.TypeChange(static_cast<int>(door - types.begin())));
+    w->Sync(form.InfillChange(Infill::FullPanel));
+    auto* panels = Find<QTableView>(*w, "panelGrid");
+    ASSERT_NE(panels, nullptr);
+    ASSERT_FALSE(panels->isColumnHidden(5));
+    EXPECT_GE(panels->columnWidth(5), drawnTo);
 }
 
 // Every screen lays out in 1280 x 720 logical pixels (a 1080p screen at 150 %, 960 x 540 at

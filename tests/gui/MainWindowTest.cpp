@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include "gui/dialogs/GlassDialog.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/screens/LabelPanel.h"
+#include "gui/screens/PictureView.h"
 #include "output/SchemeLabel.h"
 #include "qt/Artwork.h"
 #include "qt/QtCanvas.h"
@@ -169,6 +171,25 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
     for (size_t i = 0; i < w->form().product.systems.items.size() && !noSchemeLabel(); ++i)
         w->Sync(w->form().SystemChange(static_cast<int>(i)));
     ASSERT_TRUE(noSchemeLabel()) << "the sample has a system banded D to G";
+    // The screen says why in the label's place, with no empty picture area under it.
+    auto* label = w->findChild<gui::LabelPanel*>();
+    ASSERT_NE(label, nullptr);
+    bool told = false;
+    for (auto* caption : label->findChildren<QLabel*>()) {
+        if (caption->isVisibleTo(label) && caption->text().contains("Not available"))
+            told = caption->text().contains(
+                QString::fromStdString("this product is band " + ProductBand(w->form())));
+    }
+    EXPECT_TRUE(told);
+    int pictureAreas = 0;
+    for (auto* scroll : label->findChildren<QScrollArea*>()) {
+        if (qobject_cast<gui::PictureView*>(scroll->widget()) != nullptr &&
+            scroll->widget()->accessibleName() == "Scheme label") {
+            EXPECT_FALSE(scroll->isVisibleTo(label));
+            ++pictureAreas;
+        }
+    }
+    EXPECT_EQ(pictureAreas, 1);
     fs::remove_all(dir.path() / "taken.bmp");
     w->SaveSchemeLabel();
     ASSERT_EQ(errors.size(), 2u);

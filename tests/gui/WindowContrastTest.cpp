@@ -59,6 +59,9 @@ TEST(WindowContrast, EveryPairDrawnTogetherIsReadable) {
         {"grid text", kWindowBlack, kWhite, kText},
         {"grid text in an even group", kWindowBlack, kGridEvenGroup, kText},
         {"grid text in the selected row", kWindowWhite, kGridSelected, kText},
+        {"invalid glass and a failed regulation in the grid", kGridErrorText, kWhite, kText},
+        {"the same in an even group", kGridErrorText, kGridEvenGroup, kText},
+        {"invalid glass in the selected row", kGridErrorTextSelected, kGridSelected, kText},
     };
     for (const auto& p : pairs)
         EXPECT_GE(Contrast(p.front, p.back), p.needed) << p.what;

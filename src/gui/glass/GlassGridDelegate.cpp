@@ -11,7 +11,6 @@
 namespace daz::gui {
 
 namespace {
-constexpr Rgb kRed{255, 0, 0};
 constexpr int kRowHeight = 18;
 
 Picture IconOf(ReportIcon icon) {
@@ -48,7 +47,9 @@ void GlassGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const std::string& text = model_.CellText(index);
     const int column = index.column();
     const bool fails = column == GlassGridModel::Regs && text == "fail";
-    const Rgb textColour = look.invalid || (fails && !selected) ? kRed : selected ? kWhite : kBlack;
+    const Rgb textColour = selected ? (look.invalid ? kGridErrorTextSelected : kWhite)
+                           : look.invalid || fails ? kGridErrorText
+                                                   : kBlack;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     PaintGridCell(
         painter, option.rect, fill, textColour,

@@ -13,11 +13,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "app/AccessKeys.h"
 #include "gui/glass/GlassGridDelegate.h"
 #include "gui/glass/GlassGridModel.h"
 #include "gui/glass/GridCells.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/SelectionFollower.h"
 #include "selection/GlassFilter.h"
 
@@ -93,7 +96,7 @@ QHBoxLayout* GlassPanel::BuildSearch() {
 
 void GlassPanel::BuildGrid() {
     model_ = new GlassGridModel(form_, this);
-    grid_ = new QTableView(this);
+    grid_ = new FocusAwareGrid(this);
     ConfigureGridView(grid_, "glassGrid", "Glass grid");
     grid_->setModel(model_);
     grid_->setItemDelegate(new GlassGridDelegate(*model_, grid_));
@@ -205,14 +208,15 @@ void GlassPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void GlassPanel::SetColumnWidths() {
-    // Each figure column as wide as its widest text or caption (the sort column's with its arrow)
-    // in the grid's fonts, whatever the scale; the specification and the supplier share what is
-    // left, three to two, so that at 1280 px every column shows without a scroll bar.
+    // Each column as wide as its widest text as the cells draw it, or its caption (the sort
+    // column's with its arrow), whatever the scale; the rating as wide as the longest band
+    // arrow, the supplier and the verdict as their widest texts in the list. The specification
+    // takes what is left, so that at 1280 px every column shows without a scroll bar.
     QFont bold = grid_->horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics header(bold);
-    const QFontMetrics cells = grid_->fontMetrics();
-    const auto width = [&](int c, const QString& widestText) {
+    CellTextMeter cells;
+    const auto width = [&](int c, std::string_view widestText) {
         int caption = 0;
         for (const QString& line :
              model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
@@ -220,18 +224,31 @@ void GlassPanel::SetColumnWidths() {
         // Room for the arrow on the sort column only.
         const int arrow =
             grid_->horizontalHeader()->sortIndicatorSection() == c ? header.height() : 0;
-        return std::max(caption + arrow + 8, cells.horizontalAdvance(widestText) + 8);
+        return std::max(caption + arrow + 8, cells.Width(widestText) + 8);
+    };
+    const auto widestOf = [&](int c, std::string_view least) {
+        std::string_view widest = least;
+        int most = cells.Width(least);
+        std::set<std::string_view> seen;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            const std::string& text = model_->CellText(model_->index(r, c));
+            if (seen.insert(text).second && cells.Width(text) > most) {
+                most = cells.Width(text);
+                widest = text;
+            }
+        }
+        return width(c, widest);
     };
     const int widths[] = {width(GlassGridModel::Thk, "44mm"),
                           0,
-                          0,
+                          widestOf(GlassGridModel::Supplier, "Pilk"),
                           width(GlassGridModel::CentrePane, "0.00"),
                           width(GlassGridModel::GValue, "0.00"),
                           width(GlassGridModel::Psi, "0.000"),
-                          width(GlassGridModel::Rating, "A++") + 12,
+                          std::max(width(GlassGridModel::Rating, ""), cells.BandColumnWidth()),
                           width(GlassGridModel::UValue, "0.00"),
                           width(GlassGridModel::Sel, "00000"),
-                          width(GlassGridModel::Regs, "not judged")};
+                          widestOf(GlassGridModel::Regs, "fail")};
     int fixed = 0;
     for (int c = 0; c < GlassGridModel::kColumnCount; ++c) {
         if (widths[c] > 0) {
@@ -239,12 +256,11 @@ void GlassPanel::SetColumnWidths() {
             fixed += widths[c];
         }
     }
-    const int rest = std::max(0, grid_->viewport()->width() - fixed);
-    const int supplier = std::max(width(GlassGridModel::Supplier, "Pilk"), rest * 2 / 5);
-    grid_->setColumnWidth(GlassGridModel::Supplier, supplier);
-    grid_->setColumnWidth(
-        GlassGridModel::Specification,
-        std::max(width(GlassGridModel::Specification, "4/16/4"), rest - supplier));
+    // The icon before the specification, then its text.
+    const int specification =
+        std::max(width(GlassGridModel::Specification, ""), cells.Width("4/16/4") + 23 + 8);
+    grid_->setColumnWidth(GlassGridModel::Specification,
+                          std::max(specification, grid_->viewport()->width() - fixed));
 }
 
 }  // namespace daz::gui

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "output/Diagrams.h"
+
 namespace daz::gui {
 
 namespace {
@@ -109,6 +111,20 @@ void ConfigureGridView(QTableView* view, const char* objectName, const char* acc
         style->setParent(view);  // created after the bars, so deleted after them
         bar->setStyle(style);
     }
+}
+
+CellTextMeter::CellTextMeter()
+    : scratch_(1, 1, QImage::Format_RGB32), painter_(&scratch_), canvas_(painter_, 1, 1) {
+    canvas_.SetFont(GridCellFont(kBlack));
+}
+
+int CellTextMeter::Width(std::string_view text) {
+    return canvas_.TextWidth(text);
+}
+
+int CellTextMeter::BandColumnWidth() {
+    // A pixel more for the text's rounding at a fractional scale.
+    return BandArrowsWidth(Width("A++")) + 1;
 }
 
 int RowHeight(const QWidget* view) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gui/glass/GridCells.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/SelectionFollower.h"
 #include "output/Diagrams.h"
 #include "qt/QtCanvas.h"
@@ -104,7 +105,7 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     model_ = new PanelGridModel(form_, this);
-    grid_ = new QTableView(this);
+    grid_ = new FocusAwareGrid(this);
     ConfigureGridView(grid_, "panelGrid", "Door panels");
     grid_->setModel(model_);
     grid_->setItemDelegate(new PanelGridDelegate(*model_, grid_));
@@ -160,24 +161,23 @@ void PanelGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void PanelGrid::SetColumnWidths() {
-    // The figure columns as wide as their texts and captions in the grid's fonts; the
+    // The figure columns as wide as their texts and captions as drawn; the
     // specification and the supplier share the rest, so no column stretches past its text.
     QFont bold = grid_->horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics header(bold);
-    const QFontMetrics cells = grid_->fontMetrics();
+    CellTextMeter cells;
     const auto width = [&](int c, const char* widestText) {
         const int caption = header.horizontalAdvance(
             model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-        return std::max(caption + 12, cells.horizontalAdvance(widestText) + 12);
+        return std::max(caption + 12, cells.Width(widestText) + 12);
     };
     int fixed = 0;
     const std::pair<int, const char*> figures[] = {
         {0, "44"}, {3, "0.00"}, {4, "0.000"}, {kBandColumn, ""}, {6, "0.00"}};
     for (const auto& [c, text] : figures) {
-        const int w = c == kBandColumn
-                          ? std::max(width(c, ""), BandArrowsWidth(cells.horizontalAdvance("A++")))
-                          : width(c, text);
+        const int w =
+            c == kBandColumn ? std::max(width(c, ""), cells.BandColumnWidth()) : width(c, text);
         grid_->setColumnWidth(c, w);
         fixed += grid_->isColumnHidden(c) ? 0 : w;
     }

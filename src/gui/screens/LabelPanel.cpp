@@ -72,6 +72,7 @@ QWidget* LabelPanel::BuildSchemePanel() {
     scroll->setWidget(scheme_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    schemeScroll_ = scroll;
     auto* buttons = new QHBoxLayout();
     print_ = new QPushButton(tr("&Print Scheme Label..."), panel);
     save_ = new QPushButton(tr("&Save Label..."), panel);
@@ -83,7 +84,8 @@ QWidget* LabelPanel::BuildSchemePanel() {
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(save_);
-    column->addWidget(notAvailable_);
+    // Only one of the two shows, in the whole height: the label, or why there is none.
+    column->addWidget(notAvailable_, 1);
     column->addWidget(scroll, 1);
     column->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, &LabelPanel::printSchemeLabel);
@@ -136,16 +138,20 @@ void LabelPanel::Redraw(MainForm& form) {
     }
     // Outside A to C, and without a rating, the picture hides and neither "Save" nor "Print" is
     // offered: what it kept belongs to an earlier product. A product without a rating says why.
+    // A rated product outside A to C says which bands the label has.
     const std::string notRatedBecause = NotRatedBecause(form);
+    QString why;
+    if (!notRatedBecause.empty())
+        why = tr("The product is not rated because %1.")
+                  .arg(QString::fromStdString(notRatedBecause).toHtmlEscaped());
+    else if (ProductRated(form))
+        why = tr("The scheme label shows bands A, B and C; this product is band %1.")
+                  .arg(QString::fromStdString(ProductBand(form)).toHtmlEscaped());
     notAvailable_->setText(tr("<h2>Scheme Label</h2><p>Not available</p>") +
-                           (notRatedBecause.empty()
-                                ? QString()
-                                : "<p>The product is not rated because " +
-                                      QString::fromStdString(notRatedBecause).toHtmlEscaped() +
-                                      ".</p>"));
+                           (why.isEmpty() ? QString() : "<p>" + why + "</p>"));
     const PictureText schemeText = SchemeLabelText(form);
     scheme_->SetText(schemeText.name, schemeText.description);
-    scheme_->setVisible(schemeAvailable_);
+    schemeScroll_->setVisible(schemeAvailable_);
     notAvailable_->setVisible(!schemeAvailable_);
     print_->setEnabled(schemeAvailable_);
     save_->setEnabled(schemeAvailable_);

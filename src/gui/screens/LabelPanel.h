@@ -50,6 +50,7 @@ class LabelPanel : public QWidget {
     QLabel* targets_;     // the band targets
     QWidget* schemePanel_;
     PictureView* scheme_;
+    QScrollArea* schemeScroll_;
     QLabel* notAvailable_;
     QPushButton* print_;
     QPushButton* save_;

@@ -29,6 +29,7 @@
 #include "gui/glass/PanelGrid.h"
 #include "gui/main/WindowColours.h"
 #include "gui/screens/PictureView.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "gui/selection/ListDelegates.h"
 #include "gui/selection/SelectionFollower.h"
 #include "output/Diagrams.h"
@@ -75,6 +76,7 @@ void Refill(QComboBox* combo, const ListChoice& list,
 }  // namespace
 
 ProductPanel::ProductPanel(const MainForm& form, QWidget* parent) : QWidget(parent) {
+    InstallItemViewAccessible();
     listsColumn_ = BuildLists();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -105,12 +107,12 @@ QWidget* ProductPanel::BuildLists() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    types_ = new QListWidget(column);
+    types_ = new FocusAwareList(column);
     types_->setItemDelegate(new TypeListDelegate(types_));
     types_->setFrameShape(QFrame::NoFrame);
     types_->setAccessibleName(tr("Product type"));
     types_->setObjectName("typeList");
-    systems_ = new QListWidget(column);
+    systems_ = new FocusAwareList(column);
     systems_->setItemDelegate(new SystemListDelegate(systems_));
     systems_->setFrameShape(QFrame::NoFrame);
     systems_->setStyleSheet("background: white;");
