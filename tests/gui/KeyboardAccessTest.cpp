@@ -452,9 +452,11 @@ TEST_F(KeyboardAccessTest, BandColumnsHoldEveryArrow) {
     ASSERT_NE(glass, nullptr);
     EXPECT_GE(glass->columnWidth(gui::GlassGridModel::Rating), drawnTo);
     // With it every column still shows at 1280 x 800, without a scroll bar.
+    // The columns are laid out again after the resize's events, which a busy machine delays.
     w->resize(1280, 800);
-    QTest::qWait(50);
-    EXPECT_FALSE(glass->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w->size() == QSize(1280, 800) && !glass->horizontalScrollBar()->isVisible(); },
+        5000));
 
     const auto& types = form.product.types.items;
     const auto door = std::find(types.begin(), types.end(), "Hinge Door Single");
