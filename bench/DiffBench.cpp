@@ -79,5 +79,23 @@ void BM_DatasetDiff(benchmark::State& state) {
 }
 BENCHMARK(BM_DatasetDiff)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The batch over the same part as a benchmark of its own, so that the processor times of the two
+// stand side by side when the machine's other work makes wall times wander.
+void BM_DatasetDiffBatchPart(benchmark::State& state) {
+    DiffWorld& w = World();
+    for (auto _ : state) {
+        const CataloguePlan plan(w.before, Part());
+        size_t bytes = 0;
+        RunCatalogue(plan, CatalogueFormat::Csv, 1, [&](std::string_view text) {
+            bytes += text.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(w.rows));
+}
+BENCHMARK(BM_DatasetDiffBatchPart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 }  // namespace daz::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +34,6 @@ struct Cell {
     ProductKind kind = ProductKind::Window;
     bool hasU = false;
     bool rated = false;
-    bool present = false;
 };
 
 Cell CellOf(const CatalogueRow& row) {
@@ -46,7 +46,6 @@ Cell CellOf(const CatalogueRow& row) {
     c.kind = row.kind;
     c.hasU = row.hasU;
     c.rated = row.rated;
-    c.present = true;
     return c;
 }
 
@@ -196,21 +195,43 @@ class Comparer {
     const std::vector<int64_t>& SpacerMatch() const { return spacerOf_; }
 
     // One worker's raters and the cells of the frame it compares.
+    // Rows of one frame with one figures index have the same figures (CatalogueRow), so the old
+    // figures are kept once per index and a pair of indexes is compared once per frame.
     struct Worker {
-        Worker(const CataloguePlan& b, const CataloguePlan& a) : before(b), after(a) {}
+        Worker(const CataloguePlan& b, const CataloguePlan& a)
+            : before(b),
+              after(a),
+              oldFigures(b.FiguresCount()),
+              oldStamp(b.FiguresCount(), 0),
+              same(a.FiguresCount()) {}
+        static constexpr uint32_t kNone = UINT32_MAX;
         CatalogueRater before;
         CatalogueRater after;
-        std::vector<Cell> cells;
+        uint64_t stamp = 0;                  // one per frame compared
+        std::vector<uint32_t> figuresOfRow;  // the old figures index by glass and spacer bar
+        std::vector<Cell> oldFigures;        // by old figures index, for the frame of oldStamp
+        std::vector<uint64_t> oldStamp;
+        struct Same {
+            uint64_t stamp = 0;
+            uint32_t before = 0;  // the old figures index compared with
+            bool same = false;
+        };
+        std::vector<Same> same;  // by new figures index
     };
 
     void Compare(Worker& w, const Unit& unit, UnitResult& out) const {
         const CatalogueFrame fb = before_.Frame(unit.before);
         const CatalogueFrame fa = after_.Frame(unit.after);
         const size_t spacersBefore = before_.SpacerCount();
-        w.cells.assign(before_.GlassCount() * spacersBefore, Cell{});
+        const uint64_t stamp = ++w.stamp;
+        w.figuresOfRow.assign(before_.GlassCount() * spacersBefore, Worker::kNone);
         for (uint64_t item = fb.firstItem; item < fb.endItem; ++item) {
             w.before.RateItem(item, [&](const CatalogueRow& row) {
-                w.cells[row.glassIndex * spacersBefore + row.spacerIndex] = CellOf(row);
+                w.figuresOfRow[row.glassIndex * spacersBefore + row.spacerIndex] = row.figuresIndex;
+                if (w.oldStamp[row.figuresIndex] != stamp) {
+                    w.oldStamp[row.figuresIndex] = stamp;
+                    w.oldFigures[row.figuresIndex] = CellOf(row);
+                }
             });
         }
         std::optional<FrameInputs> inputsBefore;
@@ -223,14 +244,21 @@ class Comparer {
                 const int64_t s = spacerOf_[row.spacerIndex];
                 if (g < 0 || s < 0)
                     return;
-                const Cell& old =
-                    w.cells[static_cast<size_t>(g) * spacersBefore + static_cast<size_t>(s)];
-                if (!old.present)
+                const uint32_t before =
+                    w.figuresOfRow[static_cast<size_t>(g) * spacersBefore + static_cast<size_t>(s)];
+                if (before == Worker::kNone)
                     return;
                 ++out.compared;
-                const Cell now = CellOf(row);
-                if (SameFigures(old, now))
+                const Cell& old = w.oldFigures[before];
+                Worker::Same& memo = w.same[row.figuresIndex];
+                if (memo.stamp != stamp || memo.before != before) {
+                    memo.stamp = stamp;
+                    memo.before = before;
+                    memo.same = SameFigures(old, CellOf(row));
+                }
+                if (memo.same)
                     return;
+                const Cell now = CellOf(row);
                 ChangedProduct p;
                 p.before = FiguresOf(old, rule_);
                 p.after = FiguresOf(now, rule_);
