@@ -127,9 +127,20 @@ TEST_F(UpdateCheckTest, AnUpdateThatChangesProductsAsksFirst) {
     EXPECT_EQ(keptText.str(), sample);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), filesBefore);
 
+    // Cancelled part way: asked all the same, with what was found so far.
+    dialogs.showProgress = [](const QString&, int) { return false; };
+    answers = {gui::Dialogs::ImpactAnswer::Keep};
+    window->online()->CheckNow();
+    ASSERT_EQ(impactQuestions.size(), 3u);
+    EXPECT_NE(impactQuestions[2].find("(the comparison was stopped before the end)"),
+              std::string::npos)
+        << impactQuestions[2];
+    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    dialogs.showProgress = nullptr;
+
     answers = {gui::Dialogs::ImpactAnswer::Accept};
     window->online()->CheckNow();
-    EXPECT_EQ(impactQuestions.size(), 3u);
+    EXPECT_EQ(impactQuestions.size(), 4u);
     EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0043");
     EXPECT_EQ(window->online()->service().labelBuild, "Update Downloaded");
     EXPECT_TRUE(errors.empty());

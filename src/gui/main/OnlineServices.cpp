@@ -83,9 +83,10 @@ std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
     };
     const DatasetDiffList impact = ImpactOfUpdate(current, downloaded, options);
     dialogs_.EndProgress();
-    if (!impact.diff.summary.finished)  // cancelled: nothing is known, nothing is installed
-        return std::string(kImpactKept);
-    if (impact.diff.summary.changed == 0 && impact.diff.oneSide.empty())
+    // A comparison cancelled part way still asks, with what it found so far (the summary says
+    // that it stopped).
+    if (impact.diff.summary.finished && impact.diff.summary.changed == 0 &&
+        impact.diff.oneSide.empty())
         return std::nullopt;
     const QString question = QString::fromStdString(ImpactQuestion(impact.diff.summary));
     for (;;) {
