@@ -16,8 +16,14 @@ std::string VersionLine(const Dataset& dataset, size_t index) {
     return index < lines.size() ? std::string(lines[index]) : std::string();
 }
 
-// The frame data the current sections found, from the path the calculation took: a door's
-// section rows, a window's combination lines. Data left from another path is not read.
+void AddList(FingerprintBuilder& b, const std::vector<std::string>& texts) {
+    b.Add(std::to_string(texts.size()));
+    for (const std::string& text : texts)
+        b.Add(text);
+}
+
+}  // namespace
+
 std::vector<std::string> FrameLinesOf(const CalcState& s, const ProductModel& m) {
     std::vector<std::string> lines;
     if (s.doorStyleCalc) {
@@ -29,8 +35,6 @@ std::vector<std::string> FrameLinesOf(const CalcState& s, const ProductModel& m)
     return lines;
 }
 
-// The records the totals read: those with a frame area or an edge length. Only figures read
-// from the data (or typed in), never a derived area, so the text is the same on every platform.
 std::vector<std::string> FrameRecordsOf(const CalcState& s) {
     std::vector<std::string> records;
     for (size_t i = 0; i < s.records.size(); ++i) {
@@ -42,14 +46,6 @@ std::vector<std::string> FrameRecordsOf(const CalcState& s) {
     }
     return records;
 }
-
-void AddList(FingerprintBuilder& b, const std::vector<std::string>& texts) {
-    b.Add(std::to_string(texts.size()));
-    for (const std::string& text : texts)
-        b.Add(text);
-}
-
-}  // namespace
 
 FingerprintInputs FingerprintInputsOf(const MainForm& form) {
     const CalcState& s = form.calc.State();

@@ -46,6 +46,13 @@ struct FingerprintInputs {
 
 FingerprintInputs FingerprintInputsOf(const MainForm& form);
 
+// The frame data the current sections found, from the path the calculation took: a door's
+// section rows, a window's combination lines. Data left from another path is not read.
+std::vector<std::string> FrameLinesOf(const CalcState& s, const ProductModel& m);
+// The records the totals read: those with a frame area or an edge length. Only figures read
+// from the data (or typed in), never a derived area, so the text is the same on every platform.
+std::vector<std::string> FrameRecordsOf(const CalcState& s);
+
 // 10 characters of A-Z and 2-7.
 std::string FingerprintCode(const FingerprintInputs& inputs);
 

@@ -7,6 +7,7 @@
 
 #include "app/CatalogueExport.h"
 #include "app/ProductChoice.h"
+#include "cli/CatalogueOptions.h"
 #include "cli/Cli.h"
 #include "cli/ComplianceOutput.h"
 #include "cli/DataFolder.h"
@@ -17,8 +18,6 @@
 #include "dataset/UserFiles.h"
 
 namespace daz::cli {
-
-namespace {
 
 CatalogueFilter FilterFrom(const Args& args) {
     CatalogueFilter filter;
@@ -38,9 +37,6 @@ CatalogueFilter FilterFrom(const Args& args) {
     return filter;
 }
 
-// Each thread has its own rater and stack; far more threads than cores only cost memory.
-constexpr int kMostJobs = 256;
-
 int JobsFrom(const Args& args) {
     const auto text = args.Value("--jobs");
     if (!text)
@@ -52,6 +48,8 @@ int JobsFrom(const Args& args) {
     }
     return *n;
 }
+
+namespace {
 
 int Batch(const Args& args, CliContext& ctx) {
     CatalogueFilter filter = FilterFrom(args);

@@ -22,6 +22,8 @@ std::vector<Command> AllCommands() {
         all.push_back(std::move(c));
     for (auto& c : CatalogueCommands())
         all.push_back(std::move(c));
+    for (auto& c : DiffCommands())
+        all.push_back(std::move(c));
     for (auto& c : FingerprintCommands())
         all.push_back(std::move(c));
     for (auto& c : OrderCommands())

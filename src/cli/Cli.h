@@ -44,6 +44,7 @@ std::vector<Command> OutputCommands();
 std::vector<Command> UpdateCommands();
 std::vector<Command> ComplianceCommands();
 std::vector<Command> CatalogueCommands();
+std::vector<Command> DiffCommands();
 std::vector<Command> FingerprintCommands();
 std::vector<Command> OrderCommands();
 

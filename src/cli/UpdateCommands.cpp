@@ -3,11 +3,17 @@
 // has loaded).
 #include <cstdlib>
 
+#include "app/DiffExport.h"
+#include "app/UpdateImpact.h"
+#include "cli/CatalogueOptions.h"
 #include "cli/Cli.h"
+#include "cli/ComplianceOutput.h"
 #include "cli/DataFolder.h"
+#include "cli/DiffOutput.h"
 #include "cli/GuiApp.h"
 #include "core/FileStamp.h"
 #include "dataset/DatasetFile.h"
+#include "dataset/UserFiles.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
 #include "online/UpdateDecisions.h"
@@ -19,6 +25,20 @@ namespace daz::cli {
 namespace {
 
 constexpr int kExitNewer = 4;
+constexpr int kExitWorse = 5;
+
+// The comparison an update runs before it installs: the systems named (all when none), judged
+// by this installation's rule packs.
+DiffOptions ImpactOptions(const Args& args, CliContext& ctx, const std::filesystem::path& folder) {
+    DiffOptions options;
+    options.systems = args.Values("--system");
+    options.jobs = JobsFrom(args);
+    options.filter.userSections = LoadUserSections(folder);
+    const ComplianceChoice choice = ComplianceChoiceFrom(args, ctx.clock);
+    const RulePackSet rules = LoadRulePacks(folder / "rules");
+    options.rule = RuleOn(rules, choice.nation, choice.date);
+    return options;
+}
 
 std::string IndexAddressFor(const Args& args) {
     if (const auto given = args.Value("--index"))
@@ -30,6 +50,9 @@ std::string IndexAddressFor(const Args& args) {
 int Update(const Args& args, CliContext& ctx) {
     const auto folder = DataFolder(args, ctx);
     const bool checkOnly = args.Flag("--check");
+    const bool showImpact = args.Flag("--impact");
+    const bool acceptWorse = args.Flag("--accept-worse");
+    const DiffOptions impactOptions = ImpactOptions(args, ctx, folder);
     EnsureGuiApplication();  // the network classes need an application's event loop
     QtHttpFetcher http;
     online::DiskFiles files;
@@ -65,8 +88,29 @@ int Update(const Args& args, CliContext& ctx) {
             return;
         }
         // The stamp of what was read: a save made while the dataset downloads is never lost.
+        // What the new dataset changes is worked out before it may replace the current one.
+        const auto accept = [&](const std::string& downloaded) -> std::optional<std::string> {
+            const DatasetDiffList impact = ImpactOfUpdate(bytes, downloaded, impactOptions);
+            if (showImpact) {
+                if (args.Flag("--json"))
+                    WriteDiffJson(ctx.out, impact, true);
+                else
+                    WriteDiffText(ctx.out, impact, true);
+            }
+            if (!WorsensAnyBand(impact.diff.summary) || acceptWorse)
+                return std::nullopt;
+            exit = kExitWorse;
+            return "Update not installed: " + std::to_string(impact.diff.summary.worse) +
+                   " product" + (impact.diff.summary.worse == 1 ? "" : "s") +
+                   " would get a worse band (see --impact); give --accept-worse to install it";
+        };
         auto download = online::DownloadDataset(http, files, folder, found->entry,
-                                                StampOf(folder / kDatasetFileName, bytes));
+                                                StampOf(folder / kDatasetFileName, bytes),
+                                                online::kDatasetDownload, accept);
+        if (download.declined) {
+            status = download.status;
+            return;
+        }
         status = download.failure.empty() ? download.status : download.failure;
         if (!download.failure.empty()) {
             exit = kExitFindings;
@@ -86,7 +130,9 @@ int Update(const Args& args, CliContext& ctx) {
         status = loaded.error.empty() ? std::string(online::kUnableVerify) : loaded.error;
         exit = kExitFindings;
     }
-    (exit == kExitFindings ? ctx.err : ctx.out) << "Dataset: " << status << "\n";
+    // After --json the status goes where it cannot spoil the document.
+    const bool toErr = exit == kExitFindings || exit == kExitWorse || args.Flag("--json");
+    (toErr ? ctx.err : ctx.out) << "Dataset: " << status << "\n";
     return exit;
 }
 
@@ -94,9 +140,12 @@ int Update(const Args& args, CliContext& ctx) {
 
 std::vector<Command> UpdateCommands() {
     Command update{{"update"},
-                   "[--index URL] [--check]",
+                   "[--index URL] [--check] [--impact [--json]] [--accept-worse] [--system "
+                   "NAME]... [--nation N] [--date YYYY-MM-DD] [--jobs N]",
                    "check the update index for a newer dataset and install it",
-                   {{"--check"}, {"--index"}, {}},
+                   {{"--check", "--impact", "--accept-worse", "--json"},
+                    {"--index", "--system", "--nation", "--date", "--jobs"},
+                    {"--system"}},
                    Update,
                    "The index address is --index, else the environment variable "
                    "DAZ_UPDATE_INDEX, else the maker's.\n"
@@ -107,7 +156,14 @@ std::vector<Command> UpdateCommands() {
                    "DAZ.DAT.download-<build>.\nDownloads stop at 1 MB (the index) and 64 MB (the "
                    "dataset), or after 15 s.\n\nExit status: 0 current or updated; 1 the check or "
                    "the download failed (the Info text says why);\n4 with --check, a newer "
-                   "dataset is listed.\n"};
+                   "dataset is listed;\n5 the new dataset would give a product a worse band (or no "
+                   "rating) and "
+                   "--accept-worse was not given:\nnothing was installed.\n\n"
+                   "Before a downloaded dataset replaces DAZ.DAT, every offered product of the "
+                   "systems named by --system\n(all when none is named) is rated on both, as "
+                   "`daz-cli diff` does; --impact prints that comparison\n(--json: as `diff "
+                   "--json`). An update that worsens any band is installed only with "
+                   "--accept-worse.\n"};
     return {update};
 }
 

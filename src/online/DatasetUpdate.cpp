@@ -81,7 +81,8 @@ std::string DownloadKeptName(std::int64_t build) {
 
 DatasetDownload DownloadDataset(HttpFetcher& http, Files& files,
                                 const std::filesystem::path& programFolder, const IndexEntry& entry,
-                                const FileStamp& read, const DownloadKind& kind) {
+                                const FileStamp& read, const DownloadKind& kind,
+                                const DatasetAcceptance& accept) {
     DatasetDownload result;
     auto fail = [&](std::string info) {
         result.status = StatusText(info);
@@ -96,6 +97,13 @@ DatasetDownload DownloadDataset(HttpFetcher& http, Files& files,
         return fail(std::move(fetched.text));
     if (auto refusal = RefuseDownloadedDataset(fetched.text, entry))
         return fail(*refusal + " from " + entry.address);
+    if (accept) {
+        if (auto kept = accept(fetched.text)) {
+            result.status = std::move(*kept);
+            result.declined = true;
+            return result;
+        }
+    }
     const auto target = programFolder / kDatasetFileName;
     std::string why;
     bool conflict = false;

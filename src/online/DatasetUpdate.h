@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,12 @@ struct DatasetDownload {
     std::string status;   // the dataset status line: "Update Downloaded" or the failure
     std::string failure;  // the "Info: ..." text of a failure; empty on success
     std::optional<std::string> bytes;  // the new dataset's bytes, for this run's load
+    bool declined = false;             // the acceptance kept the current data (status says why)
 };
+
+// Asked with a whole, acceptable download before it replaces DAZ.DAT: nullopt takes it, a text
+// keeps the current data (nothing is written) and becomes the status line.
+using DatasetAcceptance = std::function<std::optional<std::string>(const std::string& downloaded)>;
 
 // The name a downloaded dataset is kept under when DAZ.DAT changed while it downloaded:
 // "DAZ.DAT.download-0044".
@@ -37,10 +43,12 @@ std::string DownloadKeptName(std::int64_t build);
 // under the file's lock, only while the file is still as `read` (what the load read before the
 // download: a missing file stamped as missing), keeping the replaced file as DAZ.DAT.bak. When
 // another program saved DAZ.DAT meanwhile (or is saving it) both are kept: the download goes
-// beside it under DownloadKeptName, and the failure says so. Any other failure writes nothing.
+// beside it under DownloadKeptName, and the failure says so. Any other failure writes nothing,
+// and so does an `accept` that declines the download.
 DatasetDownload DownloadDataset(HttpFetcher& http, Files& files,
                                 const std::filesystem::path& programFolder, const IndexEntry& entry,
-                                const FileStamp& read, const DownloadKind& kind = kDatasetDownload);
+                                const FileStamp& read, const DownloadKind& kind = kDatasetDownload,
+                                const DatasetAcceptance& accept = {});
 
 // After the new dataset has loaded: drop the backup. After it failed to load: put it back.
 void DropDatasetBackup(const std::filesystem::path& programFolder);

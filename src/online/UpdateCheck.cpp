@@ -44,7 +44,7 @@ CheckOutcome RunUpdateCheck(IndexSession& index, HttpFetcher& http, Files& files
         out.dataset = DownloadDataset(
             http, files, request.programFolder, dataset->entry,
             request.datasetRead ? *request.datasetRead : StampNow(request.programFolder),
-            request.datasetDownload);
+            request.datasetDownload, request.acceptDataset);
     }
     return out;
 }

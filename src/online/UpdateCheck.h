@@ -22,6 +22,7 @@ struct CheckRequest {
     // stamped when the check starts. A download replaces the file only while it is still so.
     std::optional<FileStamp> datasetRead;
     DownloadKind datasetDownload = kDatasetDownload;
+    DatasetAcceptance acceptDataset;  // asked before a newer dataset replaces DAZ.DAT
 };
 
 struct CheckOutcome {

@@ -74,6 +74,11 @@ void UpdateService::RunCheck(std::string& bytes, long build) {
     request.programFolder = setup_.programFolder;
     request.datasetDownload = setup_.datasetDownload;
     request.datasetRead = StampOf(setup_.programFolder / kDatasetFileName, bytes);
+    if (acceptDataset) {
+        request.acceptDataset = [this, &bytes](const std::string& downloaded) {
+            return acceptDataset(bytes, downloaded);
+        };
+    }
     CheckOutcome out = RunUpdateCheck(index_, ports_.http, ports_.files, request);
     labelVersion = out.programStatus;
     progress = 20;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,11 @@ class UpdateService {
     bool downloadStarted = false;  // a program download started in this run
     bool datasetReplaced = false;  // the last check wrote a new DAZ.DAT
     bool numberedCopy = false;
+    // Asked with the current dataset's bytes and the downloaded ones before the download replaces
+    // DAZ.DAT: nullopt installs it, a text keeps the current data and is the dataset status line.
+    std::function<std::optional<std::string>(const std::string& current,
+                                             const std::string& downloaded)>
+        acceptDataset;
     std::string labelVersion;  // the program status line
     std::string labelBuild;    // the dataset status line
     int progress = 0;          // the About window's bar, 0 to 100

@@ -78,7 +78,10 @@ CataloguePlan::CataloguePlan(const Dataset& dataset, CatalogueFilter filter)
             entry.type = static_cast<int>(t);
             entry.system = static_cast<int>(s);
             entry.combos = 1;
+            entry.typeText = model.types.items[t];
+            entry.systemLine = model.systems.items[s];
             for (size_t k = 0; k < 4; ++k) {
+                entry.sectionTexts[k] = model.sections[k].items;
                 entry.sizes[k] = std::max<int>(1, static_cast<int>(model.sections[k].items.size()));
                 entry.combos *= static_cast<uint64_t>(entry.sizes[k]);
             }
@@ -147,6 +150,8 @@ CataloguePlan::CataloguePlan(const Dataset& dataset, CatalogueFilter filter)
     itemsPerCombo_ = (glass_.size() + glassPerItem_ - 1) / glassPerItem_;
     for (SystemEntry& entry : systems_) {
         entry.firstItem = itemCount_;
+        entry.firstFrame = frameCount_;
+        frameCount_ += entry.combos;
         itemCount_ += entry.combos * itemsPerCombo_;
         rowCount_ += entry.combos * glass_.size() * spacers_.size();
     }
@@ -158,6 +163,30 @@ uint64_t CataloguePlan::RowsOfItem(uint64_t item) const {
     const uint64_t chunk = item % itemsPerCombo_;
     const size_t first = static_cast<size_t>(chunk) * glassPerItem_;
     return (std::min(glass_.size(), first + glassPerItem_) - first) * spacers_.size();
+}
+
+CatalogueFrame CataloguePlan::Frame(uint64_t frame) const {
+    CatalogueFrame out;
+    if (frame >= frameCount_)
+        return out;
+    const auto it =
+        std::upper_bound(systems_.begin(), systems_.end(), frame,
+                         [](uint64_t f, const SystemEntry& e) { return f < e.firstFrame; });
+    const SystemEntry& entry = *(it - 1);
+    const uint64_t combo = frame - entry.firstFrame;
+    out.type = entry.typeText;
+    out.systemLine = entry.systemLine;
+    uint64_t rest = combo;
+    for (size_t k = 4; k-- > 0;) {
+        const auto size = static_cast<uint64_t>(entry.sizes[k]);
+        const auto index = static_cast<size_t>(rest % size);
+        rest /= size;
+        if (index < entry.sectionTexts[k].size())
+            out.sections[k] = entry.sectionTexts[k][index];
+    }
+    out.firstItem = entry.firstItem + combo * itemsPerCombo_;
+    out.endItem = out.firstItem + itemsPerCombo_;
+    return out;
 }
 
 // The frame state of the combination being rated and what every row reads of it.
@@ -318,6 +347,14 @@ CatalogueRater::CatalogueRater(const CataloguePlan& plan)
 }
 
 CatalogueRater::~CatalogueRater() = default;
+
+const CalcState& CatalogueRater::FrameState() const {
+    return frame_->calc.State();
+}
+
+const ProductModel& CatalogueRater::FrameModel() const {
+    return frame_->model;
+}
 
 void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_t combo) {
     Frame& f = *frame_;

@@ -21,6 +21,8 @@
 
 namespace daz {
 
+class ProductModel;
+
 // Which part of the catalogue to rate and the options every product takes.
 struct CatalogueFilter {
     std::optional<std::string> type;      // type name, with or without its "*"
@@ -67,6 +69,16 @@ struct CatalogueRow {
     std::string_view sel;   // scheme label number, "" when none
 };
 
+// One frame of a plan (a type, system and frame-section combination), whose rows are the items
+// [firstItem, endItem). The texts are the plan's.
+struct CatalogueFrame {
+    std::string_view type;        // the type list text
+    std::string_view systemLine;  // the system's header line; its name is field 0
+    std::array<std::string_view, 4> sections;
+    uint64_t firstItem = 0;
+    uint64_t endItem = 0;
+};
+
 // What to rate, worked out once from the dataset and the filter: the offered combinations, the
 // glass lines and spacer bars. Rows are cut into items of a few thousand, numbered in the
 // catalogue's order (type, system, outer, vent, transom, bead, glass, spacer), so any number of
@@ -85,6 +97,15 @@ class CataloguePlan {
     // How many figures indexes the rows have (CatalogueRow::figuresIndex is below it).
     uint32_t FiguresCount() const { return figuresCount_; }
 
+    // The frames in the catalogue's order, and the glass lines and spacer bars every frame is
+    // rated with (CatalogueRow::glassIndex and spacerIndex count in these).
+    uint64_t FrameCount() const { return frameCount_; }
+    CatalogueFrame Frame(uint64_t frame) const;
+    size_t GlassCount() const { return glass_.size(); }
+    const std::string& GlassLine(size_t index) const { return glass_[index].line; }
+    size_t SpacerCount() const { return spacers_.size(); }
+    const std::string& SpacerName(size_t index) const { return spacers_[index].name; }
+
     // Why nothing matched, when the filter leaves no rows ("" otherwise).
     const std::string& EmptyReason() const { return emptyReason_; }
 
@@ -101,6 +122,10 @@ class CataloguePlan {
         std::array<int, 4> sizes{};  // entries of each section list, at least 1
         uint64_t combos = 0;
         uint64_t firstItem = 0;
+        uint64_t firstFrame = 0;
+        std::string typeText;
+        std::string systemLine;
+        std::array<std::vector<std::string>, 4> sectionTexts;  // each list's entries
     };
     struct Glass {
         std::string line;
@@ -135,6 +160,7 @@ class CataloguePlan {
     uint64_t itemsPerCombo_ = 0;
     uint64_t rowCount_ = 0;
     uint64_t itemCount_ = 0;
+    uint64_t frameCount_ = 0;
     std::string emptyReason_;
 };
 
@@ -149,6 +175,11 @@ class CatalogueRater {
 
     // Calls `row` for each row of item `item`, in order.
     void RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& row);
+
+    // The frame of the last item rated, as the product model and calculation left it: what the
+    // sections found and the frame records the totals read.
+    const CalcState& FrameState() const;
+    const ProductModel& FrameModel() const;
 
   private:
     struct Frame;

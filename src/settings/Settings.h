@@ -91,6 +91,8 @@ class Settings {
         SetText(Setting::UpdateCheckOveride, text);
     }
     std::string UpdateIndex() const { return Text(Setting::UpdateIndex); }
+    std::string ImpactSystems() const { return Text(Setting::ImpactSystems); }
+    void SetImpactSystems(std::string_view names) { SetText(Setting::ImpactSystems, names); }
     bool SendUsageReport() const { return YesNo(Setting::SendUsageReport); }
     void SetSendUsageReport(bool send) { SetYesNo(Setting::SendUsageReport, send); }
 

@@ -68,6 +68,7 @@ constexpr std::array<SettingSpec, kSettingCount> kTable{{
     IntegerValue(S::DownloadCapDatasetMiB, "DownloadCapDatasetMiB", 64),
     IntegerValue(S::DownloadCapProgramMiB, "DownloadCapProgramMiB", 1024),
     TextValue(S::WindowSize, "WindowSize", ""),
+    TextValue(S::ImpactSystems, "ImpactSystems", ""),
 }};
 
 // SpecOf indexes the table by enumerator, so each row must sit at its enumerator's position.

@@ -57,9 +57,12 @@ enum class Setting {
     DownloadCapDatasetMiB,
     DownloadCapProgramMiB,
     WindowSize,  // "WIDTHxHEIGHT": the main window's last size when not maximised ("": none yet)
+    // The systems whose products an update's impact covers, names separated by ";" or line
+    // breaks ("": every system).
+    ImpactSystems,
 };
-// Counts through the last enumerator; a value added after WindowSize must move this.
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::WindowSize) + 1;
+// Counts through the last enumerator; a value added after ImpactSystems must move this.
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::ImpactSystems) + 1;
 
 enum class SettingKind {
     Text,     // stored as it is

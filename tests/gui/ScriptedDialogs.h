@@ -20,6 +20,9 @@ class ScriptedDialogs : public Dialogs {
     std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)> tell;
     std::function<Answer(const QString& title, const QString& text)> askYesNoCancel;
     std::function<bool(const QString& title, const QString& text)> askYesNo;
+    // The update impact question; Keep the current data when not set.
+    std::function<ImpactAnswer(const QString& text)> askUpdateImpact;
+    std::vector<std::string> shownTexts;  // "title: text" of each ShowText
     std::function<QString(const QString& title, const QString& path, const QString& filter)>
         saveFileName;
     std::function<QString(const QString& title, const QString& folder, const QString& filter)>
@@ -48,6 +51,12 @@ class ScriptedDialogs : public Dialogs {
     bool AskYesNo(QWidget*, const QString& title, const QString& text,
                   QMessageBox::StandardButton) override {
         return askYesNo && askYesNo(title, text);
+    }
+    ImpactAnswer AskUpdateImpact(QWidget*, const QString& text) override {
+        return askUpdateImpact ? askUpdateImpact(text) : ImpactAnswer::Keep;
+    }
+    void ShowText(QWidget*, const QString& title, const QString& text) override {
+        shownTexts.push_back((title + ": " + text).toStdString());
     }
     QString SaveFileName(QWidget*, const QString& title, const QString& path,
                          const QString& filter) override {

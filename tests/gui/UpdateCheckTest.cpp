@@ -10,6 +10,7 @@
 
 #include "../qt/LocalHttpServer.h"
 #include "WindowFixture.h"
+#include "app/UpdateImpact.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/main/OnlineServices.h"
 #include "online/WebLinks.h"
@@ -73,6 +74,75 @@ TEST_F(UpdateCheckTest, UpdateCheckNowTakesTheNewerDataset) {
     logText << log.rdbuf();
     EXPECT_NE(logText.str().find("(Open) - Sample 2024.1 (0042)"), std::string::npos)
         << logText.str();
+    EXPECT_TRUE(errors.empty());
+}
+
+// A newer dataset that changes the user's products asks first: Show lists them, Keep the current
+// data leaves every file as it was and the window on the current data; Accept installs it.
+TEST_F(UpdateCheckTest, AnUpdateThatChangesProductsAsksFirst) {
+    std::ifstream in(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string sample = read.str();
+    std::string next = sample;
+    next.replace(next.find("\r\n0042\r\n", next.find("<MemoVersion>")), 8, "\r\n0043\r\n");
+    const std::string glass = "4/20/4 Toughened/CU Warmcoat Argon,Crystal Units,1.1,";
+    next.replace(next.find(glass), glass.size(),
+                 "4/20/4 Toughened/CU Warmcoat Argon,Crystal Units,1.6,");
+    testing::LocalHttpServer server;
+    server.Serve("/index", {200, "DAZ.DAT\t43\t" + server.Url("/data") + "\r\n", {}, 0, false});
+    server.Serve("/data", {200, next, {}, 0, false});
+    store.WriteText("UpdateIndex", server.Url("/index"));
+    store.WriteText("AutoUpdate", "0");
+    store.WriteText("ImpactSystems", "Halcyon 60");
+
+    auto window = Start(true);
+    ASSERT_TRUE(window->form().datasetLoaded);
+    std::vector<std::string> impactQuestions;
+    std::vector<gui::Dialogs::ImpactAnswer> answers{gui::Dialogs::ImpactAnswer::Show,
+                                                    gui::Dialogs::ImpactAnswer::Keep};
+    dialogs.askUpdateImpact = [&](const QString& text) {
+        impactQuestions.push_back(text.toStdString());
+        const auto reply = answers.front();
+        answers.erase(answers.begin());
+        return reply;
+    };
+    const auto filesBefore = std::distance(fs::directory_iterator(dir.path()), {});
+    window->online()->CheckNow();
+    ASSERT_EQ(impactQuestions.size(), 2u);
+    EXPECT_TRUE(
+        impactQuestions[0].starts_with("The new dataset changes the figures of your products:"))
+        << impactQuestions[0];
+    EXPECT_NE(impactQuestions[0].find(" change band: 0 better, "), std::string::npos)
+        << impactQuestions[0];
+    ASSERT_EQ(dialogs.shownTexts.size(), 1u);
+    EXPECT_NE(dialogs.shownTexts[0].find("Casement, Halcyon 60, HL101/HL201/HL301/HLB20, 4/20/4 "
+                                         "Toughened/CU Warmcoat Argon (Crystal Units)"),
+              std::string::npos);
+    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    EXPECT_EQ(window->online()->service().labelBuild, kImpactKept);
+    std::ifstream kept(dir.path() / "DAZ.DAT", std::ios::binary);
+    std::ostringstream keptText;
+    keptText << kept.rdbuf();
+    EXPECT_EQ(keptText.str(), sample);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), filesBefore);
+
+    // Cancelled part way: asked all the same, with what was found so far.
+    dialogs.showProgress = [](const QString&, int) { return false; };
+    answers = {gui::Dialogs::ImpactAnswer::Keep};
+    window->online()->CheckNow();
+    ASSERT_EQ(impactQuestions.size(), 3u);
+    EXPECT_NE(impactQuestions[2].find("(the comparison was stopped before the end)"),
+              std::string::npos)
+        << impactQuestions[2];
+    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    dialogs.showProgress = nullptr;
+
+    answers = {gui::Dialogs::ImpactAnswer::Accept};
+    window->online()->CheckNow();
+    EXPECT_EQ(impactQuestions.size(), 4u);
+    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0043");
+    EXPECT_EQ(window->online()->service().labelBuild, "Update Downloaded");
     EXPECT_TRUE(errors.empty());
 }
 

@@ -31,9 +31,10 @@ class DatasetUpdateTest : public ::testing::Test {
         folder_.Write("DAZ.DAT", "old dataset");
         http_.replies["https://u/index"] = Answer(200, "DAZ.DAT\t42\thttps://u/data\n");
     }
-    CheckOutcome Check(long build = 41, bool programAllowed = true) {
+    CheckOutcome Check(long build = 41, bool programAllowed = true, DatasetAcceptance accept = {}) {
         IndexSession index(http_, "https://u/index");
         CheckRequest request;
+        request.acceptDataset = std::move(accept);
         request.programAllowed = programAllowed;
         request.datasetBuild = build;
         request.programFolder = folder_.path();
@@ -55,6 +56,28 @@ TEST_F(DatasetUpdateTest, NewerBuildReplacesTheFileAndKeepsABackup) {
     EXPECT_EQ(folder_.Read("DAZ.DAT.bak"), "old dataset");
     DropDatasetBackup(folder_.path());
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "DAZ.DAT.bak"));
+}
+
+// The acceptance sees the whole download; declined, nothing is written and its reason is the
+// status line.
+TEST_F(DatasetUpdateTest, ADeclinedDownloadWritesNothing) {
+    http_.replies["https://u/data"] = Answer(200, Sample());
+    std::string seen;
+    const auto out = Check(41, true, [&](const std::string& downloaded) {
+        seen = downloaded;
+        return std::optional<std::string>("kept");
+    });
+    EXPECT_EQ(seen, Sample());
+    EXPECT_TRUE(out.dataset.declined);
+    EXPECT_EQ(out.dataset.status, "kept");
+    EXPECT_EQ(out.dataset.failure, "");
+    EXPECT_FALSE(out.dataset.bytes);
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), "old dataset");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+
+    const auto taken = Check(41, true, [](const std::string&) { return std::nullopt; });
+    EXPECT_FALSE(taken.dataset.declined);
+    EXPECT_EQ(folder_.Read("DAZ.DAT"), Sample());
 }
 
 TEST_F(DatasetUpdateTest, BackupPutBackWhenTheNewOneFailsToLoad) {

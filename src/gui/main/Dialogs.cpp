@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/Utf8Path.h"
 #include "gui/catalogue/CatalogueExportCommand.h"
@@ -54,6 +59,34 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& t
                          QMessageBox::StandardButton defaultButton) {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                  defaultButton) == QMessageBox::Yes;
+}
+
+Dialogs::ImpactAnswer QtDialogs::AskUpdateImpact(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, "Dataset Update", text, QMessageBox::NoButton, parent);
+    QPushButton* show = box.addButton("&Show...", QMessageBox::ActionRole);
+    QPushButton* accept = box.addButton("&Accept", QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton("&Keep the current data", QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == show)
+        return ImpactAnswer::Show;
+    return box.clickedButton() == accept ? ImpactAnswer::Accept : ImpactAnswer::Keep;
+}
+
+void QtDialogs::ShowText(QWidget* parent, const QString& title, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(900, 500);
+    dialog.exec();
 }
 
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& path,

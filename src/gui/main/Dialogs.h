@@ -42,6 +42,13 @@ class Dialogs {
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
                           QMessageBox::StandardButton defaultButton) = 0;
 
+    // What a dataset update changes, before it is installed: Show (the list), Accept, or Keep
+    // the current data (the default, and the answer when the box is closed).
+    enum class ImpactAnswer { Show, Accept, Keep };
+    virtual ImpactAnswer AskUpdateImpact(QWidget* parent, const QString& text) = 0;
+    // A long text to read, with a Close button.
+    virtual void ShowText(QWidget* parent, const QString& title, const QString& text) = 0;
+
     // The save and open dialogs: a file name, or empty when cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                                  const QString& filter) = 0;
@@ -84,6 +91,8 @@ class QtDialogs : public Dialogs {
     Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
                   QMessageBox::StandardButton defaultButton) override;
+    ImpactAnswer AskUpdateImpact(QWidget* parent, const QString& text) override;
+    void ShowText(QWidget* parent, const QString& title, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                          const QString& filter) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 
+#include "app/ProductCompliance.h"
+#include "app/UpdateImpact.h"
+#include "core/OrderedWork.h"
 #include "core/Utf8Path.h"
 #include "gui/main/Dialogs.h"
 #include "online/ActivityLog.h"
@@ -13,6 +16,9 @@
 namespace daz::gui {
 
 namespace {
+
+// Changed products Show lists; the rest are counted.
+constexpr size_t kMostShown = 5000;
 
 std::string Environment(const char* name) {
     return QProcessEnvironment::systemEnvironment().value(name).toStdString();
@@ -47,6 +53,9 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
         online::WithCapOfAtLeast(online::kProgramDownload, settings_.DownloadCapProgramMiB());
     service_ = std::make_unique<online::UpdateService>(
         online::UpdatePorts{http_, download_, report_, runner_, files_}, settings_, clock, setup);
+    service_->acceptDataset = [this](const std::string& current, const std::string& downloaded) {
+        return AskImpact(current, downloaded);
+    };
     form_.updateHook = [this](std::string& bytes, const LineList& early) {
         service_->BeforeSplit(bytes, early, checkNow_);
         ShowStatus();
@@ -58,6 +67,40 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
 
 OnlineServices::~OnlineServices() {
     form_.updateHook = nullptr;
+}
+
+std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
+                                                     const std::string& downloaded) {
+    DiffOptions options;
+    options.systems = ImpactSystemsFrom(settings_.ImpactSystems());
+    options.jobs = HardwareJobs();
+    options.filter.userSections = form_.product.visibility.userSections;
+    const ComplianceChoice choice = ComplianceChoiceOf(settings_, form_.clock());
+    options.rule = RuleOn(form_.rules.Get(form_.ProgramFolder()), choice.nation, choice.date);
+    options.progress = [this](uint64_t done, uint64_t total) {
+        return dialogs_.ShowProgress(nullptr, "Comparing the products of the new dataset...",
+                                     static_cast<int>(done * 1000 / std::max<uint64_t>(total, 1)));
+    };
+    const DatasetDiffList impact = ImpactOfUpdate(current, downloaded, options);
+    dialogs_.EndProgress();
+    // A comparison cancelled part way still asks, with what it found so far (the summary says
+    // that it stopped).
+    if (impact.diff.summary.finished && impact.diff.summary.changed == 0 &&
+        impact.diff.oneSide.empty())
+        return std::nullopt;
+    const QString question = QString::fromStdString(ImpactQuestion(impact.diff.summary));
+    for (;;) {
+        switch (dialogs_.AskUpdateImpact(nullptr, question)) {
+            case Dialogs::ImpactAnswer::Show:
+                dialogs_.ShowText(nullptr, "Products the Update Changes",
+                                  QString::fromStdString(ImpactDetails(impact, kMostShown)));
+                continue;
+            case Dialogs::ImpactAnswer::Accept:
+                return std::nullopt;
+            case Dialogs::ImpactAnswer::Keep:
+                return std::string(kImpactKept);
+        }
+    }
 }
 
 void OnlineServices::ShowStatus() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/MainForm.h"
@@ -40,6 +41,9 @@ class OnlineServices : public QObject {
 
   private:
     void Poll();
+    // Before a downloaded dataset replaces DAZ.DAT: what it changes for the user's systems, and
+    // the user's answer (nullopt installs it).
+    std::optional<std::string> AskImpact(const std::string& current, const std::string& downloaded);
     void ShowStatus();
 
     MainForm& form_;
