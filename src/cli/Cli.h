@@ -46,5 +46,7 @@ std::vector<Command> ComplianceCommands();
 std::vector<Command> CatalogueCommands();
 std::vector<Command> FingerprintCommands();
 std::vector<Command> OrderCommands();
+std::vector<Command> SubstituteCommands();
+std::vector<Command> ReportsCommands();
 
 }  // namespace daz::cli
