@@ -82,16 +82,17 @@ SubstitutionSide RateSubstitutionSide(const CalcState& state, std::string_view g
     return side;
 }
 
-SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence,
-                                     SubstitutionSide from, SubstitutionSide to) {
+SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence, SubstitutionSide from,
+                                     SubstitutionSide to) {
     SubstitutionAnswer a;
     a.kind = kind;
     a.licence = licence;
     a.from = std::move(from);
     a.to = std::move(to);
     if (kind == SubstitutionKind::Spacer) {
-        a.rule = "A spacer bar may replace the licensed one only when its thermal performance is "
-                 "equal or better: here, an equal or lower edge psi (to three decimals).";
+        a.rule =
+            "A spacer bar may replace the licensed one only when its thermal performance is "
+            "equal or better: here, an equal or lower edge psi (to three decimals).";
         a.source = kSpacerRuleSource;
         // Compared as shown, to three decimals, as the scheme compares conductivities.
         const double fromPsi = ReadNumber(a.from.psiText, a.from.psi);
@@ -105,11 +106,13 @@ SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence,
     }
     a.source = kGlazedUnitRulesSource;
     if (licence == Licence::Simplified) {
-        a.rule = "Under a simplified licence a new sealed unit is allowed when the product stays "
-                 "in the same band or a better one.";
+        a.rule =
+            "Under a simplified licence a new sealed unit is allowed when the product stays "
+            "in the same band or a better one.";
     } else {
-        a.rule = "Under a detailed licence a new sealed unit is allowed when the product's energy "
-                 "index (its rating) does not fall.";
+        a.rule =
+            "Under a detailed licence a new sealed unit is allowed when the product's energy "
+            "index (its rating) does not fall.";
     }
     if (!a.from.rated) {
         a.reason = "the product has no rating with the current glass (" + a.from.notRatedBecause +
@@ -121,15 +124,14 @@ SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence,
         const int toRank = BandRank(a.to.band);
         a.allowed = toRank <= fromRank;
         a.reason = toRank == fromRank ? "the band stays " + a.to.band
-                   : a.allowed ? "the band rises from " + a.from.band + " to " + a.to.band
-                               : "the band falls from " + a.from.band + " to " + a.to.band;
+                   : a.allowed        ? "the band rises from " + a.from.band + " to " + a.to.band
+                                      : "the band falls from " + a.from.band + " to " + a.to.band;
     } else {
         a.allowed = a.to.rating >= a.from.rating;
         a.reason = a.to.rating == a.from.rating ? "the rating stays " + a.to.ratingText
-                   : a.allowed ? "the rating rises from " + a.from.ratingText + " to " +
-                                     a.to.ratingText
-                               : "the rating falls from " + a.from.ratingText + " to " +
-                                     a.to.ratingText;
+                   : a.allowed
+                       ? "the rating rises from " + a.from.ratingText + " to " + a.to.ratingText
+                       : "the rating falls from " + a.from.ratingText + " to " + a.to.ratingText;
     }
     if (!SameSupplier(a.from.supplier, a.to.supplier)) {
         a.supplierNotice = "The sealed-unit supplier changes from \"" + a.from.supplier +
@@ -177,6 +179,35 @@ std::string SubstitutionText(const SubstitutionAnswer& a) {
     if (!a.supplierNotice.empty())
         text += "\n" + a.supplierNotice + "\n";
     return text;
+}
+
+SubstitutionMessage GlassSubstitutionMessage(const MainForm& form, std::string_view fromGlass,
+                                             std::string_view toGlass) {
+    SubstitutionMessage m;
+    if (fromGlass.empty() || fromGlass == toGlass) {
+        m.sameGlass = true;
+        m.text =
+            "The row clicked is the current glass. Choose the glass the product is licensed "
+            "with, then right-click the row of the glass that would replace it and choose "
+            "Check Substitution.";
+        return m;
+    }
+    const auto simplified = CheckGlassSubstitution(form, fromGlass, toGlass, Licence::Simplified);
+    const auto detailed = CheckGlassSubstitution(form, fromGlass, toGlass, Licence::Detailed);
+    m.allowedUnderBoth = simplified.allowed && detailed.allowed;
+    const auto verdict = [](const SubstitutionAnswer& a) {
+        return std::string(a.allowed ? "allowed" : "not allowed") + " (" + a.reason + ")";
+    };
+    m.text = "Simplified licence: " + verdict(simplified) +
+             ".\nDetailed licence: " + verdict(detailed) + ".\n\n";
+    m.text += "Current glass: " + std::string(FieldAt(fromGlass, 0)) + " (" +
+              simplified.from.supplier + ")\n  " + Figures(simplified.from) + "\n";
+    m.text += "New glass: " + std::string(FieldAt(toGlass, 0)) + " (" + simplified.to.supplier +
+              ")\n  " + Figures(simplified.to) + "\n\n";
+    m.text += simplified.rule + "\n" + detailed.rule + "\nSource: " + simplified.source + "\n";
+    if (!simplified.supplierNotice.empty())
+        m.text += "\n" + simplified.supplierNotice + "\n";
+    return m;
 }
 
 }  // namespace daz

@@ -49,8 +49,8 @@ struct SubstitutionAnswer {
 };
 
 // The rule itself, on two sides already rated: testable without a product.
-SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence,
-                                     SubstitutionSide from, SubstitutionSide to);
+SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence, SubstitutionSide from,
+                                     SubstitutionSide to);
 
 // A side rated against `state` (a copy: the grid's row effects are applied to it, as showing
 // the grid does) with the glass line and spacer record given.
@@ -68,5 +68,15 @@ SubstitutionAnswer CheckSpacerSubstitution(const MainForm& form, std::string_vie
 // The answer in a few lines for a message box or a terminal: the verdict, both sides' rating,
 // band and psi, the rule and its source, and the supplier notice.
 std::string SubstitutionText(const SubstitutionAnswer& answer);
+
+// The window's answer for replacing the current glass `fromGlass` by `toGlass`: both licences'
+// verdicts in one message (the window does not know which licence the product holds).
+struct SubstitutionMessage {
+    bool sameGlass = false;  // nothing to compare: the text says how to choose another row
+    bool allowedUnderBoth = false;
+    std::string text;
+};
+SubstitutionMessage GlassSubstitutionMessage(const MainForm& form, std::string_view fromGlass,
+                                             std::string_view toGlass);
 
 }  // namespace daz

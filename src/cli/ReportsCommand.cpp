@@ -22,8 +22,7 @@ int Reports(const Args& args, CliContext& ctx) {
     if (const auto text = args.Value("--within")) {
         const auto n = ParseWholeNumber(*text);
         if (!n || *n < 0)
-            throw UsageError{"--within takes a whole number of days from 0, not \"" + *text +
-                             "\""};
+            throw UsageError{"--within takes a whole number of days from 0, not \"" + *text + "\""};
         within = *n;
     }
     const auto folder = DataFolder(args, ctx);
@@ -43,8 +42,8 @@ int Reports(const Args& args, CliContext& ctx) {
     const LineList user = LoadUserGlass(folder, glass);
     for (size_t i = 0; i < user.size(); ++i) {
         if (auto due = ReportDueOfLine(user[i], today, within))
-            listed.push_back({std::string(kUserGlassFileName), static_cast<int>(i) + 1,
-                              std::move(*due)});
+            listed.push_back(
+                {std::string(kUserGlassFileName), static_cast<int>(i) + 1, std::move(*due)});
     }
 
     if (args.Flag("--json")) {

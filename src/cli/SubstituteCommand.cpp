@@ -58,8 +58,8 @@ std::string SpacerLine(const MainForm& form, const std::string& option, const st
             return line;
         offered += (offered.empty() ? "\"" : ", \"") + field + "\"";
     }
-    throw UsageError{option + " \"" + name + "\" is not a spacer bar; offered: " +
-                     (offered.empty() ? "none" : offered)};
+    throw UsageError{option + " \"" + name +
+                     "\" is not a spacer bar; offered: " + (offered.empty() ? "none" : offered)};
 }
 
 int Substitute(const Args& args, CliContext& ctx) {
@@ -70,8 +70,9 @@ int Substitute(const Args& args, CliContext& ctx) {
     const bool glass = fromGlass || toGlass;
     const bool spacer = fromSpacer || toSpacer;
     if (glass && spacer) {
-        throw UsageError{"replace the glass or the spacer bar, not both: the rules allow one "
-                         "component at a time"};
+        throw UsageError{
+            "replace the glass or the spacer bar, not both: the rules allow one "
+            "component at a time"};
     }
     if (!glass && !spacer)
         throw UsageError{"give --from-glass and --to-glass, or --from-spacer and --to-spacer"};

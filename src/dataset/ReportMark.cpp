@@ -23,8 +23,8 @@ std::vector<Bracket> Brackets(std::string_view field) {
         Bracket b;
         b.open = at;
         b.end = close == std::string_view::npos ? field.size() : close + 1;
-        b.inside = field.substr(at + 1, (close == std::string_view::npos ? field.size() : close) -
-                                            at - 1);
+        b.inside =
+            field.substr(at + 1, (close == std::string_view::npos ? field.size() : close) - at - 1);
         out.push_back(b);
         at = field.find('[', b.end);
     }

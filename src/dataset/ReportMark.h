@@ -18,9 +18,9 @@ inline constexpr std::string_view kReportExpiryWord = "expires";
 inline constexpr int kReportDueDays = 30;
 
 struct ReportMark {
-    std::string_view stem;    // up to the first "["
-    std::string_view status;  // the status bracket's text without the brackets, "" when none
-    bool hasExpiry = false;   // an "[expires ...]" bracket is present
+    std::string_view stem;           // up to the first "["
+    std::string_view status;         // the status bracket's text without the brackets, "" when none
+    bool hasExpiry = false;          // an "[expires ...]" bracket is present
     std::optional<DateTime> expiry;  // its date, nullopt when it does not read as yyyymmdd
     std::string_view expiryText;     // the bracket's date text as written
 };

@@ -107,10 +107,6 @@ class GlassSpecForm {
     std::string EditReport;        // hidden: report reference, field 5 of the record
     TextLabel LabelAdded;          // "Report Added dd/mm/yyyy", or "Adding Report: Please wait"
     TextLabel LabelValid;          // "Report Valid dd/mm/yyyy" or "Report Invalid dd/mm/yyyy"
-    // "Test report expired on dd/mm/yyyy" and the like, on the clock's day; hidden without an
-    // expiry. `ExpiryDue` says how it stands, for the view's colour.
-    TextLabel LabelExpiry{{}, false};
-    ReportDue ExpiryDue = ReportDue::None;
     bool ImageWarnVisible = true;  // no report
     bool Image1Visible = false;    // the report's PDF picture
     Button ButtonAdd{"Add Report..."};
@@ -120,6 +116,10 @@ class GlassSpecForm {
     Button BtnSave{"Save"};
     Button Button13{"Cancel"};
     TextLabel Label34{std::string(kGlassDataWebAddress)};  // the blue link label
+    // "Test report expired on dd/mm/yyyy" and the like, on the clock's day; hidden without an
+    // expiry. `ExpiryDue` says how it stands, for the view's colour.
+    TextLabel LabelExpiry{{}, false};
+    ReportDue ExpiryDue = ReportDue::None;
 
     bool visible = false;  // shown (live edits reach the main window only then)
 

@@ -396,8 +396,8 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
             glazing.push_back("Centre Pane, g Value:" + ugText + " W/m²K, " +
                               FormatFloat(glassG, "0.00##"));
             glazing.push_back("Heat Transfer:CP " + ugText + " W/m²K x (" +
-                              FormatFloat(geo.glassFraction * 100, "0.0") + "% Glass)=" +
-                              glassTerm + " W/m²K");
+                              FormatFloat(geo.glassFraction * 100, "0.0") +
+                              "% Glass)=" + glassTerm + " W/m²K");
             y += DrawReportBlock(canvas, glazing, t, s, y, false);
             const std::string spacer = request.spacerEditShown
                                            ? "Thermobar+Ferrotech,CUIN Thermoseal+Rolltech,"

@@ -43,11 +43,11 @@ struct ReportRequest {
     std::array<std::string, 3> sectionTexts;  // captions of the three section lists
     std::string glassSupplier;                // supplier of the current glass
     std::string glassSpecification;           // specification of the current glass
+    std::string spacerCaption;                // "bar,supplier,..." of the spacer list
+    bool spacerEditShown = false;             // the free spacer entry replaces the list caption
     // The glass's test report with its expiry ("20240202-0001, expires 05/03/2027"): a row of
     // the glazing block, only where the report carries an expiry; "" for none.
     std::string glassReport;
-    std::string spacerCaption;                // "bar,supplier,..." of the spacer list
-    bool spacerEditShown = false;             // the free spacer entry replaces the list caption
 
     // Notes column, in order: company, project, date.
     std::array<ReportNoteGroup, 3> notes{

@@ -12,10 +12,10 @@
 #include "calc/GlassRow.h"
 #include "calc/MakeUp.h"
 #include "calc/SchemeLabel.h"
-#include "dataset/ReportMark.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "dataset/ReportMark.h"
 
 namespace daz {
 

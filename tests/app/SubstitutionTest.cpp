@@ -51,9 +51,9 @@ TEST(Substitution, GlassAgainstEachLicence) {
          "the rating falls from 4.2 to 4.1"},
     };
     for (const Case& c : cases) {
-        const auto a =
-            JudgeSubstitution(SubstitutionKind::Glass, c.licence, Side("K", c.fromRating, c.fromBand, 0.05),
-                              Side("K", c.toRating, c.toBand, 0.05));
+        const auto a = JudgeSubstitution(SubstitutionKind::Glass, c.licence,
+                                         Side("K", c.fromRating, c.fromBand, 0.05),
+                                         Side("K", c.toRating, c.toBand, 0.05));
         EXPECT_EQ(a.allowed, c.allowed) << c.what;
         EXPECT_EQ(a.reason, c.reason) << c.what;
         EXPECT_TRUE(a.supplierNotice.empty()) << c.what;
@@ -86,15 +86,15 @@ TEST(Substitution, SupplierChangeIsToBeReportedWhateverTheVerdict) {
                                         Side("Kestrel Glass", 1, "A", 0.05),
                                         Side(" KESTREL GLASS ", 1, "A", 0.05));
     EXPECT_TRUE(same.supplierNotice.empty());
-    const auto allowed = JudgeSubstitution(SubstitutionKind::Glass, Licence::Simplified,
-                                           Side("Kestrel Glass", 1, "A", 0.05),
-                                           Side("Brightwell", 2, "A", 0.05));
+    const auto allowed =
+        JudgeSubstitution(SubstitutionKind::Glass, Licence::Simplified,
+                          Side("Kestrel Glass", 1, "A", 0.05), Side("Brightwell", 2, "A", 0.05));
     EXPECT_TRUE(allowed.allowed);
     EXPECT_NE(allowed.supplierNotice.find("within 10 days"), std::string::npos);
     EXPECT_NE(SubstitutionText(allowed).find("within 10 days"), std::string::npos);
-    const auto refused = JudgeSubstitution(SubstitutionKind::Glass, Licence::Detailed,
-                                           Side("Kestrel Glass", 1, "A", 0.05),
-                                           Side("Brightwell", 0, "A", 0.05));
+    const auto refused =
+        JudgeSubstitution(SubstitutionKind::Glass, Licence::Detailed,
+                          Side("Kestrel Glass", 1, "A", 0.05), Side("Brightwell", 0, "A", 0.05));
     EXPECT_FALSE(refused.allowed);
     EXPECT_FALSE(refused.supplierNotice.empty());
 }

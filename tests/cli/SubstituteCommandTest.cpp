@@ -19,8 +19,8 @@ const std::string kKestrelE2 =
 const std::string kCrystal = "4/16/4 Ultra Clear/CU Warmcoat Plus Argon,Crystal Units,1.1,0.65,";
 
 std::vector<std::string> Substitute(std::vector<std::string> more) {
-    std::vector<std::string> args{"substitute", "--data-dir", kSample, "--type", "Casement",
-                                  "--system",   "Ventra 70"};
+    std::vector<std::string> args{"substitute", "--data-dir", kSample,    "--type",
+                                  "Casement",   "--system",   "Ventra 70"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -34,20 +34,24 @@ TEST(SubstituteCommand, AnswersWithTheExitStatus) {
     };
     const Case cases[] = {
         {{"--from-glass", kKestrel, "--to-glass", kKestrelE2}, 0, "Allowed: the band stays B"},
-        {{"--from-glass", kKestrel, "--to-glass", kCrystal}, 3,
+        {{"--from-glass", kKestrel, "--to-glass", kCrystal},
+         3,
          "Not allowed: the band falls from B to C"},
-        {{"--from-glass", kCrystal, "--to-glass", kKestrel}, 0,
+        {{"--from-glass", kCrystal, "--to-glass", kKestrel},
+         0,
          "Allowed: the band rises from C to B"},
-        {{"--from-glass", kKestrel, "--to-glass", kKestrel, "--licence", "detailed"}, 0,
+        {{"--from-glass", kKestrel, "--to-glass", kKestrel, "--licence", "detailed"},
+         0,
          "Allowed: the rating stays"},
-        {{"--from-glass", kKestrel, "--to-glass", kKestrelE2, "--licence", "detailed"}, 3,
+        {{"--from-glass", kKestrel, "--to-glass", kKestrelE2, "--licence", "detailed"},
+         3,
          "Not allowed: the rating falls"},
-        {{"--glass", kKestrel, "--from-spacer", "Thermobar TS", "--to-spacer",
-          "Aluminium Spacer"},
-         3, "psi 0.078 is above the current 0.034"},
-        {{"--glass", kKestrel, "--from-spacer", "Aluminium Spacer", "--to-spacer",
-          "Thermobar TS"},
-         0, "psi 0.034 is not above the current 0.078"},
+        {{"--glass", kKestrel, "--from-spacer", "Thermobar TS", "--to-spacer", "Aluminium Spacer"},
+         3,
+         "psi 0.078 is above the current 0.034"},
+        {{"--glass", kKestrel, "--from-spacer", "Aluminium Spacer", "--to-spacer", "Thermobar TS"},
+         0,
+         "psi 0.034 is not above the current 0.078"},
     };
     for (const Case& c : cases) {
         const auto run = RunCommand(Substitute(c.args));
@@ -55,15 +59,15 @@ TEST(SubstituteCommand, AnswersWithTheExitStatus) {
         EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("Source: BFRC substitution rules"), std::string::npos);
         // Only a change between Kestrel and Crystal Units units changes the supplier.
-        const bool supplierChanges = c.args[0] == "--from-glass" && (c.args[1] == kCrystal) !=
-                                                                        (c.args[3] == kCrystal);
+        const bool supplierChanges =
+            c.args[0] == "--from-glass" && (c.args[1] == kCrystal) != (c.args[3] == kCrystal);
         EXPECT_EQ(run.out.find("within 10 days") != std::string::npos, supplierChanges) << run.out;
     }
 }
 
 TEST(SubstituteCommand, ASupplierChangeCarriesTheTenDayNotice) {
-    const auto run = RunCommand(
-        Substitute({"--from-glass", kCrystal, "--to-glass", kKestrel, "--json"}));
+    const auto run =
+        RunCommand(Substitute({"--from-glass", kCrystal, "--to-glass", kKestrel, "--json"}));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"allowed\":true"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"supplier_changed\":true"), std::string::npos);
@@ -136,16 +140,16 @@ TEST_F(ReportsCommand, ListsWhatHasExpiredOrIsDue) {
     EXPECT_EQ(run.out.find("ThirtyOne"), std::string::npos);
     EXPECT_EQ(run.out.find("Old"), std::string::npos);
 
-    const auto wider = RunCommand({"reports", "--data-dir", dir_.string(), "--within", "31",
-                                   "--json"});
+    const auto wider =
+        RunCommand({"reports", "--data-dir", dir_.string(), "--within", "31", "--json"});
     EXPECT_EQ(wider.status, 1);
     EXPECT_NE(wider.out.find("\"expires\":\"12/01/2027\",\"days\":31,\"expired\":false"),
               std::string::npos)
         << wider.out;
     EXPECT_NE(wider.out.find("\"days\":-1,\"expired\":true"), std::string::npos);
 
-    const auto none = RunCommand({"reports", "--data-dir", dir_.string()},
-                                 DateTime{2020, 1, 1, 9, 0, 0});
+    const auto none =
+        RunCommand({"reports", "--data-dir", dir_.string()}, DateTime{2020, 1, 1, 9, 0, 0});
     EXPECT_EQ(none.status, 0);
     EXPECT_NE(none.out.find("0 reports expired"), std::string::npos);
     EXPECT_EQ(RunCommand({"reports", "--data-dir", dir_.string(), "--within", "-1"}).status, 2);

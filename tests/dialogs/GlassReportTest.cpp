@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "core/Utf8Path.h"
 #include "core/Fields.h"
+#include "core/Utf8Path.h"
 #include "dialogs/GlassSpecFakes.h"
 #include "dialogs/GlassSpecForm.h"
 #include "dialogs/ReportAttach.h"
@@ -246,9 +246,9 @@ TEST_F(GlassReportTest, TheExpiryIsShownAndKept) {
     EXPECT_EQ(form.ExpiryDue, ReportDue::None);
 
     clock.Set(DateTime{2027, 2, 3, 9, 0, 0});
-    form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6",
-                      "20240202-0001[+20240305][expires 20270305]"},
-                     true);
+    form.OpenForEdit(
+        {"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305][expires 20270305]"},
+        true);
     EXPECT_TRUE(form.LabelExpiry.visible);
     EXPECT_EQ(form.ExpiryDue, ReportDue::Due);
     EXPECT_EQ(form.LabelExpiry.caption, "Test report expires on 05/03/2027, in 30 days");

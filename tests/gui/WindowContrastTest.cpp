@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/glass/GridCells.h"
+#include "gui/glass/ReportDueLook.h"
 #include "gui/main/WindowColours.h"
 
 namespace daz::gui {
@@ -59,6 +60,13 @@ TEST(WindowContrast, EveryPairDrawnTogetherIsReadable) {
         {"grid text", kWindowBlack, kWhite, kText},
         {"grid text in an even group", kWindowBlack, kGridEvenGroup, kText},
         {"grid text in the selected row", kWindowWhite, kGridSelected, kText},
+        {"expired report word", kReportExpiredRed, kWhite, kText},
+        {"expired report word in an even group", kReportExpiredRed, kGridEvenGroup, kText},
+        {"expired report word in the selected row", kReportExpiredRedSelected, kGridSelected,
+         kText},
+        {"due report word", kReportDueBrown, kWhite, kText},
+        {"due report word in an even group", kReportDueBrown, kGridEvenGroup, kText},
+        {"due report word in the selected row", kReportDueBrownSelected, kGridSelected, kText},
     };
     for (const auto& p : pairs)
         EXPECT_GE(Contrast(p.front, p.back), p.needed) << p.what;
