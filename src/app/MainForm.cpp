@@ -89,6 +89,7 @@ MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& cl
       settings_(store),
       clock_(clock),
       host_(host) {
+    glassGrid.clock = &clock_;
     product.lastSystemFor = [this](const std::string& type) {
         return settings_.LastSystemForType(type);
     };

@@ -9,6 +9,7 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "dataset/ReportMark.h"
 #include "output/FigureTexts.h"
 
 namespace daz {
@@ -156,6 +157,7 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
     request.sectionTexts = {m.sections[0].Text(), m.sections[1].Text(), m.sections[2].Text()};
     request.glassSupplier = form.glassSupplierText;
     request.glassSpecification = form.glassSpecText;
+    request.glassReport = ReportRowText(form.glassReportText, form.Now());
     request.spacerCaption = m.spacers.Text();
     request.spacerEditShown = form.spacerBoxShown;
     for (const auto group : {ReportNotes::Company, ReportNotes::Project, ReportNotes::Date}) {

@@ -28,6 +28,10 @@ std::vector<Command> AllCommands() {
         all.push_back(std::move(c));
     for (auto& c : OrderCommands())
         all.push_back(std::move(c));
+    for (auto& c : SubstituteCommands())
+        all.push_back(std::move(c));
+    for (auto& c : ReportsCommands())
+        all.push_back(std::move(c));
     return all;
 }
 

@@ -47,5 +47,7 @@ std::vector<Command> CatalogueCommands();
 std::vector<Command> DiffCommands();
 std::vector<Command> FingerprintCommands();
 std::vector<Command> OrderCommands();
+std::vector<Command> SubstituteCommands();
+std::vector<Command> ReportsCommands();
 
 }  // namespace daz::cli

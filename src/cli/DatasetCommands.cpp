@@ -1,4 +1,5 @@
 // "daz-cli dataset ...": looking at, checking and saving the dataset file.
+#include <algorithm>
 #include <iomanip>
 
 #include "cli/Cli.h"
@@ -8,6 +9,7 @@
 #include "core/Text.h"
 #include "dataset/DatasetCheck.h"
 #include "dataset/DatasetFile.h"
+#include "dataset/ReportMark.h"
 
 namespace daz::cli {
 
@@ -79,6 +81,27 @@ int Save(const Args& args, CliContext& ctx) {
     return kExitOk;
 }
 
+// The glass whose test report has expired or expires within 30 days, in line order among the
+// glass findings.
+void AddReportsDue(const Dataset& d, const SectionOrigins& origins, const DateTime& today,
+                   std::vector<CheckFinding>& findings) {
+    const auto& glass = d.Lines(Section::GlassFull);
+    std::vector<CheckFinding> due;
+    for (size_t i = 0; i < glass.size(); ++i) {
+        if (const auto report = ReportDueOfLine(glass[i], today)) {
+            const auto fileIndex = origins.FileIndex(Section::GlassFull, i);
+            due.push_back({Section::GlassFull, static_cast<int>(i) + 1,
+                           fileIndex ? static_cast<int>(*fileIndex) + 1 : 0,
+                           "test report " + report->reference + " " + ReportDueLineText(*report)});
+        }
+    }
+    findings.insert(findings.end(), due.begin(), due.end());
+    std::stable_sort(findings.begin(), findings.end(), [](const auto& a, const auto& b) {
+        return std::pair(Index(a.section), a.sectionLine) <
+               std::pair(Index(b.section), b.sectionLine);
+    });
+}
+
 int Check(const Args& args, CliContext& ctx) {
     const auto folder = DataFolder(args, ctx);
     auto loaded = LoadForCommand(folder, ctx);
@@ -87,7 +110,8 @@ int Check(const Args& args, CliContext& ctx) {
     const auto dropped = DescribeDroppedLines(loaded.dataset->Leftovers());
     for (const auto& line : dropped)
         ctx.out << line << ": not loaded, so a save refuses\n";
-    const auto findings = CheckDataset(*loaded.dataset, &loaded.origins);
+    auto findings = CheckDataset(*loaded.dataset, &loaded.origins);
+    AddReportsDue(*loaded.dataset, loaded.origins, ctx.clock.Now(), findings);
     for (const auto& f : findings)
         ctx.out << FormatFinding(f) << "\n";
     const size_t count = dropped.size() + findings.size();
@@ -113,8 +137,8 @@ std::vector<Command> DatasetCommands() {
          {}},
         {{"dataset", "check"},
          "[--data-dir DIR]",
-         "report lines the program would read without complaint but handle wrongly "
-         "(exit 1 when any)",
+         "report lines the program would read without complaint but handle wrongly, and test "
+         "reports expired or expiring within 30 days (exit 1 when any)",
          {{}, {"--data-dir"}, {}},
          Check,
          {}},

@@ -89,7 +89,8 @@ std::string Describe(const ChoiceError& e, const MainForm& form) {
 
 }  // namespace
 
-std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
+std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
+                                      const ProductOverrides& overrides) {
     const auto type = args.Value("--type");
     const auto system = args.Value("--system");
     if (!type)
@@ -105,7 +106,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
     const char* const listOptions[] = {"--outer", "--vent", "--transom", "--bead"};
     for (size_t k = 0; k < 4; ++k)
         choice.sections[k] = args.Value(listOptions[k]);
-    choice.spacer = args.Value("--spacer");
+    choice.spacer = overrides.spacer ? overrides.spacer : args.Value("--spacer");
     choice.lowProfileGaskets = args.Flag("--low-profile-gaskets");
     choice.withFoam = args.Flag("--foam");
     choice.showAll = args.Flag("--show-all");
@@ -142,7 +143,9 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx) {
 
     // The glass: a whole line, or a line of the dataset's glass list (the first by default).
     const auto& glass = form.dataset.Lines(Section::GlassFull);
-    if (const auto line = args.Value("--glass")) {
+    if (overrides.glassLine) {
+        p->glassLine = *overrides.glassLine;
+    } else if (const auto line = args.Value("--glass")) {
         p->glassLine = *line;
     } else if (glass.empty()) {
         ctx.err << "daz-cli: " << DatasetFileText(form.ProgramFolder())

@@ -52,9 +52,16 @@ struct Product {
     std::string glassLine;  // the glass asked for
 };
 
+// Choices a command takes from its own options in place of --glass and --spacer.
+struct ProductOverrides {
+    std::optional<std::string> glassLine;
+    std::optional<std::string> spacer;
+};
+
 // Loads the dataset of the data folder and chooses the product. Throws UsageError on a wrong
 // option value; returns nullptr (message written) when the dataset cannot be loaded or has no
 // glass to rate with.
-std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx);
+std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
+                                      const ProductOverrides& overrides = {});
 
 }  // namespace daz::cli

@@ -6,6 +6,7 @@
 
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "dataset/ReportMark.h"
 
 namespace daz {
 
@@ -90,6 +91,12 @@ class Checker {
             Number(Section::GlassFull, i, "g value", r.gText);
             if (!TrimView(r.ownPsiText).empty())
                 Number(Section::GlassFull, i, "own psi", r.ownPsiText);
+            const ReportMark mark = ReadReportMark(r.reportReference);
+            if (mark.hasExpiry && !mark.expiry) {
+                Add(Section::GlassFull, i,
+                    "test report expiry \"" + std::string(mark.expiryText) +
+                        "\" is not a date (yyyymmdd): the report is shown without one");
+            }
         }
     }
 

@@ -238,6 +238,10 @@ GlassSpecChanges GlassSpecForm::ButtonRefreshClick() {
     ImageWarnVisible = !present;
     LabelAdded.caption = ReportAddedText(EditReport);
     LabelValid.caption = ReportStatusText(EditReport);
+    const ReportMark mark = ReadReportMark(EditReport);
+    ExpiryDue = ReportDueOn(mark, clock_.Now());
+    LabelExpiry.caption = ReportDueText(mark, clock_.Now());
+    LabelExpiry.visible = !LabelExpiry.caption.empty();
     GlassSpecChanges changes;
     changes.report = true;
     return changes;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Clock.h"
+#include "dataset/ReportMark.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/GlassSpecHost.h"
 #include "dialogs/GlassSpecUi.h"
@@ -115,6 +116,10 @@ class GlassSpecForm {
     Button BtnSave{"Save"};
     Button Button13{"Cancel"};
     TextLabel Label34{std::string(kGlassDataWebAddress)};  // the blue link label
+    // "Test report expired on dd/mm/yyyy" and the like, on the clock's day; hidden without an
+    // expiry. `ExpiryDue` says how it stands, for the view's colour.
+    TextLabel LabelExpiry{{}, false};
+    ReportDue ExpiryDue = ReportDue::None;
 
     bool visible = false;  // shown (live edits reach the main window only then)
 

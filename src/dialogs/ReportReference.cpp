@@ -3,6 +3,7 @@
 #include "core/FormatFloat.h"
 #include "core/Utf8Path.h"
 #include "dataset/Pictures.h"
+#include "dataset/ReportMark.h"
 
 namespace daz {
 
@@ -52,10 +53,14 @@ std::string ReportAddedText(std::string_view reference) {
 }
 
 std::string ReportStatusText(std::string_view reference) {
+    // The first bracket that is not the expiry: a mark without one reads as it always did.
     const size_t open = reference.find('[');
     if (open == std::string_view::npos)
         return {};
-    const std::string_view status = reference.substr(open + 1);
+    const ReportMark mark = ReadReportMark(reference);
+    if (mark.hasExpiry && mark.status.empty())
+        return {};
+    const std::string_view status = mark.hasExpiry ? mark.status : reference.substr(open + 1);
     const bool valid = !status.empty() && status.front() == '+';
     return (valid ? "Report Valid " : "Report Invalid ") + DayMonthYear(status, 2);
 }
@@ -65,6 +70,15 @@ std::string WithReportStatus(std::string_view reference, bool valid, const DateT
     text += valid ? "[+" : "[-";
     text += FormatDateCompact(day);
     text += ']';
+    // A new status keeps the report's expiry.
+    const ReportMark mark = ReadReportMark(reference);
+    if (mark.hasExpiry) {
+        text += '[';
+        text += kReportExpiryWord;
+        text += ' ';
+        text += mark.expiryText;
+        text += ']';
+    }
     return text;
 }
 

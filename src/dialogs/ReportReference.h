@@ -1,7 +1,8 @@
 // The test report reference of a glass record (its field 5): a stem naming the PDF in the glass
 // folder, "yyyymmdd-nnnn" from the day the report was attached, optionally followed by a status
 // "[+yyyymmdd]" (validated) or "[-yyyymmdd]" (invalid) from the day of that decision.
-// Example: "20240202-0001[+20240305]".
+// Example: "20240202-0001[+20240305]". An expiry "[expires yyyymmdd]" may follow (see
+// dataset/ReportMark.h); it is not a status.
 #pragma once
 
 #include <filesystem>
@@ -30,10 +31,11 @@ std::string ReportStemFor(const DateTime& day, int number);
 std::string ReportAddedText(std::string_view reference);
 
 // "Report Valid dd/mm/yyyy" when the status mark is "+", "Report Invalid dd/mm/yyyy" for any
-// other mark; empty without a "[".
+// other mark; empty without a "[" (or with the expiry alone).
 std::string ReportStatusText(std::string_view reference);
 
-// The stem with a new status of `day`: "[+yyyymmdd]" when `valid`, else "[-yyyymmdd]".
+// The stem with a new status of `day`: "[+yyyymmdd]" when `valid`, else "[-yyyymmdd]"; an
+// expiry the reference had is kept after it.
 std::string WithReportStatus(std::string_view reference, bool valid, const DateTime& day);
 
 }  // namespace daz

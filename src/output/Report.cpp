@@ -389,14 +389,16 @@ void DrawReportPage(Canvas& canvas, const ReportRequest& request, int width, int
             const std::string supplier = request.glassSupplier == "Crystal Units"
                                              ? "Crystal Units - CUIN Suspended Film Technology"
                                              : request.glassSupplier;
-            y += DrawReportBlock(
-                canvas,
-                {"Glazing:", "Supplier:" + supplier, "Specification:" + request.glassSpecification,
-                 "Centre Pane, g Value:" + ugText + " W/m²K, " + FormatFloat(glassG, "0.00##"),
-                 "Heat Transfer:CP " + ugText + " W/m²K x (" +
-                     FormatFloat(geo.glassFraction * 100, "0.0") + "% Glass)=" + glassTerm +
-                     " W/m²K"},
-                t, s, y, false);
+            std::vector<std::string> glazing{"Glazing:", "Supplier:" + supplier,
+                                             "Specification:" + request.glassSpecification};
+            if (!request.glassReport.empty())
+                glazing.push_back("Test Report:" + request.glassReport);
+            glazing.push_back("Centre Pane, g Value:" + ugText + " W/m²K, " +
+                              FormatFloat(glassG, "0.00##"));
+            glazing.push_back("Heat Transfer:CP " + ugText + " W/m²K x (" +
+                              FormatFloat(geo.glassFraction * 100, "0.0") +
+                              "% Glass)=" + glassTerm + " W/m²K");
+            y += DrawReportBlock(canvas, glazing, t, s, y, false);
             const std::string spacer = request.spacerEditShown
                                            ? "Thermobar+Ferrotech,CUIN Thermoseal+Rolltech,"
                                            : request.spacerCaption;

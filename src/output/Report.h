@@ -45,6 +45,9 @@ struct ReportRequest {
     std::string glassSpecification;           // specification of the current glass
     std::string spacerCaption;                // "bar,supplier,..." of the spacer list
     bool spacerEditShown = false;             // the free spacer entry replaces the list caption
+    // The glass's test report with its expiry ("20240202-0001, expires 05/03/2027"): a row of
+    // the glazing block, only where the report carries an expiry; "" for none.
+    std::string glassReport;
 
     // Notes column, in order: company, project, date.
     std::array<ReportNoteGroup, 3> notes{

@@ -15,6 +15,7 @@
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "dataset/ReportMark.h"
 
 namespace daz {
 
@@ -28,6 +29,9 @@ std::string FormatIfNumber(const std::string& field, const char* pattern) {
 }
 
 bool MarkedInvalid(std::string_view reportField) {
+    const ReportMark mark = ReadReportMark(reportField);
+    if (mark.hasExpiry)
+        return !mark.status.empty() && mark.status.front() == '-';
     const size_t bracket = reportField.find('[');
     return bracket != std::string_view::npos && bracket + 1 < reportField.size() &&
            reportField[bracket + 1] == '-';

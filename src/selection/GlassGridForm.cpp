@@ -201,6 +201,7 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
     }
     ReadLines();
     const std::set<std::string> files = FileNamesIn(glassFolder);
+    const DateTime today = clock ? clock->Now() : DateTime{};
     looks.assign(workingLines.size(), GlassRowLook{});
     for (size_t i = 0; i < workingLines.size(); ++i) {
         const std::string& line = workingLines[i];
@@ -215,6 +216,11 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         look.icon = look.invalid ? ReportIcon::Invalid
                     : found      ? ReportIcon::Pdf
                                  : ReportIcon::Warning;
+        if (clock) {
+            const ReportMark mark = ReadReportMark(report);
+            look.reportDue = ReportDueOn(mark, today);
+            look.reportDueText = ReportDueText(mark, today);
+        }
     }
     Group();
 }

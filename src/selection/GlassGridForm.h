@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Clock.h"
 #include "core/LineStore.h"
 #include "core/Lines.h"
+#include "dataset/ReportMark.h"
 #include "selection/GlassGrid.h"
 #include "selection/ListChoice.h"
 
@@ -30,6 +32,10 @@ struct GlassRowLook {
     bool groupEnd = false;    // a black line along the bottom edge
     bool invalid = false;     // red text
     ReportIcon icon = ReportIcon::Warning;
+    // The test report's expiry on the clock's day (None without a clock or an expiry date), and
+    // the words that say it ("Test report expired on dd/mm/yyyy").
+    ReportDue reportDue = ReportDue::None;
+    std::string reportDueText;
 };
 
 class GlassGridForm {
@@ -84,6 +90,9 @@ class GlassGridForm {
     // kept and sorted, so a row means the line it means in the window, but RefreshRows and
     // RateRows leave the rows unread and unrated.
     bool showsRows = true;
+
+    // Where today comes from for the report expiry; none leaves every row's reportDue None.
+    const Clock* clock = nullptr;
 
     std::array<std::string, 9> header;
     std::vector<GlassRowLook> looks;  // per working line

@@ -163,6 +163,29 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
 // Windows keep the window's words; every door type the program rates as a doorset names the
 // doorset on the rating label and the scheme label, and a door without glass shows neither a
 // glazing line nor a g, on the label, the scheme label or the stationery.
+// A glass whose report carries an expiry has a "Test Report" row on the report page, said
+// against the form's day; one without an expiry draws the page as before, with no such row.
+TEST_F(ProductOutputsTest, TheReportPrintsAReportWithItsExpiry) {
+    const std::string plain =
+        "4/16/4  Kestrel E1 Argon Certified,Kestrel Glass,1.1,0.69,,20240202-0001";
+    ProductChoice choice;
+    choice.type = "Casement";
+    choice.system = "Ventra 70";
+    choice.glassLine = plain;
+    ASSERT_FALSE(ApplyProductChoice(*form, choice).has_value());
+    const auto before = Texts(Report());
+    EXPECT_FALSE(Contains(before, "Test Report:"));
+    for (const auto& [expiry, row] : {std::pair{"20261213", "20240202-0001, expires 13/12/2026"},
+                                      std::pair{"20261212", "20240202-0001, expired 12/12/2026"}}) {
+        choice.glassLine = plain + "[expires " + expiry + "]";
+        ASSERT_FALSE(ApplyProductChoice(*form, choice).has_value());
+        const auto texts = Texts(Report());
+        EXPECT_TRUE(Contains(texts, "Test Report:")) << expiry;
+        EXPECT_TRUE(Contains(texts, row)) << expiry;
+        EXPECT_EQ(texts.size(), before.size() + 2) << expiry;  // the row's caption and text only
+    }
+}
+
 TEST_F(ProductOutputsTest, DoorsAreDoorsetsOnTheirDocuments) {
     const struct {
         const char* type;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/Fields.h"
 #include "core/Utf8Path.h"
 #include "dialogs/GlassSpecFakes.h"
 #include "dialogs/GlassSpecForm.h"
@@ -236,6 +237,32 @@ TEST_F(GlassReportTest, ValidateAndInvalidateMarkTheReportOfToday) {
     EXPECT_EQ(host.userGlass[0], "4/16/4  Low-E,Pilkington,1.2,0.6,,20240202-0001[-20240306]");
 }
 
+// The dialog says how the report stands on the clock's day, and keeps the expiry through a
+// validation and the save.
+TEST_F(GlassReportTest, TheExpiryIsShownAndKept) {
+    dir.Write("Glass/20240202-0001.pdf", std::string(kFixturePdf));
+    form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001"}, true);
+    EXPECT_FALSE(form.LabelExpiry.visible);
+    EXPECT_EQ(form.ExpiryDue, ReportDue::None);
+
+    clock.Set(DateTime{2027, 2, 3, 9, 0, 0});
+    form.OpenForEdit(
+        {"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305][expires 20270305]"},
+        true);
+    EXPECT_TRUE(form.LabelExpiry.visible);
+    EXPECT_EQ(form.ExpiryDue, ReportDue::Due);
+    EXPECT_EQ(form.LabelExpiry.caption, "Test report expires on 05/03/2027, in 30 days");
+
+    clock.Set(DateTime{2027, 3, 5, 9, 0, 0});
+    form.ButtonValidateClick(true);
+    EXPECT_EQ(form.EditReport, "20240202-0001[+20270305][expires 20270305]");
+    EXPECT_EQ(form.ExpiryDue, ReportDue::Expired);
+    EXPECT_EQ(form.LabelExpiry.caption, "Test report expired on 05/03/2027");
+    form.BtnSaveClick();
+    ASSERT_EQ(host.userGlass.size(), 1u);
+    EXPECT_EQ(FieldAt(host.userGlass[0], 5), "20240202-0001[+20270305][expires 20270305]");
+}
+
 // References from a user glass file are read by position; junk gives odd dates, never a crash.
 TEST(ReportReference, TextsOfOddReferences) {
     struct Case {
@@ -250,6 +277,12 @@ TEST(ReportReference, TextsOfOddReferences) {
         {"2024", "Report Added //2024", ""},
         {"[", "Report Added //[", "Report Invalid //"},
         {"", "", ""},
+        // The expiry is not a status, before or after one.
+        {"20240202-0001[expires 20270101]", "Report Added 02/02/2024", ""},
+        {"20240202-0001[+20240305][expires 20270101]", "Report Added 02/02/2024",
+         "Report Valid 05/03/2024"},
+        {"20240202-0001[expires 20270101][-20240305]", "Report Added 02/02/2024",
+         "Report Invalid 05/03/2024"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReportAddedText(c.reference), c.added) << c.reference;
@@ -257,6 +290,12 @@ TEST(ReportReference, TextsOfOddReferences) {
     }
     EXPECT_EQ(ReportFile("G", "20240202-0001[+20240305]"), fs::path("G") / "20240202-0001.pdf");
     EXPECT_FALSE(ReportFile("G", "[+20240305]").has_value());
+    EXPECT_EQ(ReportFile("G", "20240202-0001[expires 20270101]"),
+              fs::path("G") / "20240202-0001.pdf");
+    // A new status keeps the expiry.
+    EXPECT_EQ(WithReportStatus("20240202-0001[+20240305][expires 20270101]", false,
+                               DateTime{2026, 12, 12}),
+              "20240202-0001[-20261212][expires 20270101]");
 }
 
 }  // namespace

@@ -164,5 +164,28 @@ TEST_F(GlassDialogTest, AttachedReportOpensWithTheDesktopViewer) {
               dir.path() / "Glass" / "20240202-0001.pdf");
 }
 
+// An expired report says so in words, in bold and colour; one without an expiry shows no line.
+TEST_F(GlassDialogTest, TheReportExpiryIsShown) {
+    dir.Write("Glass/20240202-0001.pdf", "%PDF-1.4\n%%EOF\n");
+    clock.Set(DateTime{2027, 3, 5, 9, 0, 0});
+    WhileShown([this] {
+        auto* expiry = Find<QLabel>("LabelExpiry");
+        EXPECT_TRUE(expiry->isVisible());
+        EXPECT_EQ(expiry->text(), "Test report expired on 05/03/2027");
+        EXPECT_NE(expiry->styleSheet().indexOf("bold"), -1);
+        Screenshot("glass-dialog-expired.png");
+        QTest::mouseClick(Find<QPushButton>("Button13"), Qt::LeftButton);
+    });
+    dialog.ExecEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6",
+                     "20240202-0001[+20240305][expires 20270305]"},
+                    true);
+    WhileShown([this] {
+        EXPECT_FALSE(Find<QLabel>("LabelExpiry")->isVisible());
+        QTest::mouseClick(Find<QPushButton>("Button13"), Qt::LeftButton);
+    });
+    dialog.ExecEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305]"},
+                    true);
+}
+
 }  // namespace
 }  // namespace daz

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/glass/GridCells.h"
+#include "gui/glass/ReportDueLook.h"
 #include "gui/main/WindowColours.h"
 
 namespace daz::gui {
@@ -62,6 +63,13 @@ TEST(WindowContrast, EveryPairDrawnTogetherIsReadable) {
         {"invalid glass and a failed regulation in the grid", kGridErrorText, kWhite, kText},
         {"the same in an even group", kGridErrorText, kGridEvenGroup, kText},
         {"invalid glass in the selected row", kGridErrorTextSelected, kGridSelected, kText},
+        {"expired report word", kReportExpiredRed, kWhite, kText},
+        {"expired report word in an even group", kReportExpiredRed, kGridEvenGroup, kText},
+        {"expired report word in the selected row", kReportExpiredRedSelected, kGridSelected,
+         kText},
+        {"due report word", kReportDueBrown, kWhite, kText},
+        {"due report word in an even group", kReportDueBrown, kGridEvenGroup, kText},
+        {"due report word in the selected row", kReportDueBrownSelected, kGridSelected, kText},
     };
     for (const auto& p : pairs)
         EXPECT_GE(Contrast(p.front, p.back), p.needed) << p.what;

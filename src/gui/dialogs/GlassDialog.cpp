@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "core/Utf8Path.h"
+#include "gui/glass/ReportDueLook.h"
 #include "gui/main/Dialogs.h"
+#include "gui/main/WindowColours.h"
 #include "qt/Artwork.h"
 
 namespace daz::gui {
@@ -184,8 +186,11 @@ void GlassDialog::BuildReport(QVBoxLayout* layout) {
     reportAdded_->setObjectName("LabelAdded");
     reportValid_ = new QLabel(this);
     reportValid_->setObjectName("LabelValid");
+    reportExpiry_ = new QLabel(this);
+    reportExpiry_->setObjectName("LabelExpiry");
     reportTexts->addWidget(reportAdded_);
     reportTexts->addWidget(reportValid_);
+    reportTexts->addWidget(reportExpiry_);
     report->addLayout(reportTexts, 1);
     addReport_ = new QPushButton(Text(form_.ButtonAdd.caption), this);
     addReport_->setObjectName("ButtonAdd");
@@ -355,6 +360,15 @@ void GlassDialog::SyncReport() {
     reportAdded_->setVisible(form_.LabelAdded.visible);
     reportValid_->setText(Text(form_.LabelValid.caption));
     reportValid_->setVisible(form_.LabelValid.visible);
+    reportExpiry_->setText(Text(form_.LabelExpiry.caption));
+    reportExpiry_->setToolTip(Text(form_.LabelExpiry.caption));
+    reportExpiry_->setVisible(form_.LabelExpiry.visible);
+    // An expired or due report stands out in bold and colour; its words say which.
+    const bool due = form_.ExpiryDue == ReportDue::Expired || form_.ExpiryDue == ReportDue::Due;
+    reportExpiry_->setStyleSheet(
+        due ? QString::fromStdString(
+                  "font-weight: bold; color: " + Css(ReportDueColour(form_.ExpiryDue, false)) + ";")
+            : QString());
     reportPicture_->setVisible(form_.Image1Visible);
     warnPicture_->setVisible(form_.ImageWarnVisible);
     addReport_->setVisible(form_.ButtonAdd.visible);

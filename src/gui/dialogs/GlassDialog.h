@@ -85,6 +85,7 @@ class GlassDialog : public QDialog, private GlassSpecUi {
     QLabel* warnPicture_;
     QLabel* reportAdded_;
     QLabel* reportValid_;
+    QLabel* reportExpiry_;
     QPushButton* addReport_;
     QPushButton* openReport_;
     QPushButton* validate_;

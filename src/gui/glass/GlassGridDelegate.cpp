@@ -5,6 +5,7 @@
 
 #include "gui/glass/GlassGridModel.h"
 #include "gui/glass/GridCells.h"
+#include "gui/glass/ReportDueLook.h"
 #include "output/Diagrams.h"
 #include "qt/QtCanvas.h"
 
@@ -59,7 +60,16 @@ void GlassGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             } else if (column == GlassGridModel::Specification) {
                 // As StretchDraw({1, 1, 17, 17}) on the cell's fill, copied.
                 painter->drawPixmap(QPoint(1, 1), Icon(static_cast<int>(look.icon), fill, ratio));
-                canvas.TextOut(23, 2, text);
+                int x = 23;
+                if (const std::string_view word = ReportDueWord(look.reportDue); !word.empty()) {
+                    const Font font = canvas.CurrentFont();
+                    canvas.SetFont({font.family, font.height, true,
+                                    ReportDueColour(look.reportDue, selected)});
+                    canvas.TextOut(x, 2, word);
+                    x += canvas.TextWidth(word) + 6;
+                    canvas.SetFont(font);
+                }
+                canvas.TextOut(x, 2, text);
             } else if (text != "-") {
                 canvas.TextOut((cell.right - canvas.TextWidth(text)) / 2, 2, text);
             }

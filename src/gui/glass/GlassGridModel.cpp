@@ -24,6 +24,10 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole && index.column() != Specification &&
             index.column() != Supplier)
             return {};
+        if (role == Qt::ToolTipRole && index.column() == Specification) {
+            const std::string due = ReportDueTip(index.row());
+            return QString::fromStdString(due.empty() ? text : text + "\n" + due);
+        }
         return QString::fromStdString(text);
     }
     if (role == kLookRole)
@@ -33,16 +37,26 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
         const auto row = static_cast<size_t>(index.row());
         if (row >= form_.glassGrid.looks.size())
             return {};
+        const std::string dueText = ReportDueTip(index.row());
+        const QString due = dueText.empty() ? QString() : QString::fromStdString(". " + dueText);
         switch (form_.glassGrid.looks[row].icon) {
             case ReportIcon::Pdf:
-                return QStringLiteral("Test report available");
+                return QStringLiteral("Test report available") + due;
             case ReportIcon::Warning:
-                return QStringLiteral("Warning: no test report found");
+                return QStringLiteral("Warning: no test report found") + due;
             case ReportIcon::Invalid:
-                return QStringLiteral("Error: the glass line is not valid");
+                return QStringLiteral("Error: the glass line is not valid") + due;
         }
     }
     return {};
+}
+
+std::string GlassGridModel::ReportDueTip(int row) const {
+    const auto line = static_cast<size_t>(row);
+    if (line >= form_.glassGrid.looks.size())
+        return {};
+    const GlassRowLook& look = form_.glassGrid.looks[line];
+    return look.reportDueText;
 }
 
 const std::string& GlassGridModel::CellText(const QModelIndex& index) const {

@@ -39,6 +39,9 @@ class GlassGridModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     // The display text of a cell as the form holds it ("" outside the rows).
     const std::string& CellText(const QModelIndex& index) const;
+    // How the row's test report stands on its expiry ("Test report expired on dd/mm/yyyy"), ""
+    // without one: the specification's tip and description add it.
+    std::string ReportDueTip(int row) const;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The form's rows changed: a new list (`listChanged`) or new results for the same lines.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
@@ -118,9 +119,16 @@ void GlassPanel::BuildGrid() {
             &GlassPanel::headerClicked);
     connect(grid_, &QTableView::doubleClicked, this, [this] { emit editGlass(); });
     connect(grid_, &QTableView::customContextMenuRequested, this, &GlassPanel::ShowMenu);
+    grid_->viewport()->installEventFilter(this);
 }
 
 bool GlassPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A right-click makes its row current before the menu opens: remember the glass before it.
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        lineBeforePress_ = form_.glassGrid.CurrentLine();
+        pressedForMenu_ = true;
+    }
     // Esc in a search box holding text clears it; an empty box lets Esc reach the window.
     if (watched == search_ && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !search_->text().isEmpty()) {
@@ -149,9 +157,19 @@ void GlassPanel::ShowMenu(const QPoint& at) {
     menu.addAction(tr("Add &New Glass"), this, &GlassPanel::addGlass);
     QAction* separator = menu.addSeparator();
     QAction* remove = menu.addAction(tr("&Delete Glass"), this, &GlassPanel::deleteGlass);
+    const std::string to = form_.glassGrid.CurrentLine();
+    const std::string from = pressedForMenu_ ? lineBeforePress_ : previousLine_;
+    pressedForMenu_ = false;
+    QAction* check = menu.addAction(tr("Check &Substitution..."), this, [this, from, to] {
+        emit checkSubstitution(QString::fromStdString(from), QString::fromStdString(to));
+    });
+    check->setToolTip(
+        tr("Whether this glass may replace the glass chosen before it under the "
+           "licence rules"));
     edit->setVisible(onRow);
     separator->setVisible(onRow);
     remove->setVisible(onRow);
+    check->setVisible(onRow);
     menu.setDefaultAction(onRow ? edit : menu.actions().at(1));
     menu.exec(grid_->viewport()->mapToGlobal(at));
 }
@@ -172,6 +190,10 @@ void GlassPanel::RebuildTabs() {
 
 void GlassPanel::Sync() {
     RebuildTabs();
+    if (const std::string now = form_.glassGrid.CurrentLine(); now != shownLine_) {
+        previousLine_ = shownLine_;
+        shownLine_ = now;
+    }
     const std::string& supplier = form_.glassGrid.supplierChoice.Text();
     {
         const QSignalBlocker block(tabs_);

@@ -32,6 +32,9 @@ class GlassPanel : public QWidget {
     void addGlass();
     void editGlass();
     void deleteGlass();
+    // "Check Substitution...": the glass the product had before the row was clicked, and the
+    // row's glass that would replace it.
+    void checkSubstitution(const QString& fromLine, const QString& toLine);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +57,10 @@ class GlassPanel : public QWidget {
     QTableView* grid_;
     GlassGridModel* model_;
     int seenRevision_ = -1;
+    // The current glass as each Sync found it and the one before it (a menu opened from the
+    // keyboard compares those), and the one before a right-click chose its row.
+    std::string shownLine_, previousLine_, lineBeforePress_;
+    bool pressedForMenu_ = false;
 };
 
 }  // namespace daz::gui

@@ -18,6 +18,7 @@
 
 #include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
+#include "app/Substitution.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/catalogue/CatalogueExportCommand.h"
 #include "gui/dialogs/GlassDialog.h"
@@ -239,6 +240,7 @@ void MainWindow::Connect() {
     connect(glass, &GlassPanel::addGlass, this, &MainWindow::AddGlass);
     connect(glass, &GlassPanel::editGlass, this, &MainWindow::EditGlass);
     connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
+    connect(glass, &GlassPanel::checkSubstitution, this, &MainWindow::CheckSubstitution);
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabChange(uValue ? Screens::kUValueReport : Screens::kDazReport));
     });
@@ -549,6 +551,14 @@ void MainWindow::EditManufacturerDetails() {
 
 void MainWindow::AddGlass() {
     RunGlassDialog(false);
+}
+
+void MainWindow::CheckSubstitution(const QString& fromLine, const QString& toLine) {
+    const SubstitutionMessage m =
+        GlassSubstitutionMessage(*form_, fromLine.toStdString(), toLine.toStdString());
+    dialogs_->Tell(
+        this, m.sameGlass || m.allowedUnderBoth ? QMessageBox::Information : QMessageBox::Warning,
+        tr("Check Substitution"), QString::fromStdString(m.text));
 }
 
 void MainWindow::EditGlass() {

@@ -89,6 +89,8 @@ class MainWindow : public QMainWindow, public MainHost {
     // with the grids greyed meanwhile. `prepareGlassDialog` lets tests drive the dialog.
     void AddGlass();
     void EditGlass();
+    // The glass grid's "Check Substitution...": the answer in a message box.
+    void CheckSubstitution(const QString& fromLine, const QString& toLine);
     std::function<void(class GlassDialog& dialog)> prepareGlassDialog;
     // "Manufacturer Details...": the name, company and details lines every document shows, and
     // the logo; `prepareManufacturerDialog` lets tests drive the dialog.
