@@ -21,11 +21,16 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "WindowFixture.h"
 #include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "core/Clock.h"
+#include "core/DataFolders.h"
+#include "core/PlatformFiles.h"
+#include "dataset/UserDataFolder.h"
 #include "core/Fields.h"
 #include "gui/dialogs/GlassDialog.h"
 #include "gui/print/PrintCommands.h"
@@ -327,36 +332,70 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
 namespace daz {
 namespace {
 
-// A unit added through the real dialog is written at once, shown under "User Glass" as the
-// current glass, and is there again after a restart of the window.
-TEST_F(MainWindowTest, UserGlassAddedThroughTheDialogSurvivesARestart) {
-    const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // cavity not given
-    {
-        auto w = Start();
-        ASSERT_TRUE(w->form().datasetLoaded);
-        w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
-            QTimer::singleShot(0, &dialog, [&dialog] {
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"), "Example Glass");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
-                QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
-                if (dialog.isVisible())
-                    dialog.done(QDialog::Rejected);
-            });
-        };
-        w->AddGlass();
-        EXPECT_TRUE(errors.empty());
-        MainForm& form = w->form();
-        EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
-        EXPECT_EQ(form.glassGrid.CurrentLine(), record);
-        EXPECT_EQ(form.glassSupplierText, "Example Glass");
-        EXPECT_NE(dir.Read("UserGlass1.DAT").find(record), std::string::npos);  // before close
+// A unit added through the real dialog is written at once to `userFolder`, shown under "User
+// Glass" as the current glass, and is there again after a restart of the window.
+class UserGlassTest : public MainWindowTest {
+  protected:
+    void AddGlassAndRestart(const fs::path& userFolder) {
+        const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // no cavity
+        {
+            auto w = Start();
+            ASSERT_TRUE(w->form().datasetLoaded);
+            w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
+                QTimer::singleShot(0, &dialog, [&dialog] {
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"),
+                                     "Example Glass");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
+                    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
+                    if (dialog.isVisible())
+                        dialog.done(QDialog::Rejected);
+                });
+            };
+            w->AddGlass();
+            EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+            MainForm& form = w->form();
+            EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
+            EXPECT_EQ(form.glassGrid.CurrentLine(), record);
+            EXPECT_EQ(form.glassSupplierText, "Example Glass");
+            std::ifstream in(userFolder / "UserGlass1.DAT", std::ios::binary);
+            const std::string written(std::istreambuf_iterator<char>(in), {});
+            EXPECT_NE(written.find(record), std::string::npos);  // before the window closes
+        }
+        auto again = Start();
+        ASSERT_TRUE(again->form().datasetLoaded);
+        again->Sync(again->form().SupplierChange(0));
+        EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
     }
-    auto again = Start();
-    ASSERT_TRUE(again->form().datasetLoaded);
-    again->Sync(again->form().SupplierChange(0));
-    EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
+};
+
+TEST_F(UserGlassTest, AddedThroughTheDialogSurvivesARestart) {
+    AddGlassAndRestart(dir.path());
+}
+
+// Installed for every user: the program folder (dataset and rule packs as the package puts them)
+// cannot be written, so the dataset is copied to the user's folder, the unit goes there, and the
+// program folder is left as it was.
+TEST_F(UserGlassTest, ReadOnlyProgramFolderKeepsTheUnitInTheUsersFolder) {
+    const fs::path program = dir.path() / "program";
+    fs::create_directory(program);
+    fs::rename(dir.path() / "DAZ.DAT", program / "DAZ.DAT");
+    fs::rename(dir.path() / "rules", program / "rules");
+    const auto writeBits =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(program, writeBits, fs::perm_options::remove);
+    DataFolderFacts facts;
+    facts.programFolder = program;
+    facts.perUserFolder = dir.path() / "user";
+    facts.programWritable = platform::IsWritableFolder(program);
+    folders = DecideDataFolders(facts);
+    ASSERT_EQ(folders->kind, DataFolders::Kind::PerUser);
+    ASSERT_TRUE(PrepareUserFolder(*folders).copied);
+
+    AddGlassAndRestart(facts.perUserFolder);
+    EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 2);
+    fs::permissions(program, writeBits, fs::perm_options::add);
 }
 
 // The scheme label picture is kept while what it shows stays the same, and drawn again, as a

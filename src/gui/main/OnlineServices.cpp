@@ -35,6 +35,7 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
       syncAbout_(std::move(syncAbout)) {
     online::UpdateSetup setup;
     setup.programFolder = form.ProgramFolder();
+    setup.datasetFolder = form.UserFolder();
     setup.executable = Utf8ToPath(QCoreApplication::applicationFilePath().toStdString());
     setup.extractor = InstalledExtractor();
     setup.indexAddress =
@@ -118,7 +119,7 @@ void OnlineServices::Log(const std::string& event) {
         e.versionLabel = VersionLine(form_.dataset, 1);
         e.build = VersionLine(form_.dataset, 2);
     }
-    online::AppendLogLine(form_.ProgramFolder() / std::string(online::kLogFileName),
+    online::AppendLogLine(form_.UserFolder() / std::string(online::kLogFileName),
                           online::LogLine(e));
 }
 
