@@ -540,8 +540,8 @@ RulePackSet LoadRulePacks(const std::vector<std::filesystem::path>& folders) {
             // The first folder's packs named with the folder ("rules/england-2022.rules"), as a
             // user finds them; a later folder's with its whole path, so the two cannot be mixed
             // up.
-            files.emplace_back(path, PathToUtf8(f == 0 ? folder.filename() / path.filename()
-                                                       : path));
+            files.emplace_back(path,
+                               PathToUtf8(f == 0 ? folder.filename() / path.filename() : path));
         }
     }
     // The file and in-force line of each pack read, for the clash message.

@@ -8,8 +8,8 @@ namespace daz::cli {
 DataFolders CommandFolders(const Args& args, CliContext& ctx) {
     const auto dir = args.Value("--data-dir");
     std::string problem;
-    DataFolders folders = StartUpDataFolders(
-        dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt, ctx.argv0, &problem);
+    DataFolders folders = StartUpDataFolders(dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt,
+                                             ctx.argv0, &problem);
     if (!problem.empty())
         ctx.err << "daz-cli: warning: " << problem << "\n";
     return folders;

@@ -45,11 +45,15 @@ PictureFolders DefaultPictureFolders(const fs::path& programFolder, const fs::pa
 #if defined(_WIN32)
     (void)programFolder;
     (void)userFolder;
-    return {fs::path("C:\\TarvosV6\\Database\\Updates"), fs::path("Pics\\Bitmap STD"),
-            fs::path("C:\\TarvosV6\\Bin\\Pics\\Bitmap STD"), {}};
+    return {fs::path("C:\\TarvosV6\\Database\\Updates"),
+            fs::path("Pics\\Bitmap STD"),
+            fs::path("C:\\TarvosV6\\Bin\\Pics\\Bitmap STD"),
+            {}};
 #else
-    PictureFolders folders{programFolder / "Database" / "Updates", fs::path("Pics") / "Bitmap STD",
-                           programFolder / "Bin" / "Pics" / "Bitmap STD", {}};
+    PictureFolders folders{programFolder / "Database" / "Updates",
+                           fs::path("Pics") / "Bitmap STD",
+                           programFolder / "Bin" / "Pics" / "Bitmap STD",
+                           {}};
     if (!userFolder.empty() && userFolder != programFolder) {
         folders.sharedUpdatesRoot = folders.updatesRoot;
         folders.updatesRoot = userFolder / "Database" / "Updates";

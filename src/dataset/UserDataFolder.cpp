@@ -28,7 +28,8 @@ std::optional<long> BuildOfBytes(std::string_view bytes) {
 // The user glass and user sections a portable install kept in the program folder (or an
 // administrator put there for everyone) start the user's own, once: later changes are the user's.
 void CopyUserFilesOnce(const DataFolders& folders) {
-    for (std::string_view name : {kUserGlassFileName, kOldUserGlassFileName, kUserSectionsFileName}) {
+    for (std::string_view name :
+         {kUserGlassFileName, kOldUserGlassFileName, kUserSectionsFileName}) {
         const fs::path own = folders.user / std::string(name);
         std::error_code ec;
         if (fs::exists(own, ec))
@@ -52,8 +53,8 @@ UserFolderReport PrepareUserFolder(const DataFolders& folders) {
     std::error_code ec;
     fs::create_directories(folders.user / "rules", ec);
     if (ec) {
-        report.problem = "cannot create the user data folder " + PathToUtf8(folders.user) + ": " +
-                         ec.message();
+        report.problem =
+            "cannot create the user data folder " + PathToUtf8(folders.user) + ": " + ec.message();
         return report;
     }
     CopyUserFilesOnce(folders);
@@ -71,8 +72,8 @@ UserFolderReport PrepareUserFolder(const DataFolders& folders) {
         // A copy whose build cannot be read may be the user's own work: it is never replaced.
         if (!shippedBuild || !ownBuild || *shippedBuild <= *ownBuild)
             return report;
-        report.keptAs = folders.user / (std::string(kDatasetFileName) + "." +
-                                        std::to_string(*ownBuild) + ".old");
+        report.keptAs = folders.user /
+                        (std::string(kDatasetFileName) + "." + std::to_string(*ownBuild) + ".old");
     } else if (fs::exists(own, ec)) {
         report.problem = why;  // there, but not readable: not overwritten
         return report;

@@ -17,8 +17,8 @@ std::optional<long> DatasetFileBuild(const std::filesystem::path& file);
 // What PrepareUserFolder did; `problem` says why it could not do it (the load then reports the
 // missing or old dataset in the usual way).
 struct UserFolderReport {
-    bool copied = false;              // the program's DAZ.DAT was put in the user folder
-    std::filesystem::path keptAs;     // the user's older copy it replaced, kept here
+    bool copied = false;           // the program's DAZ.DAT was put in the user folder
+    std::filesystem::path keptAs;  // the user's older copy it replaced, kept here
     std::string problem;
 };
 

@@ -11,7 +11,8 @@ std::optional<std::string> ProgramUpdateNeedsAdministrator(
         return std::nullopt;
     const std::string update =
         release > 0 ? "Program update " + std::to_string(release) : "The program update";
-    return "Info: " + update + " needs an administrator: this user cannot write the program folder " +
+    return "Info: " + update +
+           " needs an administrator: this user cannot write the program folder " +
            PathToUtf8(programFolder) +
            " (where the program came in a package, update it with the package manager)";
 }

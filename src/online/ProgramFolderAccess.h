@@ -11,7 +11,8 @@
 namespace daz::online {
 
 // nullopt when this user can write `programFolder`; otherwise the "Info: ..." status that says
-// release `release` (not positive: unknown) needs an administrator, or the package manager that installed the program.
+// release `release` (not positive: unknown) needs an administrator, or the package manager that
+// installed the program.
 std::optional<std::string> ProgramUpdateNeedsAdministrator(
     const std::filesystem::path& programFolder, std::int64_t release);
 

@@ -29,16 +29,46 @@ TEST(DataFolders, DecisionTable) {
         std::vector<fs::path> rules;
     };
     const std::vector<Case> cases = {
-        {"writable program folder: portable, as always", std::nullopt, true, false, perUser,
-         Kind::Portable, program, {program / "rules"}},
-        {"read-only program folder: the per-user folder", std::nullopt, false, false, perUser,
-         Kind::PerUser, perUser, {program / "rules", perUser / "rules"}},
-        {"the marker file asks for the per-user folder", std::nullopt, true, true, perUser,
-         Kind::PerUser, perUser, {program / "rules", perUser / "rules"}},
-        {"--data-dir is everything, even over a read-only program folder", fs::path("/data"),
-         false, true, perUser, Kind::Chosen, "/data", {"/data/rules"}},
-        {"no per-user folder on this platform: the program folder", std::nullopt, false, false,
-         fs::path(), Kind::Portable, program, {program / "rules"}},
+        {"writable program folder: portable, as always",
+         std::nullopt,
+         true,
+         false,
+         perUser,
+         Kind::Portable,
+         program,
+         {program / "rules"}},
+        {"read-only program folder: the per-user folder",
+         std::nullopt,
+         false,
+         false,
+         perUser,
+         Kind::PerUser,
+         perUser,
+         {program / "rules", perUser / "rules"}},
+        {"the marker file asks for the per-user folder",
+         std::nullopt,
+         true,
+         true,
+         perUser,
+         Kind::PerUser,
+         perUser,
+         {program / "rules", perUser / "rules"}},
+        {"--data-dir is everything, even over a read-only program folder",
+         fs::path("/data"),
+         false,
+         true,
+         perUser,
+         Kind::Chosen,
+         "/data",
+         {"/data/rules"}},
+        {"no per-user folder on this platform: the program folder",
+         std::nullopt,
+         false,
+         false,
+         fs::path(),
+         Kind::Portable,
+         program,
+         {program / "rules"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +128,8 @@ TEST(PlatformFiles, WritableFolder) {
     // Without any write permission bit the folder is read-only for everyone, root included.
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(locked,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_FALSE(platform::IsWritableFolder(locked));
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);

@@ -15,8 +15,10 @@ namespace fs = std::filesystem;
 
 // A dataset file whose version block carries `build`.
 std::string DatasetOfBuild(const std::string& build, const std::string& tag = "") {
-    return "<MemoGlassFull>\r\n4-16-4 " + tag + "\r\n</MemoGlassFull>\r\n<MemoVersion>\r\n"
-           "Sample\r\nSample 2024.1\r\n" + build + "\r\n01/01/2024\r\n</MemoVersion>\r\n";
+    return "<MemoGlassFull>\r\n4-16-4 " + tag +
+           "\r\n</MemoGlassFull>\r\n<MemoVersion>\r\n"
+           "Sample\r\nSample 2024.1\r\n" +
+           build + "\r\n01/01/2024\r\n</MemoVersion>\r\n";
 }
 
 class UserDataFolderTest : public ::testing::Test {
@@ -71,8 +73,8 @@ TEST_F(UserDataFolderTest, WhichCopyWins) {
         const UserFolderReport report = PrepareUserFolder(folders);
         EXPECT_EQ(report.copied, c.copied);
         EXPECT_TRUE(report.problem.empty()) << report.problem;
-        EXPECT_EQ(UserDataset(), DatasetOfBuild(c.copied ? c.program : c.user,
-                                                c.copied ? "program" : "user"));
+        EXPECT_EQ(UserDataset(),
+                  DatasetOfBuild(c.copied ? c.program : c.user, c.copied ? "program" : "user"));
         if (c.copied) {
             EXPECT_EQ(report.keptAs, folders.user / ("DAZ.DAT." + c.user + ".old"));
             EXPECT_EQ(dir.Read("user/DAZ.DAT." + c.user + ".old"), DatasetOfBuild(c.user, "user"));

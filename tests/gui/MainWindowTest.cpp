@@ -29,9 +29,9 @@
 #include "app/ProductOutputs.h"
 #include "core/Clock.h"
 #include "core/DataFolders.h"
+#include "core/Fields.h"
 #include "core/PlatformFiles.h"
 #include "dataset/UserDataFolder.h"
-#include "core/Fields.h"
 #include "gui/dialogs/GlassDialog.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/screens/LabelPanel.h"
@@ -344,8 +344,7 @@ class UserGlassTest : public MainWindowTest {
             w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
                 QTimer::singleShot(0, &dialog, [&dialog] {
                     QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
-                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"),
-                                     "Example Glass");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"), "Example Glass");
                     QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
                     QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
                     QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
