@@ -60,7 +60,7 @@ TEST(DataFolders, DecisionTable) {
          perUser,
          Kind::Chosen,
          "/data",
-         {"/data/rules"}},
+         {fs::path("/data") / "rules"}},
         {"no per-user folder on this platform: the program folder",
          std::nullopt,
          false,
