@@ -70,10 +70,8 @@ std::vector<std::string> DescribeDataFolders(const DataFolders& folders) {
             break;
     }
     return {"User data folder: " + PathToUtf8(folders.user) + " (" + folders.why + ")",
-            "Program folder: " + PathToUtf8(folders.program) + " (read only: pictures, " +
-                "the rule packs and the dataset shipped with the program)",
-            "Rule packs: " + PathToUtf8(folders.rules.front()) + ", then " +
-                PathToUtf8(folders.rules.back())};
+            "Program folder: " + PathToUtf8(folders.program) + " (read only)",
+            "Rule packs: the program folder's \"rules\", then the user data folder's"};
 }
 
 }  // namespace daz
