@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format ccache pkg-config git
   qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 xvfb xauth poppler-utils
-  g++-mingw-w64-x86-64-posix wine64 googletest 7zip p7zip-full
+  g++-mingw-w64-x86-64-posix wine64 googletest 7zip p7zip-full dpkg-dev
 )
 
 missing=()

@@ -81,11 +81,11 @@ FormChanges FormChanges::All() {
     return {true, true, true, true, true, true, true, true, true};
 }
 
-MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& clock, MainHost& host)
+MainForm::MainForm(DataFolders folders, SettingsStore& store, const Clock& clock, MainHost& host)
     : product(dataset, calc),
-      screens(fs::exists(programFolder / std::string(kDeveloperFileName))),
-      thumbnails(DefaultPictureFolders(programFolder)),
-      programFolder_(std::move(programFolder)),
+      screens(fs::exists(folders.program / std::string(kDeveloperFileName))),
+      thumbnails(DefaultPictureFolders(folders.program, folders.user)),
+      folders_(std::move(folders)),
       settings_(store),
       clock_(clock),
       host_(host) {
@@ -107,11 +107,11 @@ MainForm::MainForm(fs::path programFolder, SettingsStore& store, const Clock& cl
         frameData.UpdateDiagram(s.records);
         SelectCurrentCells();
     };
-    if (fs::exists(programFolder_ / std::string(kForceCloseFileName))) {
+    if (fs::exists(folders_.program / std::string(kForceCloseFileName))) {
         quitRequested = true;
         host_.RequestQuit();
     }
-    developerMode = fs::exists(programFolder_ / std::string(kDeveloperFileName));
+    developerMode = fs::exists(folders_.program / std::string(kDeveloperFileName));
     timer2Enabled = developerMode;
 }
 
@@ -146,7 +146,7 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
         host_.SetProgress(100 + static_cast<int>(done * 100 / std::max<size_t>(total, 1)), 200);
         host_.ProcessPendingEvents();
     };
-    LoadResult loaded = LoadDataset(programFolder_, hooks);
+    LoadResult loaded = LoadDataset(folders_.user, hooks);
     loadDetail = loaded.detail;
     if (!loaded.dataset) {
         host_.FinishProgressWindow(true);
@@ -171,9 +171,9 @@ void MainForm::Initialise(bool fromUpdateButton) {
     calc.State().glassGText = "0.74";
     calc.ResetDefaultRecords();
     datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
-    userGlass = LoadUserGlass(programFolder_, datasetGlass);
+    userGlass = LoadUserGlass(folders_.user, datasetGlass);
     host_.ProcessPendingEvents();
-    product.visibility.userSections = LoadUserSections(programFolder_);
+    product.visibility.userSections = LoadUserSections(folders_.user);
     // A reload keeps the supplier chosen (the list is filled again and starts on its first).
     const std::string supplier = glassGrid.supplierChoice.Text();
     glassGrid.FillSuppliers(datasetGlass);
@@ -198,7 +198,7 @@ void MainForm::Initialise(bool fromUpdateButton) {
     // The panel grid's current row applies from the start, so a door with a panel is rated at
     // once rather than shown without data until a row is clicked.
     product.SelectPanel(panelGrid.row - 1);
-    panelGrid.FindPicture(programFolder_, dataset.Lines(Section::Panel));
+    panelGrid.FindPicture(folders_.program, dataset.Lines(Section::Panel));
     product.SpacerChange(true);
     product.FrameSectionChange(false);
     if (SettingsShown)
@@ -301,7 +301,7 @@ GlassGridContext MainForm::GridContext() {
 void MainForm::ApplySupplier() {
     GlassGridContext ctx = GridContext();
     glassGrid.ApplySupplier(datasetGlass, userGlass, ctx);
-    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
+    glassGrid.RefreshRows(userGlass, GlassFolder(folders_.user));
     ApplyGlassRow();
     ApplySpacerDisplay();
     product.SpacerChange(true);
@@ -368,7 +368,7 @@ bool MainForm::FormCloseQuery() {
     switch (host_.AskYesNoCancel("Save Data", text)) {
         case MainHost::Answer::Yes: {
             std::string error;
-            if (!SaveDataset(dataset, programFolder_, clock_, &error)) {
+            if (!SaveDataset(dataset, folders_.user, clock_, &error)) {
                 host_.ShowError("Error", "The thermal data was not saved: " + error);
                 return false;
             }
@@ -425,7 +425,7 @@ void MainForm::StoreLastSelection() {
 }
 
 void MainForm::Timer2Timer() {
-    if (!fs::exists(programFolder_ / std::string(kForceCloseFileName)))
+    if (!fs::exists(folders_.program / std::string(kForceCloseFileName)))
         return;
     timer2Enabled = false;
     quitRequested = true;
@@ -528,7 +528,7 @@ FormChanges MainForm::InfillChange(Infill infill) {
     const size_t offered = OfferedPanelCount(calc.State().panelChoiceShown, infill, panels.size());
     if (offered > 0 && panelGrid.row > static_cast<int>(offered)) {
         panelGrid.row = 1;
-        panelGrid.FindPicture(programFolder_, panels);
+        panelGrid.FindPicture(folders_.program, panels);
         product.SelectPanel(0);
     }
     product.FrameSectionChange(false);
@@ -538,7 +538,7 @@ FormChanges MainForm::InfillChange(Infill infill) {
 FormChanges MainForm::PanelChange(int row) {
     BusyCursor busy(host_);
     panelGrid.row = row;
-    panelGrid.FindPicture(programFolder_, dataset.Lines(Section::Panel));
+    panelGrid.FindPicture(folders_.program, dataset.Lines(Section::Panel));
     product.SelectPanel(row - 1);
     return AfterProductChange();
 }
@@ -599,7 +599,7 @@ FormChanges MainForm::DeleteGlass1Click() {
     SaveUserGlass();
     GlassGridContext ctx = GridContext();
     glassGrid.Sort(ctx);
-    glassGrid.RefreshRows(userGlass, GlassFolder(programFolder_));
+    glassGrid.RefreshRows(userGlass, GlassFolder(folders_.user));
     ApplyGlassRow();
     return AfterProductChange();
 }
@@ -633,12 +633,12 @@ FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replac
 }
 
 bool MainForm::WriteUserGlassFile(std::string* error) {
-    return WriteUserGlass(programFolder_, userGlass, error);
+    return WriteUserGlass(folders_.user, userGlass, error);
 }
 
 bool MainForm::SaveUserGlass() {
     std::string error;
-    if (WriteUserGlass(programFolder_, userGlass, &error))
+    if (WriteUserGlass(folders_.user, userGlass, &error))
         return true;
     host_.ShowError("Error", "Your glass list was not saved: " + error);
     return false;

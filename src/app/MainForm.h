@@ -21,6 +21,7 @@
 #include "app/Thumbnails.h"
 #include "calc/Calculation.h"
 #include "core/Clock.h"
+#include "core/DataFolders.h"
 #include "dataset/Dataset.h"
 #include "dataset/DatasetFile.h"
 #include "output/RatingLabel.h"
@@ -60,13 +61,20 @@ class MainForm {
     // The constructor's steps: the settings store is open, the program folder known, the marker
     // files tested (FORCE_CLOSE.TXT asks the host to quit at once; DO_NOT_COPY_THIS_FILE.TXT
     // switches on developer mode: the "Settings" tab and menu entry, and Timer2).
-    MainForm(std::filesystem::path programFolder, SettingsStore& store, const Clock& clock,
-             MainHost& host);
+    // The marker files are looked for in the program folder; the user's files (the dataset, the
+    // user glass and sections, the glass reports) are in the user folder.
+    MainForm(DataFolders folders, SettingsStore& store, const Clock& clock, MainHost& host);
+    // One folder for everything.
+    MainForm(const std::filesystem::path& folder, SettingsStore& store, const Clock& clock,
+             MainHost& host)
+        : MainForm(SingleDataFolder(folder), store, clock, host) {}
 
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+    const std::filesystem::path& ProgramFolder() const { return folders_.program; }
+    const std::filesystem::path& UserFolder() const { return folders_.user; }
+    const DataFolders& Folders() const { return folders_; }
     Settings& settings() { return settings_; }
     const Clock& clock() const { return clock_; }
 
@@ -243,7 +251,7 @@ class MainForm {
     // What the rating label shows, kept after every recalculation for the stationery print.
     LabelState labelState;
 
-    RuleBook rules;  // the building-regulation rule packs of the program folder
+    RuleBook rules;  // the building-regulation rule packs of the rule folders
 
     // The window caption and `Label9`.
     std::string Caption() const;
@@ -267,7 +275,7 @@ class MainForm {
     bool WriteUf();
     FormChanges Recalculated();
 
-    std::filesystem::path programFolder_;
+    DataFolders folders_;
     Settings settings_;
     const Clock& clock_;
     MainHost& host_;

@@ -56,7 +56,7 @@ FormChanges MainForm::SectionTextChange(Section section, std::string_view text) 
 
 FormChanges MainForm::SaveClick() {
     std::string error;
-    if (!SaveDataset(dataset, programFolder_, clock_, &error)) {
+    if (!SaveDataset(dataset, folders_.user, clock_, &error)) {
         host_.ShowError("Error", "The thermal data was not saved: " + error);
         return {};
     }

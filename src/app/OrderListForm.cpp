@@ -33,12 +33,11 @@ std::string Written(Writer&& write) {
 
 }  // namespace
 
-OrderListForm::OrderListForm(std::filesystem::path programFolder, const Clock& clock,
-                             OrderJobOptions options)
+OrderListForm::OrderListForm(DataFolders folders, const Clock& clock, OrderJobOptions options)
     : job(options),
-      folder_(std::move(programFolder)),
+      folders_(std::move(folders)),
       clock_(clock),
-      rules_(LoadRulePacks(folder_ / "rules")) {}
+      rules_(LoadRulePacks(folders_.rules)) {}
 
 bool OrderListForm::Open(const std::filesystem::path& schedule,
                          const std::function<bool(size_t, size_t)>& progress) {
@@ -59,7 +58,7 @@ bool OrderListForm::Open(const std::filesystem::path& schedule,
         openError_ = name + ": " + read.error;
         return false;
     }
-    OrderRater rater(folder_, clock_);
+    OrderRater rater(folders_, clock_);
     result_ = rater.Rate(read, job, rules_, progress);
     schedule_ = schedule;
     openError_.clear();

@@ -31,8 +31,10 @@ class OrderListForm {
         Count
     };
 
-    // The rule packs are read once from the folder's "rules"; `job` names the nation and today.
-    OrderListForm(std::filesystem::path programFolder, const Clock& clock, OrderJobOptions job);
+    // The rule packs are read once from the rule folders; `job` names the nation and today.
+    OrderListForm(DataFolders folders, const Clock& clock, OrderJobOptions job);
+    OrderListForm(const std::filesystem::path& folder, const Clock& clock, OrderJobOptions options)
+        : OrderListForm(SingleDataFolder(folder), clock, std::move(options)) {}
 
     // Reads and rates a schedule (.csv or .json). `progress(done, total)` after each row; false
     // stops. False with OpenError() when the file cannot be read at all; the last list stays.
@@ -69,7 +71,7 @@ class OrderListForm {
         int error = -1;  // into the errors
     };
 
-    std::filesystem::path folder_;
+    DataFolders folders_;
     const Clock& clock_;
     RulePackSet rules_;  // the verdicts point into it
     std::filesystem::path schedule_;

@@ -224,8 +224,8 @@ RuleInForce JobRule(const RulePackSet& set, const OrderJobOptions& job) {
     return RuleForJob(set, context);
 }
 
-OrderRater::OrderRater(std::filesystem::path programFolder, const Clock& clock)
-    : folder_(std::move(programFolder)), clock_(clock) {}
+OrderRater::OrderRater(DataFolders folders, const Clock& clock)
+    : folders_(std::move(folders)), clock_(clock) {}
 
 OrderRater::~OrderRater() = default;
 
@@ -242,7 +242,7 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
         Reference& ref = *slot;
         MemorySettingsStore store;
         SilentMainHost host;
-        MainForm form(folder_, store, clock_, host);
+        MainForm form(folders_, store, clock_, host);
         form.glassGrid.showsRows = false;  // the product alone is read, never its grid rows
         form.FormShow();
         form.LoadOnFirstTick();

@@ -17,6 +17,7 @@
 #include "calc/Compliance.h"
 #include "calc/RulePack.h"
 #include "core/Clock.h"
+#include "core/DataFolders.h"
 
 namespace daz {
 
@@ -129,7 +130,9 @@ struct OrderResult {
 // into another's.
 class OrderRater {
   public:
-    OrderRater(std::filesystem::path programFolder, const Clock& clock);
+    OrderRater(DataFolders folders, const Clock& clock);
+    OrderRater(const std::filesystem::path& folder, const Clock& clock)
+        : OrderRater(SingleDataFolder(folder), clock) {}
     ~OrderRater();
     OrderRater(const OrderRater&) = delete;
     OrderRater& operator=(const OrderRater&) = delete;
@@ -145,7 +148,7 @@ class OrderRater {
   private:
     const Reference& ReferenceFor(const OrderRow& row, std::string& error);
 
-    std::filesystem::path folder_;
+    DataFolders folders_;
     const Clock& clock_;
     std::map<std::string, std::unique_ptr<Reference>> cache_;
 };

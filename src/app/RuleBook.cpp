@@ -2,9 +2,9 @@
 
 namespace daz {
 
-const RulePackSet& RuleBook::Get(const std::filesystem::path& programFolder) {
+const RulePackSet& RuleBook::Get(const std::vector<std::filesystem::path>& folders) {
     if (!set_)
-        set_ = LoadRulePacks(programFolder / "rules");
+        set_ = LoadRulePacks(folders);
     return *set_;
 }
 

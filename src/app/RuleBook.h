@@ -1,9 +1,10 @@
-// The building-regulation rule packs of the program folder ("rules" beside the dataset), read
-// once on first use and kept: the packs ship with the program and do not change while it runs.
+// The building-regulation rule packs of the rule folders (the program's "rules", then the user's
+// own), read once on first use and kept: the packs do not change while the program runs.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "calc/RulePack.h"
 
@@ -11,8 +12,8 @@ namespace daz {
 
 class RuleBook {
   public:
-    // The packs of `programFolder`/rules, read the first time.
-    const RulePackSet& Get(const std::filesystem::path& programFolder);
+    // The packs of `folders` (DataFolders::rules), read the first time.
+    const RulePackSet& Get(const std::vector<std::filesystem::path>& folders);
     // Packs given directly (tests, a caller with its own folder): Get returns these.
     void Set(RulePackSet packs) { set_ = std::move(packs); }
 

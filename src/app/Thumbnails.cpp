@@ -58,6 +58,8 @@ const std::string& Thumbnails::For(std::string_view sectionName) {
         return it->second;
     }
     std::string path = ThumbnailSearch(folders_.updatesRoot, folders_.updatesTail, file);
+    if (path == kNotFound && !folders_.sharedUpdatesRoot.empty())
+        path = ThumbnailSearch(folders_.sharedUpdatesRoot, folders_.updatesTail, file);
     if (path == kNotFound)
         path = ThumbnailLookup(folders_.fixedFolder, file);
     if (path == kNotFound) {

@@ -511,25 +511,42 @@ RulePackRead ReadRulePack(std::string_view text, const std::string& file) {
 }
 
 RulePackSet LoadRulePacks(const std::filesystem::path& folder) {
+    return LoadRulePacks(std::vector<std::filesystem::path>{folder});
+}
+
+RulePackSet LoadRulePacks(const std::vector<std::filesystem::path>& folders) {
     RulePackSet set;
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (EndsWithIgnoringCase(PathToUtf8(it->path().filename()), ".rules"))
-            files.push_back(it->path());
+    // Each pack file with the name messages give it.
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        const std::filesystem::path& folder = folders[f];
+        std::error_code ec;
+        // A later folder (the user's own packs) that is not there yet simply adds none.
+        if (f > 0 && !std::filesystem::exists(folder, ec))
+            continue;
+        std::vector<std::filesystem::path> found;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (EndsWithIgnoringCase(PathToUtf8(it->path().filename()), ".rules"))
+                found.push_back(it->path());
+        }
+        if (ec) {
+            set.errors.push_back(
+                {PathToUtf8(folder), 0, "no building-regulation rules (" + ec.message() + ")"});
+            continue;
+        }
+        std::sort(found.begin(), found.end());
+        for (const auto& path : found) {
+            // The first folder's packs named with the folder ("rules/england-2022.rules"), as a
+            // user finds them; a later folder's with its whole path, so the two cannot be mixed
+            // up.
+            files.emplace_back(path,
+                               PathToUtf8(f == 0 ? folder.filename() / path.filename() : path));
+        }
     }
-    if (ec) {
-        set.errors.push_back(
-            {PathToUtf8(folder), 0, "no building-regulation rules (" + ec.message() + ")"});
-        return set;
-    }
-    std::sort(files.begin(), files.end());
     // The file and in-force line of each pack read, for the clash message.
     std::vector<std::pair<std::string, int>> packFiles;
-    for (const auto& path : files) {
-        // Named with its folder ("rules/england-2022.rules"), as a user finds it.
-        const std::string name = PathToUtf8(folder.filename() / path.filename());
+    for (const auto& [path, name] : files) {
         // Only a regular file of a pack's size: a pipe would wait for ever, a device never end.
         std::string why;
         const auto text = ReadFileBytes(path, &why, nullptr, kMostRulePackBytes);

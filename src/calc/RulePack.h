@@ -184,6 +184,9 @@ struct RulePackSet {
     std::vector<RefusedRulePack> refused;
 };
 RulePackSet LoadRulePacks(const std::filesystem::path& folder);
+// The packs of several folders as one set (the program's, then the user's own): the clash rule
+// holds across them. A later folder that does not exist adds nothing and no error.
+RulePackSet LoadRulePacks(const std::vector<std::filesystem::path>& folders);
 
 // The pack of `nation` for `work` in a `building` in force on `date` among `packs`: the one with
 // the latest in-force date not after it; nullptr before the first. Transitions are not looked at

@@ -63,13 +63,14 @@ int Batch(const Args& args, CliContext& ctx) {
         format = *asked;
     }
 
-    const auto folder = DataFolder(args, ctx);
+    const DataFolders folders = CommandFolders(args, ctx);
+    const auto& folder = folders.user;
     auto loaded = LoadForCommand(folder, ctx);
     if (!loaded.dataset)
         return kExitFindings;
     filter.userSections = LoadUserSections(folder);
     const ComplianceChoice choice = ComplianceChoiceFrom(args, ctx.clock);
-    const RulePackSet rules = LoadRulePacks(folder / "rules");
+    const RulePackSet rules = LoadRulePacks(folders.rules);
     for (const RulePackError& e : rules.errors)
         ctx.err << "daz-cli: warning: " << e.Text() << "\n";
     CataloguePlan plan(*loaded.dataset, std::move(filter));

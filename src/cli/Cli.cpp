@@ -48,8 +48,9 @@ void PrintUsage(std::ostream& os, const std::vector<Command>& commands) {
         os << "  " << Words(c) << (c.synopsis.empty() ? "" : " " + c.synopsis) << "\n      "
            << c.summary << "\n";
     }
-    os << "\nEvery command takes --help. The data folder is the program's folder unless "
-          "--data-dir or DAZ_HOME names another.\n";
+    os << "\nEvery command takes --help. --data-dir (else DAZ_HOME) names one folder for all "
+          "data; without it the program's folder is used, with the user's files in the per-user "
+          "data folder where this user cannot write the program's (see dataset info).\n";
 }
 
 void PrintCommandHelp(std::ostream& os, const Command& c) {

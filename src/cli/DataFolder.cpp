@@ -1,13 +1,22 @@
 #include "cli/DataFolder.h"
 
-#include "core/ProgramFolder.h"
 #include "core/Utf8Path.h"
+#include "qt/DataLocation.h"
 
 namespace daz::cli {
 
-std::filesystem::path DataFolder(const Args& args, const CliContext& ctx) {
+DataFolders CommandFolders(const Args& args, CliContext& ctx) {
     const auto dir = args.Value("--data-dir");
-    return ResolveProgramFolder(dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt, ctx.argv0);
+    std::string problem;
+    DataFolders folders = StartUpDataFolders(dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt,
+                                             ctx.argv0, &problem);
+    if (!problem.empty())
+        ctx.err << "daz-cli: warning: " << problem << "\n";
+    return folders;
+}
+
+std::filesystem::path DataFolder(const Args& args, CliContext& ctx) {
+    return CommandFolders(args, ctx).user;
 }
 
 std::string DatasetFileText(const std::filesystem::path& folder) {

@@ -5,12 +5,18 @@
 #include <string>
 
 #include "cli/Cli.h"
+#include "core/DataFolders.h"
 #include "dataset/DatasetFile.h"
 
 namespace daz::cli {
 
-// --data-dir, else DAZ_HOME, else the executable's folder.
-std::filesystem::path DataFolder(const Args& args, const CliContext& ctx);
+// The folders of this run as the window decides them: --data-dir, else DAZ_HOME, is the one
+// folder for everything; else the executable's folder, with the user's files in the per-user
+// data folder when this user cannot write it. A problem preparing that folder is a warning.
+DataFolders CommandFolders(const Args& args, CliContext& ctx);
+
+// The folder of the user's files (the dataset, the user glass and sections) of CommandFolders.
+std::filesystem::path DataFolder(const Args& args, CliContext& ctx);
 
 // The dataset file in `folder` as UTF-8 text, as messages and JSON name it.
 std::string DatasetFileText(const std::filesystem::path& folder);

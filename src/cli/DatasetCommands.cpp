@@ -7,6 +7,7 @@
 #include "cli/Json.h"
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "core/Utf8Path.h"
 #include "dataset/DatasetCheck.h"
 #include "dataset/DatasetFile.h"
 #include "dataset/ReportMark.h"
@@ -15,8 +16,26 @@ namespace daz::cli {
 
 namespace {
 
+// Which folder holds what, as the About box says it.
+void WriteFolders(const DataFolders& folders, JsonWriter& json) {
+    json.Key("folders").BeginObject();
+    json.Key("kind").String(folders.kind == DataFolders::Kind::PerUser  ? "per-user"
+                            : folders.kind == DataFolders::Kind::Chosen ? "chosen"
+                                                                        : "portable");
+    json.Key("user").String(PathToUtf8(folders.user));
+    json.Key("program").String(PathToUtf8(folders.program));
+    json.Key("rules").BeginArray();
+    for (const auto& rules : folders.rules)
+        json.String(PathToUtf8(rules));
+    json.EndArray();
+    if (!folders.why.empty())
+        json.Key("why").String(folders.why);
+    json.EndObject();
+}
+
 int Info(const Args& args, CliContext& ctx) {
-    const auto folder = DataFolder(args, ctx);
+    const DataFolders folders = CommandFolders(args, ctx);
+    const auto& folder = folders.user;
     auto loaded = LoadForCommand(folder, ctx);
     if (!loaded.dataset)
         return kExitFindings;
@@ -43,11 +62,14 @@ int Info(const Args& args, CliContext& ctx) {
         json.Key("simulation_count");
         stored ? json.Integer(*stored) : json.Null();
         json.Key("simulation_count_computed").Integer(computed);
+        WriteFolders(folders, json);
         json.EndObject().Finish();
         return kExitOk;
     }
     auto& out = ctx.out;
     out << "Dataset: " << DatasetFileText(folder) << "\n";
+    for (const std::string& line : DescribeDataFolders(folders))
+        out << line << "\n";
     out << "Version block:\n";
     for (size_t i = 0; i < version.size(); ++i)
         out << "  " << i << ": " << version[i] << "\n";

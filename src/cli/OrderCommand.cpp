@@ -119,11 +119,11 @@ int Order(const Args& args, CliContext& ctx) {
         return kExitFindings;
     }
 
-    const auto folder = DataFolder(args, ctx);
-    const RulePackSet rules = LoadRulePacks(folder / "rules");
+    const DataFolders folders = CommandFolders(args, ctx);
+    const RulePackSet rules = LoadRulePacks(folders.rules);
     for (const RulePackError& e : rules.errors)
         ctx.err << "daz-cli: warning: " << e.Text() << "\n";
-    OrderRater rater(folder, ctx.clock);
+    OrderRater rater(folders, ctx.clock);
     const OrderResult result = rater.Rate(schedule, job, rules);
 
     for (const OrderError& e : result.errors)

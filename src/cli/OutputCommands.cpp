@@ -61,7 +61,7 @@ std::optional<Drawing> PrepareDrawing(const Args& args, CliContext& ctx) {
     }
     // The manufacturer's logo, as the window shows it.
     if (const std::string logo = user.LogoFile(); !logo.empty())
-        UseManufacturerLogo(d.product->form->ProgramFolder() / Utf8ToPath(logo));
+        UseManufacturerLogo(UserFile(d.product->form->Folders(), Utf8ToPath(logo)));
     return d;
 }
 

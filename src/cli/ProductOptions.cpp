@@ -130,7 +130,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
 
     auto p = std::make_unique<Product>();
     p->host = std::make_unique<SilentMainHost>(&ctx.err);
-    p->form = std::make_unique<MainForm>(DataFolder(args, ctx), p->store, ctx.clock, *p->host);
+    p->form = std::make_unique<MainForm>(CommandFolders(args, ctx), p->store, ctx.clock, *p->host);
     MainForm& form = *p->form;
     form.glassGrid.showsRows = false;  // no command reads the form's grid rows
     form.FormShow();
@@ -148,7 +148,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
     } else if (const auto line = args.Value("--glass")) {
         p->glassLine = *line;
     } else if (glass.empty()) {
-        ctx.err << "daz-cli: " << DatasetFileText(form.ProgramFolder())
+        ctx.err << "daz-cli: " << DatasetFileText(form.UserFolder())
                 << " has no glass lines: give the glass with --glass LINE\n";
         return nullptr;
     } else {

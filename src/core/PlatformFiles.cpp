@@ -131,6 +131,30 @@ bool NewFile::SyncAndClose(std::string* why) {
     return code == ERROR_SUCCESS;
 }
 
+bool IsWritableFolder(const fs::path& folder) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return false;
+    // The folder's access list decides, and it is not worth reading by hand (groups, inherited
+    // entries, the elevation of this process): a file made and deleted on closing says it. The
+    // read-only attribute of a folder means nothing to Windows, so it is not looked at.
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+        const fs::path probe =
+            folder / (L".daz-write-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                      std::to_wstring(GetTickCount64() + attempt));
+        const HANDLE handle = CreateFileW(
+            probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            return false;
+    }
+    return false;
+}
+
 bool IsReadOnly(const fs::path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
@@ -306,6 +330,17 @@ bool NewFile::SyncAndClose(std::string* why) {
     if (code != 0)
         *why = ErrnoMessage(code);
     return code == 0;
+}
+
+bool IsWritableFolder(const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // No write permission bit at all is read-only for everyone, root included, as for a file.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    // Making an entry needs write and search permission; a read-only mount says EROFS here.
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool IsReadOnly(const fs::path& path) {

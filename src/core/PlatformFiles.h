@@ -45,6 +45,11 @@ class NewFile {
 // missing file.
 bool IsReadOnly(const std::filesystem::path& path);
 
+// True when this process can make files in `folder`: an existing folder with a write
+// permission bit that this user's permissions (or a read-only mount) do not take away on POSIX,
+// one in which a probe file can be made on Windows. False for a missing folder or a file.
+bool IsWritableFolder(const std::filesystem::path& folder);
+
 // The file a write of `path` must replace: `path` itself, or where its chain of symbolic links
 // ends (also when the end does not exist yet), so that a link stays a link and the file it
 // shares is the one updated. nullopt with the reason in *why for a loop of links.

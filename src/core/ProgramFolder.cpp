@@ -60,11 +60,17 @@ fs::path DazHome() {
 
 }  // namespace
 
-fs::path ResolveProgramFolder(const std::optional<fs::path>& explicitFolder, const char* argv0) {
+std::optional<fs::path> ChosenFolder(const std::optional<fs::path>& explicitFolder) {
     if (explicitFolder && !explicitFolder->empty())
         return *explicitFolder;
     if (fs::path home = DazHome(); !home.empty())
         return home;
+    return std::nullopt;
+}
+
+fs::path ResolveProgramFolder(const std::optional<fs::path>& explicitFolder, const char* argv0) {
+    if (auto chosen = ChosenFolder(explicitFolder))
+        return *chosen;
     return ExecutableFolder(argv0);
 }
 

@@ -1,5 +1,5 @@
-// The program folder: where the dataset, the user files and the picture folders live. It is the
-// running executable's folder unless the command line (--data-dir) or DAZ_HOME names another.
+// The program folder: the running executable's folder, unless the command line (--data-dir) or
+// DAZ_HOME names another. Which folder holds which files is DataFolders' decision.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,10 @@ namespace daz {
 
 // The folder of the running executable; `argv0` is the fallback where the system cannot say.
 std::filesystem::path ExecutableFolder(const char* argv0);
+
+// `explicitFolder` when given, else $DAZ_HOME when set and not empty, else nothing.
+std::optional<std::filesystem::path> ChosenFolder(
+    const std::optional<std::filesystem::path>& explicitFolder);
 
 // `explicitFolder` when given, else $DAZ_HOME when set and not empty, else the executable's.
 std::filesystem::path ResolveProgramFolder(

@@ -41,14 +41,24 @@ bool IsPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
-PictureFolders DefaultPictureFolders(const fs::path& programFolder) {
+PictureFolders DefaultPictureFolders(const fs::path& programFolder, const fs::path& userFolder) {
 #if defined(_WIN32)
     (void)programFolder;
-    return {fs::path("C:\\TarvosV6\\Database\\Updates"), fs::path("Pics\\Bitmap STD"),
-            fs::path("C:\\TarvosV6\\Bin\\Pics\\Bitmap STD")};
+    (void)userFolder;
+    return {fs::path("C:\\TarvosV6\\Database\\Updates"),
+            fs::path("Pics\\Bitmap STD"),
+            fs::path("C:\\TarvosV6\\Bin\\Pics\\Bitmap STD"),
+            {}};
 #else
-    return {programFolder / "Database" / "Updates", fs::path("Pics") / "Bitmap STD",
-            programFolder / "Bin" / "Pics" / "Bitmap STD"};
+    PictureFolders folders{programFolder / "Database" / "Updates",
+                           fs::path("Pics") / "Bitmap STD",
+                           programFolder / "Bin" / "Pics" / "Bitmap STD",
+                           {}};
+    if (!userFolder.empty() && userFolder != programFolder) {
+        folders.sharedUpdatesRoot = folders.updatesRoot;
+        folders.updatesRoot = userFolder / "Database" / "Updates";
+    }
+    return folders;
 #endif
 }
 

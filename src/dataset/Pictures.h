@@ -12,16 +12,20 @@ namespace daz {
 inline constexpr std::string_view kNotFound = "Not Found";
 
 // The picture folders: a root whose subfolders each hold a picture folder at `updatesTail`,
-// searched first, then one fixed picture folder.
+// searched first, then the same below `sharedUpdatesRoot` (when set), then one fixed picture
+// folder.
 struct PictureFolders {
     std::filesystem::path updatesRoot;
     std::filesystem::path updatesTail;
     std::filesystem::path fixedFolder;
+    std::filesystem::path sharedUpdatesRoot;
 };
 
 // On Windows the program's fixed installation folders; elsewhere the same layout below the
-// program folder ("Database/Updates/*/Pics/Bitmap STD" and "Bin/Pics/Bitmap STD").
-PictureFolders DefaultPictureFolders(const std::filesystem::path& programFolder);
+// program folder ("Database/Updates/*/Pics/Bitmap STD" and "Bin/Pics/Bitmap STD"), with the
+// user folder's "Database/Updates" searched first where it is another folder (updates go there).
+PictureFolders DefaultPictureFolders(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& userFolder = {});
 
 // The program folder's "Glass" subfolder (test report PDFs).
 std::filesystem::path GlassFolder(const std::filesystem::path& programFolder);

@@ -5,8 +5,8 @@
 
 namespace daz {
 
-AboutForm::AboutForm(SettingsStore& store, std::filesystem::path programFolder)
-    : settings_(store), programFolder_(std::move(programFolder)) {
+AboutForm::AboutForm(SettingsStore& store, DataFolders folders)
+    : folderLines(DescribeDataFolders(folders)), settings_(store), folders_(std::move(folders)) {
     checkBoxUpdate = settings_.AutoUpdate() == "1";
     checkBoxReport = settings_.SendUsageReport();
 }
@@ -58,8 +58,10 @@ void AboutForm::CheckBoxReportClick(bool checked) {
 }
 
 std::optional<std::filesystem::path> AboutForm::HelpDocument() const {
-    if (auto found = FindFile(GlassFolder(programFolder_), "Readme.pdf"))
-        return found;
+    for (const auto& folder : {folders_.program, folders_.user}) {
+        if (auto found = FindFile(GlassFolder(folder), "Readme.pdf"))
+            return found;
+    }
     return std::nullopt;
 }
 

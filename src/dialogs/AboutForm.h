@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/DataFolders.h"
 #include "dataset/Dataset.h"
 #include "settings/Settings.h"
 
@@ -16,7 +18,10 @@ namespace daz {
 
 class AboutForm {
   public:
-    AboutForm(SettingsStore& store, std::filesystem::path programFolder);
+    AboutForm(SettingsStore& store, DataFolders folders);
+    // One folder for everything.
+    AboutForm(SettingsStore& store, const std::filesystem::path& folder)
+        : AboutForm(store, SingleDataFolder(folder)) {}
 
     // The release and the dataset's version lines 2, 3 and 4 into the fields. The count-up
     // starts here, once the dataset gives its simulation count: started with the window, before
@@ -38,9 +43,12 @@ class AboutForm {
     // "Send anonymous usage report": whether the start-up sends it.
     void CheckBoxReportClick(bool checked);
 
-    // `Button2Click` ("Help"): the help document when the glass folder holds one, else nothing
-    // (the view then shows the contact message).
+    // `Button2Click` ("Help"): the help document when a glass folder holds one (the program's,
+    // then the user's), else nothing (the view then shows the contact message).
     std::optional<std::filesystem::path> HelpDocument() const;
+
+    // The data folders in use, a line each (DescribeDataFolders).
+    std::vector<std::string> folderLines;
 
     // Fields.
     std::string edit3;        // release
@@ -66,7 +74,7 @@ class AboutForm {
 
   private:
     Settings settings_;
-    std::filesystem::path programFolder_;
+    DataFolders folders_;
     long long counter_ = 0;
 };
 

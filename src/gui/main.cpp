@@ -1,4 +1,4 @@
-// daz: the desktop program. Opens the main window on the program folder's dataset; with
+// daz: the desktop program. Opens the main window on the dataset of its data folders; with
 // --screenshot it renders the window into a picture once the product is chosen, and quits. On a
 // machine without a display it does that by itself and says where the picture went.
 #include <QApplication>
@@ -16,10 +16,10 @@
 #include "app/ProductChoice.h"
 #include "app/WindowPlacement.h"
 #include "core/Clock.h"
-#include "core/ProgramFolder.h"
 #include "core/Utf8Path.h"
 #include "gui/main/MainWindow.h"
 #include "gui/settings/SettingsPanel.h"
+#include "qt/DataLocation.h"
 #include "qt/PlatformMessages.h"
 #include "qt/QtSettingsStore.h"
 #include "settings/MemorySettingsStore.h"
@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("DAZ: window and door energy rating calculator");
     parser.addHelpOption();
     parser.addOptions({
-        {"data-dir", "The data folder (default: the program's folder, or DAZ_HOME).", "DIR"},
+        {"data-dir",
+         "The one folder for all data (default: DAZ_HOME, else the program's folder, with the "
+         "user's files in the per-user data folder where the program folder is read-only).",
+         "DIR"},
         {"screenshot", "Render the window into FILE.png at 1600 x 1000 and quit.", "FILE"},
         {"size", "The window size of the screenshot.", "WxH", "1600x1000"},
         {"screen",
@@ -173,7 +176,10 @@ int main(int argc, char** argv) {
         parser.isSet("data-dir")
             ? std::optional(daz::Utf8ToPath(parser.value("data-dir").toStdString()))
             : std::nullopt;
-    const auto folder = daz::ResolveProgramFolder(dataDir, argv[0]);
+    std::string folderProblem;
+    const daz::DataFolders folders = daz::StartUpDataFolders(dataDir, argv[0], &folderProblem);
+    if (!folderProblem.empty())
+        std::cerr << "daz: warning: " << folderProblem << "\n";
 
     // A screenshot never touches the user's own last selection: it runs on fresh settings that
     // only borrow the manufacturer's details.
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
     }
 
     const daz::SystemClock clock;
-    daz::gui::MainWindow window(folder, store, clock);
+    daz::gui::MainWindow window(folders, store, clock);
     if (parser.isSet("quit-when-ready")) {
         window.onLoaded = [&] {
             window.repaint();

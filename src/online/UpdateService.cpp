@@ -8,6 +8,7 @@
 #include "online/DatasetUpdate.h"
 #include "online/Installer.h"
 #include "online/NumberedNames.h"
+#include "online/ProgramFolderAccess.h"
 #include "online/UpdateCheck.h"
 #include "online/UpdateDecisions.h"
 
@@ -30,6 +31,10 @@ constexpr std::uint64_t kReportMaxBytes = 64 * 1024;
 void UpdateService::StartFetch(const ProgramDownload::Step& step) {
     ports_.download.Start(step.url, setup_.programDownload.limit, setup_.programDownload.maxBytes,
                           step.target);
+}
+
+const fs::path& UpdateService::DatasetFolder() const {
+    return setup_.datasetFolder.empty() ? setup_.programFolder : setup_.datasetFolder;
 }
 
 UpdateService::UpdateService(UpdatePorts ports, Settings& settings, const Clock& clock,
@@ -71,9 +76,9 @@ void UpdateService::RunCheck(std::string& bytes, long build) {
         request.packageName = std::string(kPackageItem);
     request.releaseNumber = setup_.releaseNumber;
     request.datasetBuild = build;
-    request.programFolder = setup_.programFolder;
+    request.programFolder = DatasetFolder();
     request.datasetDownload = setup_.datasetDownload;
-    request.datasetRead = StampOf(setup_.programFolder / kDatasetFileName, bytes);
+    request.datasetRead = StampOf(DatasetFolder() / kDatasetFileName, bytes);
     if (acceptDataset) {
         request.acceptDataset = [this, &bytes](const std::string& downloaded) {
             return acceptDataset(bytes, downloaded);
@@ -88,6 +93,11 @@ void UpdateService::RunCheck(std::string& bytes, long build) {
         datasetReplaced = true;
     }
     if (out.package) {
+        if (const auto locked =
+                ProgramUpdateNeedsAdministrator(setup_.programFolder, out.package->version)) {
+            labelVersion = StatusText(*locked);
+            return;
+        }
         std::string failure;
         const auto extractor = index_.Find(kExtractorItem, -1, &failure);
         const auto step = download_.Start(
@@ -106,7 +116,7 @@ void UpdateService::AfterLoad(bool loaded) {
     if (!datasetReplaced)
         return;
     datasetReplaced = false;
-    if (const auto failure = SettleDatasetBackup(setup_.programFolder, loaded))
+    if (const auto failure = SettleDatasetBackup(DatasetFolder(), loaded))
         labelBuild = StatusText(*failure);
 }
 
@@ -148,6 +158,12 @@ PollResult UpdateService::Poll() {
             result.finished = true;
             break;
         case ProgramDownload::Step::Kind::Install: {
+            // Checked again: the folder may have been locked while the package came.
+            if (const auto locked = ProgramUpdateNeedsAdministrator(setup_.programFolder, 0)) {
+                labelVersion = StatusText(*locked);
+                result.finished = true;
+                break;
+            }
             const InstallResult installed =
                 InstallPackage(step.target, download_.extractorPath(), setup_.programFolder,
                                ports_.runner, ports_.files);

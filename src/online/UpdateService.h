@@ -29,7 +29,9 @@ struct UpdatePorts {
 };
 
 struct UpdateSetup {
-    std::filesystem::path programFolder;
+    std::filesystem::path programFolder;  // where a program update installs
+    // Where DAZ.DAT and its backup live (the user's data folder); "" for the program folder.
+    std::filesystem::path datasetFolder;
     std::filesystem::path executable;     // the running program
     std::filesystem::path extractor;      // an installed console extractor ("": fetch one)
     std::string indexAddress;             // IndexAddress(setting, environment)
@@ -84,6 +86,7 @@ class UpdateService {
   private:
     void RunCheck(std::string& bytes, long build);
     void StartFetch(const ProgramDownload::Step& step);
+    const std::filesystem::path& DatasetFolder() const;
 
     UpdatePorts ports_;
     Settings& settings_;

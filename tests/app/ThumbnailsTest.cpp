@@ -18,8 +18,8 @@ TEST(Thumbnails, CopyBoxCopiesTheShownPicturesUnderTheSectionNames) {
     dir.Write("Bin/Pics/Bitmap STD/CD34.bmp", "cd34");
     dir.Write("Bin/Pics/Bitmap STD/GH.bmp", "ef");
     // The fixed folder given here: on Windows the default ones are the installation's own.
-    Thumbnails thumbnails(
-        PictureFolders{dir.path() / "Updates", "Pics", dir.path() / "Bin" / "Pics" / "Bitmap STD"});
+    Thumbnails thumbnails(PictureFolders{
+        dir.path() / "Updates", "Pics", dir.path() / "Bin" / "Pics" / "Bitmap STD", {}});
     const fs::path out = dir.path() / "out";
 
     EXPECT_FALSE(thumbnails.For("AB12 (white)").empty());

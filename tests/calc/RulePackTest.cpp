@@ -14,6 +14,7 @@
 #include "../support/TempFolder.h"
 #include "calc/Compliance.h"
 #include "calc/RulePack.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 namespace {
@@ -704,6 +705,31 @@ TEST_F(RuleFolder, OnlyRegularFilesOfAPacksSizeAreRead) {
         EXPECT_EQ(Rule(set, Nation::Scotland, 20000101).rfind("refused: rules/", 0), 0u);
         std::filesystem::remove_all(path);
     }
+}
+
+// The user's own packs join the program's: a new pack counts, a pack of the same nation and
+// in-force date as a shipped one refuses both (named so that the two cannot be mixed up), and a
+// user folder not made yet adds nothing.
+TEST_F(RuleFolder, TheUsersOwnFolderAddsToTheProgramsPacks) {
+    const std::filesystem::path own = dir.path() / "own";
+    EXPECT_TRUE(LoadRulePacks({dir.path() / "rules", own}).errors.empty());
+
+    std::filesystem::create_directory(own);
+    std::ofstream(own / "wales-2030.rules", std::ios::binary)
+        << Pack("wales-2030", "wales", "2030-01-01");
+    const RulePackSet added = LoadRulePacks({dir.path() / "rules", own});
+    EXPECT_TRUE(added.errors.empty());
+    EXPECT_EQ(Rule(added, Nation::Wales, 20300101), "wales-2030");
+    EXPECT_EQ(Rule(added, Nation::England, 20200101), Rule(Load(), Nation::England, 20200101));
+
+    const RulePackSet shipped = Load();
+    const RulePack& england = shipped.packs.front();
+    std::ofstream(own / "mine.rules", std::ios::binary)
+        << Pack("mine", "england", FormatIsoDate(england.inForce));
+    const RulePackSet clash = LoadRulePacks({dir.path() / "rules", own});
+    const std::string refused = Rule(clash, Nation::England, england.inForce);
+    EXPECT_EQ(refused.rfind("refused: ", 0), 0u) << refused;
+    EXPECT_NE(refused.find(Slashed(PathToUtf8(own / "mine.rules"))), std::string::npos) << refused;
 }
 
 TEST(LoadRulePacks, AMissingFolderIsOneError) {

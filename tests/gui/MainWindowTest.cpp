@@ -22,12 +22,18 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "WindowFixture.h"
 #include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "core/Clock.h"
+#include "core/DataFolders.h"
 #include "core/Fields.h"
+#include "core/PlatformFiles.h"
+#include "core/Utf8Path.h"
+#include "dataset/UserDataFolder.h"
 #include "gui/dialogs/GlassDialog.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/screens/LabelPanel.h"
@@ -348,36 +354,97 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
 namespace daz {
 namespace {
 
-// A unit added through the real dialog is written at once, shown under "User Glass" as the
-// current glass, and is there again after a restart of the window.
-TEST_F(MainWindowTest, UserGlassAddedThroughTheDialogSurvivesARestart) {
-    const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // cavity not given
-    {
-        auto w = Start();
-        ASSERT_TRUE(w->form().datasetLoaded);
-        w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
-            QTimer::singleShot(0, &dialog, [&dialog] {
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"), "Example Glass");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
-                QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
-                QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
-                if (dialog.isVisible())
-                    dialog.done(QDialog::Rejected);
-            });
-        };
-        w->AddGlass();
-        EXPECT_TRUE(errors.empty());
-        MainForm& form = w->form();
-        EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
-        EXPECT_EQ(form.glassGrid.CurrentLine(), record);
-        EXPECT_EQ(form.glassSupplierText, "Example Glass");
-        EXPECT_NE(dir.Read("UserGlass1.DAT").find(record), std::string::npos);  // before close
+constexpr fs::perms kWriteBits =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// A unit added through the real dialog is written at once to `userFolder`, shown under "User
+// Glass" as the current glass, and is there again after a restart of the window.
+class UserGlassTest : public MainWindowTest {
+  protected:
+    // The dataset and rule packs moved into a program folder nobody may write, and the window's
+    // folders decided on it as at start-up; the program folder's write bits come back at the end.
+    fs::path InstallForEveryUser() {
+        const fs::path program = dir.path() / "program";
+        fs::create_directory(program);
+        fs::rename(dir.path() / "DAZ.DAT", program / "DAZ.DAT");
+        fs::rename(dir.path() / "rules", program / "rules");
+        fs::permissions(program, kWriteBits, fs::perm_options::remove);
+        lockedProgram_ = program;
+        DataFolderFacts facts;
+        facts.programFolder = program;
+        facts.perUserFolder = dir.path() / "user";
+        facts.programWritable = platform::IsWritableFolder(program);
+        folders = DecideDataFolders(facts);
+        EXPECT_EQ(folders->kind, DataFolders::Kind::PerUser);
+        EXPECT_TRUE(PrepareUserFolder(*folders).copied);
+        return program;
     }
-    auto again = Start();
-    ASSERT_TRUE(again->form().datasetLoaded);
-    again->Sync(again->form().SupplierChange(0));
-    EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
+    void TearDown() override {
+        if (!lockedProgram_.empty())
+            fs::permissions(lockedProgram_, kWriteBits, fs::perm_options::add);
+    }
+
+    void AddGlassAndRestart(const fs::path& userFolder) {
+        const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // no cavity
+        {
+            auto w = Start();
+            ASSERT_TRUE(w->form().datasetLoaded);
+            w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
+                QTimer::singleShot(0, &dialog, [&dialog] {
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSupplier"), "Example Glass");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("EditCP"), "1.1");
+                    QTest::keyClicks(dialog.findChild<QLineEdit*>("Memog"), "62");
+                    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSave"), Qt::LeftButton);
+                    if (dialog.isVisible())
+                        dialog.done(QDialog::Rejected);
+                });
+            };
+            w->AddGlass();
+            EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+            MainForm& form = w->form();
+            EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
+            EXPECT_EQ(form.glassGrid.CurrentLine(), record);
+            EXPECT_EQ(form.glassSupplierText, "Example Glass");
+            std::ifstream in(userFolder / "UserGlass1.DAT", std::ios::binary);
+            const std::string written(std::istreambuf_iterator<char>(in), {});
+            EXPECT_NE(written.find(record), std::string::npos);  // before the window closes
+        }
+        auto again = Start();
+        ASSERT_TRUE(again->form().datasetLoaded);
+        again->Sync(again->form().SupplierChange(0));
+        EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
+    }
+
+  private:
+    fs::path lockedProgram_;
+};
+
+TEST_F(UserGlassTest, AddedThroughTheDialogSurvivesARestart) {
+    AddGlassAndRestart(dir.path());
+}
+
+// Installed for every user: the program folder (dataset and rule packs as the package puts them)
+// cannot be written, so the dataset is copied to the user's folder, the unit goes there, and the
+// program folder is left as it was.
+TEST_F(UserGlassTest, ReadOnlyProgramFolderKeepsTheUnitInTheUsersFolder) {
+    const fs::path program = InstallForEveryUser();
+    AddGlassAndRestart(folders->user);
+    EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 2);
+}
+
+// The About box names the folders in use, so a user can find the dataset and the user glass.
+TEST_F(UserGlassTest, AboutBoxNamesTheFoldersInUse) {
+    InstallForEveryUser();
+    auto w = Start();
+    ASSERT_TRUE(w->form().datasetLoaded);
+    auto* folderLabel = w->findChild<QLabel*>("dataFolders");
+    ASSERT_NE(folderLabel, nullptr);
+    const std::string text = folderLabel->text().toStdString();
+    EXPECT_NE(text.find("User data folder: " + PathToUtf8(folders->user)), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Program folder: " + PathToUtf8(folders->program)), std::string::npos)
+        << text;
 }
 
 // The scheme label picture is kept while what it shows stays the same, and drawn again, as a

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ class WindowFixture : public ::testing::Test {
             questions.push_back(text.toStdString());
             return confirm;
         };
-        auto window = std::make_unique<gui::MainWindow>(dir.path(), store, clock, &dialogs);
+        auto window = std::make_unique<gui::MainWindow>(
+            folders ? *folders : SingleDataFolder(dir.path()), store, clock, &dialogs);
         if (online)
             window->EnableOnlineServices();
         if (prepare)
@@ -74,6 +76,7 @@ class WindowFixture : public ::testing::Test {
     }
 
     testing::TempFolder dir;
+    std::optional<DataFolders> folders;  // set: the window's folders; unset: `dir` for everything
     gui::ScriptedDialogs dialogs;
     MemorySettingsStore store;
     FixedClock clock{DateTime{2026, 12, 12, 9, 0, 0}};

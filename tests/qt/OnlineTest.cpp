@@ -15,6 +15,7 @@
 #include "LocalHttpServer.h"
 #include "core/Clock.h"
 #include "core/Sha256.h"
+#include "core/Utf8Path.h"
 #include "dataset/DatasetFile.h"
 #include "online/DatasetUpdate.h"
 #include "online/Fetch.h"
@@ -316,6 +317,60 @@ TEST_F(UpdateServiceTest, AProgramPackageIsExtractedWithTheRealSevenZipAndInstal
     EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "new program");
     EXPECT_EQ(ReadFile(dir.path() / "Glass" / "Readme.txt"), "help");
     EXPECT_FALSE(fs::exists(dir.path() / "Update"));
+}
+
+// Installed for every user: the program folder is read-only and the user's data has its own
+// folder. A newer dataset goes to the user's folder; a newer program is not downloaded at all
+// and the status says an administrator (or the package manager) must install it.
+TEST_F(UpdateServiceTest, AReadOnlyProgramFolderTakesDatasetUpdatesButLeavesTheProgram) {
+    const fs::path program = dir.path() / "program";
+    const fs::path user = dir.path() / "user";
+    dir.Write("program/DAZ", "old program");
+    dir.Write("program/DAZ.DAT", Sample());
+    dir.Write("user/DAZ.DAT", Sample());
+    const std::string next = SampleOfBuild("0043");
+    server.Serve("/index", {200,
+                            "DAZ.DAT\t43\t" + server.Url("/data") + "\t" + Sha256Hex(next) +
+                                "\r\nDAZ.7Z\t20990101\t" + server.Url("/p.7z") + "\r\n",
+                            {},
+                            0,
+                            false});
+    server.Serve("/data", {200, next, {}, 0, false});
+    server.Serve("/p.7z", {200, "never asked for", {}, 0, false});
+    const auto writeBits =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(program, writeBits, fs::perm_options::remove);
+
+    online::UpdateSetup setup;
+    setup.programFolder = program;
+    setup.datasetFolder = user;
+    setup.executable = program / "DAZ";
+    setup.indexAddress = server.Url("/index");
+    online::UpdateService service({http, download, report, runner, files}, settings, clock, setup);
+    LoadHooks hooks;
+    hooks.beforeSplit = [&](std::string& bytes, const LineList& early) {
+        service.BeforeSplit(bytes, early, false);
+    };
+    const LoadResult loaded = LoadDataset(user, hooks);
+    service.AfterLoad(loaded.dataset.has_value());
+    fs::permissions(program, writeBits, fs::perm_options::add);
+
+    ASSERT_TRUE(loaded.dataset);
+    EXPECT_EQ(service.labelBuild, "Update Downloaded");
+    EXPECT_EQ(ReadFile(user / "DAZ.DAT"), next);
+    EXPECT_FALSE(fs::exists(user / std::string(online::kDatasetBackupName)));
+    EXPECT_EQ(ReadFile(program / "DAZ.DAT"), Sample());
+
+    EXPECT_FALSE(service.downloadStarted);
+    EXPECT_EQ(service.labelVersion,
+              "Program update 20990101 needs an administrator: this user cannot write the "
+              "program folder " +
+                  PathToUtf8(program) +
+                  " (where the program came in a package, update it with the package manager)");
+    EXPECT_EQ(ReadFile(program / "DAZ"), "old program");
+    EXPECT_FALSE(fs::exists(program / "Update"));
+    for (const std::string& asked : server.Asked())
+        EXPECT_EQ(asked.find("/p.7z"), std::string::npos);
 }
 
 // The running executable cannot be overwritten: the new one lands as the next numbered copy and

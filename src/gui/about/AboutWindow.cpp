@@ -104,6 +104,19 @@ void AboutWindow::BuildNotes(QVBoxLayout* layout) {
     connect(productPage, &QLabel::linkActivated, this,
             [this](const QString& link) { dialogs_.OpenWithDesktop(link.toStdString()); });
     layout->addWidget(productPage);
+
+    // Where the program reads and keeps its files: a user who looks for the dataset or the user
+    // glass finds the folder here, and can copy it. A line each, unwrapped: a wrapped label is
+    // not given its height by the dialog's layout, and a path reads best whole.
+    QStringList lines;
+    for (const std::string& line : form_.folderLines)
+        lines << QString::fromStdString(line);
+    auto* folders = new QLabel(lines.join('\n'), this);
+    folders->setObjectName("dataFolders");
+    folders->setAccessibleName(tr("Data folders"));
+    folders->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    folders->setStyleSheet("color: rgb(80, 80, 80);");
+    layout->addWidget(folders);
 }
 
 // The update status lines, the load's progress bar and the two options.

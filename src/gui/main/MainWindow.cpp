@@ -44,8 +44,8 @@ namespace {
 const QColor kBackground(242, 247, 255);
 }  // namespace
 
-MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore& store,
-                       const Clock& clock, Dialogs* dialogs) {
+MainWindow::MainWindow(const DataFolders& folders, SettingsStore& store, const Clock& clock,
+                       Dialogs* dialogs) {
     if (dialogs == nullptr) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs = ownDialogs_.get();
@@ -55,10 +55,10 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     // The About window exists before the form: the form's constructor may already use it.
     store_ = &store;
     clock_ = &clock;
-    aboutForm_ = std::make_unique<AboutForm>(store, programFolder);
+    aboutForm_ = std::make_unique<AboutForm>(store, folders);
     aboutWindow_ = new AboutWindow(*aboutForm_, *dialogs_, this);
     aboutWindow_->updateCheckNow = [this] { UpdateCheckNow(); };
-    form_ = std::make_unique<MainForm>(programFolder, store, clock, *this);
+    form_ = std::make_unique<MainForm>(folders, store, clock, *this);
 
     printing_ = std::make_unique<PrintCommands>(this, *form_, store, *dialogs_, [this] {
         return label_ != nullptr ? label_->SchemeLabelImage() : QImage();
@@ -569,7 +569,7 @@ void MainWindow::RunGlassDialog(bool edit) {
     MainForm& f = *form_;
     f.OpenGlassDialog();
     GlassDialogHost host(f, [this](const FormChanges& changes) { Sync(changes); });
-    GlassDialog dialog(f.ProgramFolder(), *clock_, host, *dialogs_, this);
+    GlassDialog dialog(f.UserFolder(), *clock_, host, *dialogs_, this);
     if (prepareGlassDialog)
         prepareGlassDialog(dialog);
     // The grids are greyed, and take no clicks, while the dialog is open.

@@ -32,8 +32,12 @@ class MainWindow : public QMainWindow, public MainHost {
     Q_OBJECT
   public:
     // `dialogs` answers every message box and platform dialog; none: the real ones.
-    MainWindow(const std::filesystem::path& programFolder, SettingsStore& store, const Clock& clock,
+    MainWindow(const DataFolders& folders, SettingsStore& store, const Clock& clock,
                Dialogs* dialogs = nullptr);
+    // One folder for everything.
+    MainWindow(const std::filesystem::path& folder, SettingsStore& store, const Clock& clock,
+               Dialogs* dialogs = nullptr)
+        : MainWindow(SingleDataFolder(folder), store, clock, dialogs) {}
     ~MainWindow() override;
 
     MainForm& form() { return *form_; }

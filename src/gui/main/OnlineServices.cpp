@@ -41,6 +41,7 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
       syncAbout_(std::move(syncAbout)) {
     online::UpdateSetup setup;
     setup.programFolder = form.ProgramFolder();
+    setup.datasetFolder = form.UserFolder();
     setup.executable = Utf8ToPath(QCoreApplication::applicationFilePath().toStdString());
     setup.extractor = InstalledExtractor();
     setup.indexAddress =
@@ -76,7 +77,7 @@ std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
     options.jobs = HardwareJobs();
     options.filter.userSections = form_.product.visibility.userSections;
     const ComplianceChoice choice = ComplianceChoiceOf(settings_, form_.clock());
-    options.rule = RuleOn(form_.rules.Get(form_.ProgramFolder()), choice.nation, choice.date);
+    options.rule = RuleOn(form_.rules.Get(form_.Folders().rules), choice.nation, choice.date);
     options.progress = [this](uint64_t done, uint64_t total) {
         return dialogs_.ShowProgress(nullptr, "Comparing the products of the new dataset...",
                                      static_cast<int>(done * 1000 / std::max<uint64_t>(total, 1)));
@@ -161,7 +162,7 @@ void OnlineServices::Log(const std::string& event) {
         e.versionLabel = VersionLine(form_.dataset, 1);
         e.build = VersionLine(form_.dataset, 2);
     }
-    online::AppendLogLine(form_.ProgramFolder() / std::string(online::kLogFileName),
+    online::AppendLogLine(form_.UserFolder() / std::string(online::kLogFileName),
                           online::LogLine(e));
 }
 

@@ -46,7 +46,7 @@ OrderListDialog::OrderListDialog(MainForm& form, Dialogs& dialogs, QWidget* pare
     OrderJobOptions job;
     job.nation = ComplianceChoiceOf(form.settings(), form.clock()).nation;
     job.today = TodayOf(form.clock());
-    list_ = std::make_unique<OrderListForm>(form.ProgramFolder(), form.clock(), job);
+    list_ = std::make_unique<OrderListForm>(form.Folders(), form.clock(), job);
 
     auto* layout = new QVBoxLayout(this);
     auto* options = new QHBoxLayout;

@@ -76,7 +76,7 @@ PrintCommands::PrintCommands(QWidget* window, MainForm& form, SettingsStore& sto
     // The logo chosen in an earlier run; a file gone since falls back to the neutral artwork.
     const std::string logo = form_.settings().LogoFile();
     if (!logo.empty())
-        UseManufacturerLogo(form_.ProgramFolder() / Utf8ToPath(logo));
+        UseManufacturerLogo(UserFile(form_.Folders(), Utf8ToPath(logo)));
 }
 
 void PrintCommands::ShowError(const QString& title, const QString& text) {
@@ -281,12 +281,12 @@ void PrintCommands::ChooseLogo() {
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string name = "ManufacturerLogo" + extension;
-    const fs::path copy = form_.ProgramFolder() / name;
+    const fs::path copy = form_.UserFolder() / name;
     if (!WriteFileAtomically(copy, *bytes, &error) || !UseManufacturerLogo(copy, &error)) {
         // Back to what was in use before.
         const std::string previous = form_.settings().LogoFile();
         UseManufacturerLogo(previous.empty() ? fs::path()
-                                             : form_.ProgramFolder() / Utf8ToPath(previous));
+                                             : UserFile(form_.Folders(), Utf8ToPath(previous)));
         ShowError("Manufacturer Logo",
                   "The logo was not changed:\n" + QString::fromStdString(error));
         return;
