@@ -37,7 +37,7 @@ std::optional<std::string> Chosen(const ListChoice& list) {
 CatalogueExportForm::CatalogueExportForm(MainForm& form) : form_(form) {
     types = WithAll(kAllTypes, form.product.types.items);
     std::vector<std::string> names;
-    for (const std::string& supplier : SupplierList(form.datasetGlass)) {
+    for (const std::string& supplier : SupplierList(form.glass().datasetGlass())) {
         if (supplier != "User Glass" && supplier != "All Glass")
             names.push_back(supplier);
     }

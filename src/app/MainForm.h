@@ -11,12 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "app/CalcGridForm.h"
-#include "app/FrameDataForm.h"
+#include "app/DeveloperPanel.h"
+#include "app/FormLifecycle.h"
+#include "app/FormOutputs.h"
+#include "app/GlassChoice.h"
 #include "app/HintPanels.h"
 #include "app/MainHost.h"
 #include "app/ReportNotes.h"
-#include "app/RuleBook.h"
 #include "app/Screens.h"
 #include "app/Thumbnails.h"
 #include "calc/Calculation.h"
@@ -24,9 +25,7 @@
 #include "dataset/Dataset.h"
 #include "dataset/DatasetFile.h"
 #include "output/RatingLabel.h"
-#include "selection/GlassGridForm.h"
 #include "selection/ListChoice.h"
-#include "selection/PanelGridForm.h"
 #include "selection/ProductModel.h"
 #include "settings/Settings.h"
 
@@ -88,10 +87,6 @@ class MainForm {
     // `Timer2Timer`: the developer mode's forced-close watch.
     void Timer2Timer();
 
-    // Where the online update check will run: sees the whole text read and its early version
-    // block, may replace the text.
-    std::function<void(std::string& bytes, const LineList& earlyVersion)> updateHook;
-
     // --- Product selection ----------------------------------------------------------------------
 
     FormChanges TypeChange(int typeIndex);                  // `ComboBox6Change`, `ListBox1Click`
@@ -125,8 +120,8 @@ class MainForm {
     FormChanges SaveUserGlassRecord(const std::string& record, bool replaceSelected);
     // "Add User Glass" and "Edit Glass" set `UserGlassChanged` as they open the dialog; edit
     // mode starts from the current glass, and replaces it only while "User Glass" is shown.
-    void OpenGlassDialog() { UserGlassChanged = true; }
-    bool UserGlassShown() const { return glassGrid.supplierChoice.index == 0; }
+    void OpenGlassDialog() { glass_.MarkUserGlassChanged(); }
+    bool UserGlassShown() const { return glass_.UserGlassShown(); }
 
     // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
     // user entered waits for the close to reach the disk; says why when it cannot.
@@ -201,49 +196,30 @@ class MainForm {
     Dataset dataset;  // replaced in place by a reload; the product model refers to this object
     Calculation calc;
     ProductModel product;
-    Screens screens;
 
-    // Flags of the main window.
-    bool Initialised = false;
-    bool ThermalDataChanged = false;
-    bool UserGlassChanged = false;
-    bool SettingsShown = false;
-    bool loading = true;
-    bool developerMode = false;
-    bool quitRequested = false;  // FORCE_CLOSE.TXT at start or seen by Timer2
-    bool timer1Enabled = true;
-    bool timer2Enabled = false;
-    bool datasetLoaded = false;
-    std::string loadDetail;  // why the last load found no dataset, for logs
-
-    // Glass.
-    LineStore datasetGlass;     // the dataset's glass lines as loaded (blank lines are no glass)
-    LineList userGlass;         // "UserGlass1.DAT"
-    GlassGridForm glassGrid;    // the working list, supplier choice, current row and sort
-    PanelGridForm panelGrid;    // the door panels against the current door
-    std::string glassSpecText;  // the current glass: specification, supplier, test report
-    std::string glassSupplierText;
-    std::string glassReportText;
-    std::string spacerPsiText;  // the spacer's own psi, shown in place of the spacer list
-    bool spacerBoxShown = false;
-
-    ReportNotes reportNotes;  // the report side panel
-
-    HintPanels hints;  // the hint panels over the main screen
-
+    // The parts of the window, each with its own state: read through the const accessors,
+    // changed through their named operations (most of them only through the handlers above).
+    const FormLifecycle& lifecycle() const { return lifecycle_; }  // start-up and close
+    FormLifecycle& lifecycle() { return lifecycle_; }
+    const DeveloperPanel& developer() const { return developer_; }  // the settings panel
+    DeveloperPanel& developer() { return developer_; }
+    const GlassChoice& glass() const { return glass_; }  // glass and door panel choice
+    GlassChoice& glass() { return glass_; }
+    const FormOutputs& outputs() const { return outputs_; }          // label state, rule packs
+    const ReportNotes& reportNotes() const { return reportNotes_; }  // the report side panel
+    ReportNotes& reportNotes() { return reportNotes_; }
+    const HintPanels& hints() const { return hints_; }   // the hint panels over the main screen
+    const Screens& screens() const { return screens_; }  // screens, menu bar and panels
+    Screens& screens() { return screens_; }
     // Section list thumbnails (and the names without one: the "Missing BMP" tab).
-    Thumbnails thumbnails;
+    const Thumbnails& thumbnails() const { return thumbnails_; }
+    Thumbnails& thumbnails() { return thumbnails_; }
 
-    // Developer settings panel tabs.
-    FrameDataForm frameData;  // "Windows"
-    // Shows `frameData.progressBar1` while a long rebuild of the matrices runs (the view's).
-    std::function<void()> frameDataProgress;
-    CalcGridForm calcGrid;  // "Calculation" (`DrawGrid1`)
-
-    // What the rating label shows, kept after every recalculation for the stationery print.
-    LabelState labelState;
-
-    RuleBook rules;  // the building-regulation rule packs of the program folder
+    // Where the online update check will run: sees the whole text read and its early version
+    // block, may replace the text.
+    void SetUpdateHook(std::function<void(std::string& bytes, const LineList& earlyVersion)> hook) {
+        updateHook_ = std::move(hook);
+    }
 
     // The window caption and `Label9`.
     std::string Caption() const;
@@ -271,7 +247,16 @@ class MainForm {
     Settings settings_;
     const Clock& clock_;
     MainHost& host_;
-    bool timer1Ran_ = false;
+    std::function<void(std::string& bytes, const LineList& earlyVersion)> updateHook_;
+
+    Screens screens_;
+    FormLifecycle lifecycle_;
+    DeveloperPanel developer_;
+    GlassChoice glass_;
+    FormOutputs outputs_;
+    ReportNotes reportNotes_;
+    HintPanels hints_;
+    Thumbnails thumbnails_;
 };
 
 }  // namespace daz

@@ -48,7 +48,7 @@ PictureText SchemeLabelText(const MainForm& form) {
 }
 
 PictureText ReportPageText(const MainForm& form, bool uValueReport) {
-    PictureText text{form.screens.ReportName(uValueReport), ""};
+    PictureText text{form.screens().ReportName(uValueReport), ""};
     if (!ProductRated(form)) {
         text.description = NotAvailableMessage(form);
         return text;

@@ -14,7 +14,7 @@
 namespace daz {
 
 RatedProduct RatedProductOf(const MainForm& form) {
-    return {form.calc, form.glassSpecText, form.glassSupplierText};
+    return {form.calc, form.glass().specText(), form.glass().supplierText()};
 }
 
 std::string NotRatedBecause(const RatedProduct& product) {
@@ -151,15 +151,15 @@ ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
     const ProductModel& m = form.product;
     ReportRequest request(form.calc.State());
     request.uValueReport = uValueReport;
-    request.colour = form.reportNotes.printInColour();
+    request.colour = form.reportNotes().printInColour();
     request.systemCaption = m.systems.Text();
     request.sectionTexts = {m.sections[0].Text(), m.sections[1].Text(), m.sections[2].Text()};
-    request.glassSupplier = form.glassSupplierText;
-    request.glassSpecification = form.glassSpecText;
+    request.glassSupplier = form.glass().supplierText();
+    request.glassSpecification = form.glass().specText();
     request.spacerCaption = m.spacers.Text();
-    request.spacerEditShown = form.spacerBoxShown;
+    request.spacerEditShown = form.glass().spacerBoxShown();
     for (const auto group : {ReportNotes::Company, ReportNotes::Project, ReportNotes::Date}) {
-        const ReportNotes::Note& note = form.reportNotes.note(group);
+        const ReportNotes::Note& note = form.reportNotes().note(group);
         request.notes[group] = {note.printed, note.heading, MemoLines(note.text)};
     }
     request.frameSupplier = form.settings().Company();

@@ -138,7 +138,7 @@ int ReportCommand(const Args& args, CliContext& ctx) {
     MainForm& form = *drawing->product->form;
     if (Refused("Report", form, ctx))
         return kExitNotAvailable;
-    ReportNotes& notes = form.reportNotes;
+    ReportNotes& notes = form.reportNotes();
     notes.SetPrintInColour(args.Flag("--colour"));
     notes.SetText(ReportNotes::Company, MemoText(args.Value("--company-notes").value_or("")));
     notes.SetText(ReportNotes::Project, MemoText(args.Value("--project-notes").value_or("")));

@@ -59,7 +59,7 @@ class DocumentDetailsTest : public WindowFixture {
 TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
     store.WriteText("MAN", "Old Name");
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     QAction* command = FileCommand(*w, "Manufacturer &Details...");
     ASSERT_NE(command, nullptr);
 
@@ -128,7 +128,7 @@ TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
 // screen was viewed last; the name follows the product (DSER for a doorset).
 TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     w->Sync(form.TypeChange(0));  // Casement
     ASSERT_NE(FileCommand(*w, "Print DAZ &Report..."), nullptr);
@@ -136,7 +136,7 @@ TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
     EXPECT_NE(FileCommand(*w, "&U Value Certificate..."), nullptr);  // Export PDF
 
     w->Sync(form.TabChange(Screens::kUValueReport));  // the U value report viewed last
-    ASSERT_TRUE(form.screens.uValueReport);
+    ASSERT_TRUE(form.screens().uValueReport);
     EXPECT_FALSE(w->printing().ReportOf(gui::PrintedPage::Report).uValueReport);
     EXPECT_TRUE(w->printing().ReportOf(gui::PrintedPage::UValueReport).uValueReport);
     EXPECT_EQ(w->printing().ShownReport(), gui::PrintedPage::UValueReport);
@@ -166,7 +166,7 @@ TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
 // column (which follows a method change) and the door panels' BR443 column.
 TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     w->Sync(form.TypeChange(0));
     auto* grid = Find<QTableView>(*w, "glassGrid");
@@ -184,7 +184,7 @@ TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
     w->Sync(form.MethodChange(UMethod::BR443));
     EXPECT_EQ(header(), "U Value*\n(BR443)");
     EXPECT_TRUE(resultShows("W/m²K (BR443)"));
-    const int line = form.glassGrid.row - 1;
+    const int line = form.glass().grid().row - 1;
     const QString shown = grid->model()->index(line, 7).data().toString();
     w->Sync(form.TypeChange(0));  // worked out again from the whole choice
     EXPECT_EQ(grid->model()->index(line, 7).data().toString(), shown);
@@ -203,28 +203,29 @@ TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
 // "Delete Glass" asks, naming the unit; No keeps it.
 TEST_F(DocumentDetailsTest, DeleteGlassAsksFirst) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     const std::string unit = "4/16/4 Mine,Own Glass Co,1.1,0.62";
     w->Sync(form.SaveUserGlassRecord(unit, false));
-    ASSERT_EQ(form.glassGrid.CurrentLine(), unit);
+    ASSERT_EQ(form.glass().grid().CurrentLine(), unit);
     auto* glass = w->findChild<gui::GlassPanel*>();
     ASSERT_NE(glass, nullptr);
     confirm = false;
     emit glass->deleteGlass();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
-    EXPECT_EQ(form.glassGrid.CurrentLine(), unit);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), unit);
     confirm = true;
     emit glass->deleteGlass();
-    EXPECT_EQ(std::count(form.userGlass.begin(), form.userGlass.end(), unit), 0);
+    EXPECT_EQ(std::count(form.glass().userGlass().begin(), form.glass().userGlass().end(), unit),
+              0);
 }
 
 // The About box shows the dataset's simulation count: the count-up starts once the dataset is
 // loaded (started with the window, it found no count and stopped at once, showing nothing).
 TEST_F(DocumentDetailsTest, AboutBoxCountsUpToTheSimulations) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     auto* about = w->findChild<gui::AboutWindow*>();
     ASSERT_NE(about, nullptr);
     QString seen;

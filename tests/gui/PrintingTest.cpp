@@ -55,7 +55,7 @@ class PrintingTest : public ::testing::Test {
         window->resize(1280, 800);
         window->show();
         ASSERT_TRUE(WaitForLoad(*window));
-        ASSERT_TRUE(window->form().datasetLoaded);
+        ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
         window->Sync(window->form().SystemChange(0));  // "Ventra 70": a scheme label band
     }
 

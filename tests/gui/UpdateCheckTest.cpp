@@ -41,7 +41,7 @@ TEST_F(UpdateCheckTest, UpdateCheckNowTakesTheNewerDataset) {
     dir.Write("DAZ.Log", "");
 
     auto window = Start(true);
-    ASSERT_TRUE(window->form().datasetLoaded);
+    ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     EXPECT_TRUE(server.Asked().empty());
     EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
 
@@ -96,13 +96,13 @@ TEST_F(UpdateCheckTest, ASupersededDatasetAsksAtStart) {
             return false;
         };
     });
-    ASSERT_TRUE(window->form().datasetLoaded);
+    ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     EXPECT_EQ(server.Asked(), std::vector<std::string>{"/index"});  // superseded: checked
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Update Available: Current Version Expired\r\n" + window->form().Caption() +
                             "\r\n\r\nUpdate Available at:\r\nhttps://example.invalid/daz/"
                             "\r\n\r\nDo you want to update now?");
-    EXPECT_FALSE(window->form().quitRequested);
+    EXPECT_FALSE(window->form().lifecycle().quitRequested());
 }
 
 TEST_F(UpdateCheckTest, MenuLinksOpenTheirAddresses) {

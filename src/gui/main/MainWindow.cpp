@@ -78,18 +78,18 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
         if (online_)
             online_->AfterLoad();
         Sync(FormChanges::All());
-        if (form_->datasetLoaded && onLoaded)
+        if (form_->lifecycle().datasetLoaded() && onLoaded)
             onLoaded();
     });
     timer2_.setInterval(3000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         form_->Timer2Timer();
-        if (!form_->timer2Enabled)
+        if (!form_->lifecycle().watchTimerEnabled())
             timer2_.stop();
-        if (form_->quitRequested && online_)
+        if (form_->lifecycle().quitRequested() && online_)
             online_->Log("Forced Close");
     });
-    if (form_->timer2Enabled)
+    if (form_->lifecycle().watchTimerEnabled())
         timer2_.start();
 }
 
@@ -113,7 +113,7 @@ void MainWindow::BuildWidgets() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    topMenu_ = new TopMenu(form_->screens, central);
+    topMenu_ = new TopMenu(form_->screens(), central);
     column->addWidget(topMenu_);
 
     auto* body = new QHBoxLayout();
@@ -261,13 +261,14 @@ void MainWindow::Connect() {
 void MainWindow::Sync(const FormChanges& changes) {
     MainForm& f = *form_;
     if (changes.caption)
-        setWindowTitle(f.datasetLoaded ? QString::fromStdString(f.Caption()) : tr("DAZ"));
+        setWindowTitle(f.lifecycle().datasetLoaded() ? QString::fromStdString(f.Caption())
+                                                     : tr("DAZ"));
     product_->Sync(f, changes);
     if (changes.results || changes.lists)
         label_->Redraw(f);
     // The report page is drawn while it is on screen; a change meanwhile waits for it to show.
     reportStale_ = reportStale_ || changes.screen || changes.results || changes.report;
-    if (reportStale_ && f.screens.panelReportsVisible) {
+    if (reportStale_ && f.screens().panelReportsVisible) {
         reports_->Sync(f);
         reportStale_ = false;
     }
@@ -276,13 +277,13 @@ void MainWindow::Sync(const FormChanges& changes) {
     if (changes.caption && reportActions_.print) {
         // "DAZ &Report": the access key stays on "Report" whatever the rating's name.
         const QString report =
-            QString::fromStdString(f.screens.ReportName(false)).replace("Report", "&Report");
+            QString::fromStdString(f.screens().ReportName(false)).replace("Report", "&Report");
         reportActions_.print->setText(tr("Print %1...").arg(report));
         reportActions_.preview->setText(report);
         reportActions_.exportPdf->setText(report + "...");
     }
     if (changes.screen || changes.caption) {
-        const Screens& s = f.screens;
+        const Screens& s = f.screens();
         panelMain_->setVisible(s.panelMainVisible);
         reports_->setVisible(s.panelReportsVisible);
         product_->ListsColumn()->setVisible(s.systemListVisible);
@@ -301,7 +302,7 @@ void MainWindow::Sync(const FormChanges& changes) {
 }
 
 void MainWindow::ApplyLayoutRules() {
-    const Screens& s = form_->screens;
+    const Screens& s = form_->screens();
     label_->setVisible(s.LabelPreviewVisible(width()));
     if (s.labelFillsClient)
         label_->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -325,7 +326,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (quitting_ || form_->quitRequested || !form_->datasetLoaded) {
+    if (quitting_ || form_->lifecycle().quitRequested() || !form_->lifecycle().datasetLoaded()) {
         event->accept();
         return;
     }
@@ -423,7 +424,7 @@ void MainWindow::EnableOnlineServices() {
         return;
     online_ = std::make_unique<OnlineServices>(*form_, *aboutForm_, *store_, *clock_, *dialogs_,
                                                [this] { aboutWindow_->Sync(); });
-    if (form_->quitRequested)
+    if (form_->lifecycle().quitRequested())
         online_->Log("Forced Close");
 }
 
@@ -566,8 +567,8 @@ void MainWindow::RunGlassDialog(bool edit) {
     product_->setEnabled(false);
     if (edit) {
         dialog.ExecEdit(
-            CurrentGlass{f.glassSpecText, f.glassSupplierText, f.calc.State().glassUgText,
-                         f.calc.State().glassGText, f.glassReportText},
+            CurrentGlass{f.glass().specText(), f.glass().supplierText(), f.calc.State().glassUgText,
+                         f.calc.State().glassGText, f.glass().reportText()},
             f.UserGlassShown());
     } else {
         dialog.ExecAdd();

@@ -47,17 +47,17 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
         online::WithCapOfAtLeast(online::kProgramDownload, settings_.DownloadCapProgramMiB());
     service_ = std::make_unique<online::UpdateService>(
         online::UpdatePorts{http_, download_, report_, runner_, files_}, settings_, clock, setup);
-    form_.updateHook = [this](std::string& bytes, const LineList& early) {
+    form_.SetUpdateHook([this](std::string& bytes, const LineList& early) {
         service_->BeforeSplit(bytes, early, checkNow_);
         ShowStatus();
-    };
+    });
     poll_.setInterval(1000);
     connect(&poll_, &QTimer::timeout, this, &OnlineServices::Poll);
     poll_.start();
 }
 
 OnlineServices::~OnlineServices() {
-    form_.updateHook = nullptr;
+    form_.SetUpdateHook(nullptr);
 }
 
 void OnlineServices::ShowStatus() {
@@ -71,9 +71,9 @@ void OnlineServices::ShowStatus() {
 }
 
 void OnlineServices::AfterLoad() {
-    service_->AfterLoad(form_.datasetLoaded);
+    service_->AfterLoad(form_.lifecycle().datasetLoaded());
     ShowStatus();
-    if (!form_.datasetLoaded)
+    if (!form_.lifecycle().datasetLoaded())
         return;
     if (!loggedOpen_) {
         loggedOpen_ = true;
@@ -87,13 +87,13 @@ void OnlineServices::AfterLoad() {
         if (dialogs_.AskYesNo(nullptr, "Update Available", QString::fromStdString(text),
                               QMessageBox::NoButton)) {
             dialogs_.OpenWithDesktop(address);
-            form_.quitRequested = true;
+            form_.lifecycle().RequestQuit();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }
     }
     online::UsageReport report;
-    const std::string& company = form_.reportNotes.note(ReportNotes::Company).text;
+    const std::string& company = form_.reportNotes().note(ReportNotes::Company).text;
     report.company1 = company.substr(0, company.find_first_of("\r\n"));
     report.build = VersionLine(form_.dataset, 2);
     report.user = Environment("USERNAME");
@@ -114,7 +114,7 @@ void OnlineServices::Log(const std::string& event) {
     e.user = Environment("USERNAME");
     e.computer = Environment("COMPUTERNAME");
     e.event = event;
-    if (form_.datasetLoaded) {
+    if (form_.lifecycle().datasetLoaded()) {
         e.versionLabel = VersionLine(form_.dataset, 1);
         e.build = VersionLine(form_.dataset, 2);
     }
@@ -137,7 +137,7 @@ void OnlineServices::Poll() {
                           "Software Update Available\n\n\nDo you want to open the new version?",
                           QMessageBox::NoButton)) {
         if (dialogs_.StartProgram(*result.offerToStart)) {
-            form_.quitRequested = true;
+            form_.lifecycle().RequestQuit();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }

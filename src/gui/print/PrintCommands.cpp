@@ -88,15 +88,15 @@ ReportRequest PrintCommands::ReportOf(PrintedPage page) const {
 }
 
 PrintedPage PrintCommands::ShownReport() const {
-    return form_.screens.uValueReport ? PrintedPage::UValueReport : PrintedPage::Report;
+    return form_.screens().uValueReport ? PrintedPage::UValueReport : PrintedPage::Report;
 }
 
 QString PrintCommands::PrintTitle(PrintedPage page) const {
     switch (page) {
         case PrintedPage::Report:
-            return "Print " + QString::fromStdString(form_.screens.ReportName(false));
+            return "Print " + QString::fromStdString(form_.screens().ReportName(false));
         case PrintedPage::UValueReport:
-            return "Print " + QString::fromStdString(form_.screens.ReportName(true));
+            return "Print " + QString::fromStdString(form_.screens().ReportName(true));
         case PrintedPage::CalibrationSheet:
             return "Print Calibration Sheet";
         case PrintedPage::StationeryLabel:
@@ -187,7 +187,7 @@ void PrintCommands::Preview(PrintedPage page) {
 }
 
 void PrintCommands::Export(ExportedFile file, FileKind kind) {
-    const ExportName name = NameOf(file, form_.screens);
+    const ExportName name = NameOf(file, form_.screens());
     if (!ProductRated(form_)) {
         ShowError(name.title, QString::fromStdString(NotAvailableMessage(form_)));
         return;
