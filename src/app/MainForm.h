@@ -67,6 +67,7 @@ class MainForm {
 
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
     Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
     const Clock& clock() const { return clock_; }
 
     // --- Start-up and shutdown ----------------------------------------------------------------

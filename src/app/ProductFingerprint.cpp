@@ -51,7 +51,7 @@ void AddList(FingerprintBuilder& b, const std::vector<std::string>& texts) {
 
 }  // namespace
 
-FingerprintInputs FingerprintInputsOf(const MainForm& form) {
+FingerprintInputs FingerprintInputsOf(const ProductView& form) {
     const CalcState& s = form.calc.State();
     const ProductModel& m = form.product;
     FingerprintInputs in;

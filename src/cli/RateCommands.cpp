@@ -180,7 +180,7 @@ int Rate(const Args& args, CliContext& ctx) {
     auto product = BuildProduct(args, ctx);
     if (!product)
         return kExitFindings;
-    const ComplianceChoice choice = ComplianceChoiceFrom(args, *product->form);
+    const ComplianceChoice choice = ComplianceChoiceFrom(args, product->form->clock());
     WarnRulePackErrors(ComplianceInputsOf(*product->form, choice).rules, ctx.err);
     if (args.Flag("--json"))
         WriteJson(*product, choice, ctx.out);

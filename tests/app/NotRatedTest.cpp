@@ -70,17 +70,20 @@ class NotRatedTest : public SampleFormTest {
         }
 
         RecordingCanvas label;
-        DrawRatingLabel(label, RatingLabelInputs(f), RatingLabelContextOf(f));
+        DrawRatingLabel(label, RatingLabelInputs(f), RatingLabelContextOf(f, f.settings()));
         EXPECT_EQ(Drawn(label, "Not available"), !rated);
         EXPECT_EQ(Drawn(label, "W/m\u00b2K"), rated);  // no U value without a rating
 
         RecordingCanvas page(kReportScreenWidth, kReportScreenHeight);
-        DrawReportPage(page, ReportRequestOf(f, false), kReportScreenWidth, kReportScreenHeight);
+        DrawReportPage(page,
+                       ReportRequestOf(f, f.settings(), f.reportNotes(),
+                                       ProductCompliance(ComplianceInputsOf(f)), false),
+                       kReportScreenWidth, kReportScreenHeight);
         EXPECT_EQ(Drawn(page, "Not available"), !rated);
         EXPECT_EQ(Drawn(page, "Heat Transfer:"), rated);
         EXPECT_TRUE(rated || Drawn(page, why));
 
-        EXPECT_EQ(StationeryLabelAvailable(PrintedLabelOf(f)), rated);
+        EXPECT_EQ(StationeryLabelAvailable(PrintedLabelOf(f, f.settings())), rated);
 
         const ComplianceVerdict verdict = ProductCompliance(ComplianceInputsOf(f));
         EXPECT_EQ(verdict.verdict == Verdict::NotRated, !rated);
@@ -146,7 +149,7 @@ TEST_F(NotRatedTest, LiveEditAndDeletingTheOnlyGlassLeaveNoRating) {
     EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
     EXPECT_EQ(ProductBand(*form), "");
     EXPECT_EQ(ProductCompliance(ComplianceInputsOf(*form)).verdict, Verdict::NotRated);
-    EXPECT_FALSE(StationeryLabelAvailable(PrintedLabelOf(*form)));
+    EXPECT_FALSE(StationeryLabelAvailable(PrintedLabelOf(*form, form->settings())));
     EXPECT_FALSE(RatingIsValid(RatingLabelInputs(*form).rating));
 }
 
@@ -168,7 +171,10 @@ TEST_F(NotRatedTest, OnlyAFifthFieldGivesAGlassItsOwnSpacer) {
         EXPECT_EQ(form->glass().spacerBoxShown(), c.ownSpacer);
         EXPECT_EQ(form->glass().spacerPsiText(), c.ownSpacer ? "0.04" : "");
         EXPECT_EQ(form->glass().reportText(), c.report);
-        EXPECT_EQ(ReportRequestOf(*form, false).spacerEditShown, c.ownSpacer);
+        EXPECT_EQ(ReportRequestOf(*form, form->settings(), form->reportNotes(),
+                                  ProductCompliance(ComplianceInputsOf(*form)), false)
+                      .spacerEditShown,
+                  c.ownSpacer);
         ExpectOneAnswer("", false);
     }
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/dialogs/ManufacturerDialog.h"
@@ -106,12 +107,14 @@ TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
     EXPECT_EQ(store.ReadText("SIM", ""), "Tel 0113 496 0000");
 
     MainForm& form = w->form();
-    EXPECT_EQ(RatingLabelContextOf(form).manufacturer, "Example Windows Ltd");
-    EXPECT_EQ(SchemeLabelTextsOf(form).company, "Example Windows Ltd, Leeds");
-    const ReportRequest report = ReportRequestOf(form, false);
+    EXPECT_EQ(RatingLabelContextOf(form, form.settings()).manufacturer, "Example Windows Ltd");
+    EXPECT_EQ(SchemeLabelTextsOf(form, form.settings()).company, "Example Windows Ltd, Leeds");
+    const ReportRequest report =
+        ReportRequestOf(form, form.settings(), form.reportNotes(),
+                        ProductCompliance(ComplianceInputsOf(form)), false);
     EXPECT_EQ(report.manufacturer, "Example Windows Ltd");
     EXPECT_EQ(report.frameSupplier, "Example Windows Ltd, Leeds");
-    EXPECT_EQ(PrintedLabelOf(form).manufacturerDetails, "Tel 0113 496 0000");
+    EXPECT_EQ(PrintedLabelOf(form, form.settings()).manufacturerDetails, "Tel 0113 496 0000");
 
     // Cancel keeps what is stored.
     w->prepareManufacturerDialog = [](gui::ManufacturerDialog& dialog) {

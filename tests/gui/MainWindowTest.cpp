@@ -374,18 +374,20 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     w->Sync(FormChanges::All());
     EXPECT_EQ(panel->SchemeLabelImage().cacheKey(), first.cacheKey());
 
-    const std::string firstSystem = SchemeLabelTextsOf(w->form()).systemCaption;
+    const std::string firstSystem =
+        SchemeLabelTextsOf(w->form(), w->form().settings()).systemCaption;
     const auto otherLabel = [&] {
         const std::string band = ProductBand(w->form());
         return !band.empty() && band <= "C" &&
-               SchemeLabelTextsOf(w->form()).systemCaption != firstSystem;
+               SchemeLabelTextsOf(w->form(), w->form().settings()).systemCaption != firstSystem;
     };
     for (size_t i = 1; i < w->form().product.systems.items.size() && !otherLabel(); ++i)
         w->Sync(w->form().SystemChange(static_cast<int>(i)));
     ASSERT_TRUE(otherLabel()) << "the sample has a second system banded A to C";
     const CalcState& s = w->form().calc.State();
     ImageCanvas fresh(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(fresh, s.storedRating, s.solarGain, SchemeLabelTextsOf(w->form()));
+    DrawSchemeLabel(fresh, s.storedRating, s.solarGain,
+                    SchemeLabelTextsOf(w->form(), w->form().settings()));
     EXPECT_NE(panel->SchemeLabelImage(), first);
     EXPECT_EQ(panel->SchemeLabelImage(), fresh.TakeImage());
 
@@ -397,7 +399,8 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     ASSERT_TRUE(UseManufacturerLogo(logoFile));
     w->Sync(FormChanges::All());
     ImageCanvas withLogo(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(withLogo, s.storedRating, s.solarGain, SchemeLabelTextsOf(w->form()));
+    DrawSchemeLabel(withLogo, s.storedRating, s.solarGain,
+                    SchemeLabelTextsOf(w->form(), w->form().settings()));
     UseManufacturerLogo({});
     EXPECT_EQ(panel->SchemeLabelImage(), withLogo.TakeImage());
 }

@@ -277,8 +277,9 @@ TEST_F(PrintingTest, ManufacturerLogoOnTheSchemeLabel) {
     std::ofstream(dir.path() / "junk.png") << "not a picture";
 
     const auto redPixels = [&] {
-        const auto file = SchemeLabelFile(SchemeLabelRequestOf(window->form()),
-                                          ProductAboutOf(window->form()), FileKind::Png);
+        const auto file = SchemeLabelFile(
+            SchemeLabelRequestOf(window->form(), window->form().settings()),
+            ProductAboutOf(window->form(), window->form().settings()), FileKind::Png);
         EXPECT_TRUE(file.has_value());
         const QImage label = QImage::fromData(*file);
         int count = 0;

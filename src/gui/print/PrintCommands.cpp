@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <cctype>
 
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "app/SettingsMarginStore.h"
 #include "core/AtomicFile.h"
@@ -84,7 +85,9 @@ void PrintCommands::ShowError(const QString& title, const QString& text) {
 }
 
 ReportRequest PrintCommands::ReportOf(PrintedPage page) const {
-    return ReportRequestOf(form_, page == PrintedPage::UValueReport);
+    return ReportRequestOf(form_, form_.settings(), form_.reportNotes(),
+                           ProductCompliance(ComplianceInputsOf(form_)),
+                           page == PrintedPage::UValueReport);
 }
 
 PrintedPage PrintCommands::ShownReport() const {
@@ -114,7 +117,7 @@ bool PrintCommands::Available(PrintedPage page, QString* why) const {
     }
     switch (page) {
         case PrintedPage::StationeryLabel:
-            if (!StationeryLabelAvailable(PrintedLabelOf(form_))) {
+            if (!StationeryLabelAvailable(PrintedLabelOf(form_, form_.settings()))) {
                 *why = "Not available";
                 return false;
             }
@@ -147,7 +150,7 @@ void PrintCommands::Paint(PrintedPage page, QPrinter& printer) const {
             PaintReportPage(painter, ReportOf(page));
             break;
         case PrintedPage::StationeryLabel:
-            PaintStationeryLabel(painter, PrintedLabelOf(form_),
+            PaintStationeryLabel(painter, PrintedLabelOf(form_, form_.settings()),
                                  ReadPrinterMargins(SettingsMarginStore(store_)));
             break;
         case PrintedPage::SchemeLabel:
@@ -196,17 +199,21 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
     std::optional<QByteArray> bytes;
     switch (file) {
         case ExportedFile::Report:
-            bytes = ReportPdf(ReportOf(PrintedPage::Report), ProductAboutOf(form_));
+            bytes =
+                ReportPdf(ReportOf(PrintedPage::Report), ProductAboutOf(form_, form_.settings()));
             break;
         case ExportedFile::UValueReport:
-            bytes = ReportPdf(ReportOf(PrintedPage::UValueReport), ProductAboutOf(form_));
+            bytes = ReportPdf(ReportOf(PrintedPage::UValueReport),
+                              ProductAboutOf(form_, form_.settings()));
             break;
         case ExportedFile::RatingLabel:
-            bytes = RatingLabelFile(RatingLabelInputs(form_), RatingLabelContextOf(form_),
-                                    ProductAboutOf(form_), kind);
+            bytes = RatingLabelFile(RatingLabelInputs(form_),
+                                    RatingLabelContextOf(form_, form_.settings()),
+                                    ProductAboutOf(form_, form_.settings()), kind);
             break;
         case ExportedFile::SchemeLabel:
-            bytes = SchemeLabelFile(SchemeLabelRequestOf(form_), ProductAboutOf(form_), kind);
+            bytes = SchemeLabelFile(SchemeLabelRequestOf(form_, form_.settings()),
+                                    ProductAboutOf(form_, form_.settings()), kind);
             break;
     }
     if (!bytes) {

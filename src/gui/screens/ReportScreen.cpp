@@ -13,6 +13,7 @@
 
 #include "app/AccessKeys.h"
 #include "app/PictureTexts.h"
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "gui/screens/PictureView.h"
 #include "output/Report.h"
@@ -119,12 +120,14 @@ void ReportScreen::Sync(MainForm& form) {
 }
 
 void ReportScreen::Redraw(MainForm& form) {
-    const ReportRequest request = ReportRequestOf(form, form.screens().uValueReport);
+    const ReportRequest request =
+        ReportRequestOf(form, form.settings(), form.reportNotes(),
+                        ProductCompliance(ComplianceInputsOf(form)), form.screens().uValueReport);
     picture_->SetImage(
         picture_->Drawn(kReportScreenWidth, kReportScreenHeight, [&](QtCanvas& canvas) {
             DrawReportPage(canvas, request, kReportScreenWidth, kReportScreenHeight);
         }));
-    const PictureText text = ReportPageText(form, form.screens().uValueReport);
+    const PictureText text = ReportPageText(form, form.screens(), form.screens().uValueReport);
     picture_->SetText(text.name, text.description);
 }
 
