@@ -121,10 +121,10 @@ void MainForm::FormShow() {
 
 void MainForm::LoadOnFirstTick() {
     if (lifecycle_.FirstTick())
-        ButtonOpenClick(false);
+        OpenDataset(false);
 }
 
-bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
+bool MainForm::OpenDataset(bool fromUpdateButton) {
     host_.ShowProgressWindow();
     BusyCursor busy(host_);
     host_.SetProgress(5, 100);
@@ -398,7 +398,7 @@ void MainForm::StoreLastSelection() {
                                                           : "2");
 }
 
-void MainForm::Timer2Timer() {
+void MainForm::WatchForcedClose() {
     if (!fs::exists(programFolder_ / std::string(kForceCloseFileName)))
         return;
     lifecycle_.ForcedClose();
@@ -464,13 +464,13 @@ FormChanges MainForm::OptionsChange(bool lowProfileGaskets, bool withFoam) {
     return AfterProductChange();
 }
 
-FormChanges MainForm::ShowAll1Click() {
+FormChanges MainForm::ShowAllData() {
     product.visibility.showAllData = true;
     product.LoadTypes(product.types.Text());
     return AfterProductChange();
 }
 
-FormChanges MainForm::CheckBoxLegacyClick(bool showLegacy) {
+FormChanges MainForm::ShowLegacyChange(bool showLegacy) {
     product.visibility.showLegacy = showLegacy;
     product.LoadTypes(product.types.Text());
     return AfterProductChange();
@@ -557,7 +557,7 @@ FormChanges MainForm::GlassHeaderClick(int column) {
     return changes;
 }
 
-FormChanges MainForm::DeleteGlass1Click() {
+FormChanges MainForm::DeleteGlass() {
     // One misclick must not lose a unit the user typed in: the delete waits for a Yes.
     const GlassGridForm& grid = glass_.grid();
     const int line = grid.row - 1;
@@ -650,7 +650,7 @@ FormChanges MainForm::TabChange(int index) {
 
 FormChanges MainForm::OpenDeveloperSettings(bool fromTabStrip) {
     if (screens_.settingsOpen)
-        return ButtonCloseSettings();
+        return CloseDeveloperSettings();
     FormChanges changes{false, false, true, false, false, false};
     if (!product.visibility.showAllData) {
         // Opening the settings panel always shows all data.
@@ -665,7 +665,7 @@ FormChanges MainForm::OpenDeveloperSettings(bool fromTabStrip) {
     return changes;
 }
 
-FormChanges MainForm::ButtonCloseSettings() {
+FormChanges MainForm::CloseDeveloperSettings() {
     screens_.CloseSettings();
     return {false, false, true, false, false, false};
 }

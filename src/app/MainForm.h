@@ -76,17 +76,17 @@ class MainForm {
     void FormShow();
     // The first timer tick, once per process run: the dataset load and initialisation.
     void LoadOnFirstTick();
-    // `ButtonOpenClick`: reads DAZ.DAT, runs the update hook, splits and initialises. Without a
+    // Reads DAZ.DAT, runs the update hook, splits and initialises. Without a
     // dataset it shows the missing-data message and closes the window; returns false then.
-    bool ButtonOpenClick(bool fromUpdateButton = false);
+    bool OpenDataset(bool fromUpdateButton = false);
     // The lists, the last selection (first run only), hints and the method.
     void Initialise(bool fromUpdateButton = false);
     // `FormCloseQuery`: whether the window may close; asks to save edited thermal data.
     bool FormCloseQuery();
     // `FormClose`: writes the user glass when changed and stores the last selection.
     void FormClose();
-    // `Timer2Timer`: the developer mode's forced-close watch.
-    void Timer2Timer();
+    // The developer mode's forced-close watch.
+    void WatchForcedClose();
 
     // --- Product selection ----------------------------------------------------------------------
 
@@ -94,8 +94,8 @@ class MainForm {
     FormChanges SystemChange(int systemIndex);              // `ComboBox5Change`, `ListBox2Click`
     FormChanges SectionChange(int list, int sectionIndex);  // `ComboBox1Change`..`ComboBox4`
     FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // `CheckBox1Click`
-    FormChanges ShowAll1Click();                                       // Ctrl+F4
-    FormChanges CheckBoxLegacyClick(bool showLegacy);
+    FormChanges ShowAllData();                                         // Ctrl+F4
+    FormChanges ShowLegacyChange(bool showLegacy);
     FormChanges MethodChange(UMethod method);  // the three method radio buttons
     FormChanges SpacerChange(int spacerIndex);
     FormChanges InfillChange(Infill infill);
@@ -108,9 +108,9 @@ class MainForm {
     FormChanges GlassClick(const std::string& caption);
     // A click on the grid's header: sorts by that column (0 "Thk" .. 7; "SEL" keeps the order).
     FormChanges GlassHeaderClick(int column);
-    // `DeleteGlass1Click`: after a Yes to DeleteGlassQuestion, removes the current row's glass
+    // After a Yes to DeleteGlassQuestion, removes the current row's glass
     // (every copy from the user glass); No changes nothing.
-    FormChanges DeleteGlass1Click();
+    FormChanges DeleteGlass();
     // The information icons show hint panel 45 (spacer bar) or 44 (U value).
     FormChanges ShowHint(int panel);
 
@@ -146,7 +146,7 @@ class MainForm {
     FormChanges TabChange(int index);
     // The developer settings panel opens (Ctrl+F8, "Show Settings", the "Settings" menu entry).
     FormChanges OpenDeveloperSettings(bool fromTabStrip = false);
-    FormChanges ButtonCloseSettings();
+    FormChanges CloseDeveloperSettings();
     // The "OK" of hint panel 45, 44 or 61.
     FormChanges HintOk(int panel);
 

@@ -85,9 +85,9 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
     using What = ChoiceError::What;
     ProductModel& m = form.product;
     if (choice.showAll)
-        form.ShowAll1Click();
+        form.ShowAllData();
     if (choice.showLegacy)
-        form.CheckBoxLegacyClick(true);
+        form.ShowLegacyChange(true);
 
     if (choice.spacer) {
         const auto names = FirstFields(m.spacers.items);

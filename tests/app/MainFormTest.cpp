@@ -107,7 +107,7 @@ TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
     const size_t count = form->glass().userGlass().size();
 
     host.confirm = false;
-    form->DeleteGlass1Click();
+    form->DeleteGlass();
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0], "Delete Glass: Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
     EXPECT_EQ(form->glass().userGlass().size(), count);
@@ -115,7 +115,7 @@ TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
     EXPECT_EQ(fs::last_write_time(file), written);
 
     host.confirm = true;
-    form->DeleteGlass1Click();
+    form->DeleteGlass();
     EXPECT_EQ(host.questions.size(), 2u);
     EXPECT_EQ(std::count(form->glass().userGlass().begin(), form->glass().userGlass().end(), unit),
               0);
@@ -185,11 +185,11 @@ TEST_F(MainFormTest, MarkerFiles) {
     EXPECT_TRUE(developer->lifecycle().watchTimerEnabled());
     EXPECT_EQ(developer->screens().menu.back(), "Settings");
     EXPECT_EQ(developer->screens().SettingsTab(), 4);
-    developer->Timer2Timer();
+    developer->WatchForcedClose();
     EXPECT_EQ(host.quits, 0);
     // The forced-close watch sees the file appear: quit, no prompt, nothing stored.
     dir.Write("FORCE_CLOSE.TXT", "");
-    developer->Timer2Timer();
+    developer->WatchForcedClose();
     EXPECT_EQ(host.quits, 1);
     EXPECT_FALSE(developer->lifecycle().watchTimerEnabled());
 
@@ -407,7 +407,7 @@ TEST_F(MainFormTest, HintPanelsStoreTheirFlags) {
 TEST_F(MainFormTest, AReloadKeepsTheProductModelOnTheNewData) {
     auto form = Start();
     const std::string type = form->product.types.Text();
-    ASSERT_TRUE(form->ButtonOpenClick(true));
+    ASSERT_TRUE(form->OpenDataset(true));
     EXPECT_EQ(form->product.types.Text(), type);  // no second restore of the last selection
     EXPECT_FALSE(host.progressClosed);            // the update button keeps the About box open
     form->SystemChange(0);
@@ -465,7 +465,7 @@ TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
     EXPECT_FALSE(form->thumbnails().Missing().empty());  // listed, not reported
 
     // The legacy type appears with the box ticked, and its system is rated without data.
-    form->CheckBoxLegacyClick(true);
+    form->ShowLegacyChange(true);
     const auto& types = form->product.types.items;
     ASSERT_NE(std::find(types.begin(), types.end(), "*Patio"), types.end());
 

@@ -143,7 +143,7 @@ TEST_F(NotRatedTest, LiveEditAndDeletingTheOnlyGlassLeaveNoRating) {
     form->LiveGlassEdit("1.2", "0.6");
     ExpectOneAnswer("", false);
 
-    form->DeleteGlass1Click();
+    form->DeleteGlass();
     EXPECT_TRUE(form->glass().grid().workingLines.empty());
     EXPECT_EQ(NotRatedBecause(*form), "no glass is chosen");
     EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);

@@ -381,7 +381,7 @@ TEST_F(ProductOrderTest, AReloadKeepsTheFigures) {
         form->TypeChange(IndexOf(types, type));
         form->GlassRowClick(5);
         const std::string before = FiguresOf(*form);
-        ASSERT_TRUE(form->ButtonOpenClick(true));
+        ASSERT_TRUE(form->OpenDataset(true));
         EXPECT_EQ(FiguresOf(*form), before);
         EXPECT_EQ(form->calc.State().verticalSliderMode,
                   form->calc.State().type == ProductType::VerticalSlider);

@@ -83,7 +83,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, SettingsStore
     });
     timer2_.setInterval(3000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
-        form_->Timer2Timer();
+        form_->WatchForcedClose();
         if (!form_->lifecycle().watchTimerEnabled())
             timer2_.stop();
         if (form_->lifecycle().quitRequested() && online_)
@@ -171,7 +171,7 @@ void MainWindow::BuildShortcuts() {
     };
     add(Qt::Key_Escape, [this] { EscapePressed(); });
     add(Qt::CTRL | Qt::Key_F8, [this] { Apply(form_->OpenDeveloperSettings()); });
-    add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAll1Click()); });
+    add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAllData()); });
     for (int i = 0; i < 4; ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), [this, i] {
             bool about = false;
@@ -214,7 +214,7 @@ void MainWindow::Connect() {
     connect(product_, &ProductPanel::optionsChosen, this,
             [this](bool low, bool foam) { Apply(form_->OptionsChange(low, foam)); });
     connect(product_, &ProductPanel::legacyChosen, this,
-            [this](bool legacy) { Apply(form_->CheckBoxLegacyClick(legacy)); });
+            [this](bool legacy) { Apply(form_->ShowLegacyChange(legacy)); });
     connect(product_, &ProductPanel::methodChosen, this,
             [this](UMethod m) { Apply(form_->MethodChange(m)); });
     connect(product_, &ProductPanel::spacerChosen, this,
@@ -238,7 +238,7 @@ void MainWindow::Connect() {
             [this](int row) { Apply(form_->PanelChange(row)); });
     connect(glass, &GlassPanel::addGlass, this, &MainWindow::AddGlass);
     connect(glass, &GlassPanel::editGlass, this, &MainWindow::EditGlass);
-    connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
+    connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass()); });
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabChange(uValue ? Screens::kUValueReport : Screens::kDazReport));
     });
@@ -432,7 +432,7 @@ void MainWindow::UpdateCheckNow() {
     if (online_)
         online_->CheckNow();
     else
-        form_->ButtonOpenClick(true);
+        form_->OpenDataset(true);
     Sync(FormChanges::All());
 }
 

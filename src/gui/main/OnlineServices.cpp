@@ -103,7 +103,7 @@ void OnlineServices::AfterLoad() {
 
 void OnlineServices::CheckNow() {
     checkNow_ = true;
-    form_.ButtonOpenClick(true);
+    form_.OpenDataset(true);
     AfterLoad();
     checkNow_ = false;
 }

@@ -82,7 +82,7 @@ QHBoxLayout* SettingsPanel::BuildHeader() {
     for (QPushButton* button : {close, cross}) {
         connect(button, &QPushButton::clicked, this, [this] {
             FlushEdits();
-            apply_(form_.ButtonCloseSettings());
+            apply_(form_.CloseDeveloperSettings());
         });
     }
 
