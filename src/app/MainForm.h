@@ -90,18 +90,18 @@ class MainForm {
 
     // --- Product selection ----------------------------------------------------------------------
 
-    FormChanges TypeChange(int typeIndex);                  // `ComboBox6Change`, `ListBox1Click`
-    FormChanges SystemChange(int systemIndex);              // `ComboBox5Change`, `ListBox2Click`
-    FormChanges SectionChange(int list, int sectionIndex);  // `ComboBox1Change`..`ComboBox4`
-    FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // `CheckBox1Click`
+    FormChanges TypeChange(int typeIndex);                  // the type list or combo box
+    FormChanges SystemChange(int systemIndex);              // the system list or combo box
+    FormChanges SectionChange(int list, int sectionIndex);  // list 0-3: outer, vent, transom, bead
+    FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // the gasket box
     FormChanges ShowAllData();                                         // Ctrl+F4
     FormChanges ShowLegacyChange(bool showLegacy);
     FormChanges MethodChange(UMethod method);  // the three method radio buttons
     FormChanges SpacerChange(int spacerIndex);
     FormChanges InfillChange(Infill infill);
-    FormChanges PanelChange(int row);               // `DrawGrid2Click`: row r shows panel r - 1
-    FormChanges SupplierChange(int supplierIndex);  // `ComboBoxSupplierChange` from the list
-    FormChanges GlassRowClick(int row);             // `DrawGrid3Click`: row r shows line r - 1
+    FormChanges PanelChange(int row);               // a panel grid row: row r shows panel r - 1
+    FormChanges SupplierChange(int supplierIndex);  // the supplier list
+    FormChanges GlassRowClick(int row);             // a glass grid row: row r shows line r - 1
     // A glass record that becomes the current glass as a row click makes it, wherever it is.
     FormChanges SelectGlassLine(std::string_view glassLine);
     // `GlassClick`: a supplier tab; selects the list entry of that caption and filters.
@@ -119,7 +119,7 @@ class MainForm {
     // and makes the record the current glass.
     FormChanges LiveGlassEdit(const std::string& centrePane, const std::string& gValue);
     FormChanges SaveUserGlassRecord(const std::string& record, bool replaceSelected);
-    // "Add User Glass" and "Edit Glass" set `UserGlassChanged` as they open the dialog; edit
+    // "Add User Glass" and "Edit Glass" mark the user glass edited as they open the dialog; edit
     // mode starts from the current glass, and replaces it only while "User Glass" is shown.
     void OpenGlassDialog() { glass_.MarkUserGlassChanged(); }
     bool UserGlassShown() const { return glass_.UserGlassShown(); }
@@ -160,7 +160,7 @@ class MainForm {
     FormChanges SaveClick();
 
     // The "Windows" tab: a box or code line typed in, "Write Uf"
-    // (`SpeedButton1Click`; from `ButtonAdd` the combination is then looked up again, which
+    // (from the "Write Uf" button the combination is then looked up again, which
     // unmarks the boxes; otherwise they stay marked and a second press appends again), "Refresh"
     // (`RefreshFrameData`, also Enter in a code line), a matrix click (`UfMatrixClick`) and
     // `SelectCurrentCells` (`focusedGrid`: the matrix with the focus keeps its cell).
@@ -174,7 +174,7 @@ class MainForm {
     // The "Calculation" tab: `CalcGridEdit`, then the recalculation.
     FormChanges CalcGridEdit(int row, int column, std::string_view text);
 
-    // The "Doors" tab: `StringGrid4` edits (row 1-8, column 1 Uf, 2 width mm), "Get"
+    // The "Doors" tab: door grid edits (row 1-8, column 1 Uf, 2 width mm), "Get"
     // (`GetDoorData`), "Calc" (`CalculateDoor`), "Save" (`SaveDoorData`: appends the grid as a
     // door data line, then calculates) and "DrawDSER" (`DrawDoorLabel`: the label from the result
     // boxes).
@@ -184,7 +184,7 @@ class MainForm {
     FormChanges SaveDoorData();
     FormChanges DrawDoorLabel();
 
-    // The "Custom" tab (`Memo3`): the user sections text that unlocks marked entries.
+    // The "Custom" tab: the user sections text that unlocks marked entries.
     FormChanges UserSectionsChange(std::string text);
 
     // Which frame data tab the current type edits: "Windows" for the casement family, "Doors"
@@ -222,7 +222,7 @@ class MainForm {
         updateHook_ = std::move(hook);
     }
 
-    // The window caption and `Label9`.
+    // The window caption, also shown beside the version.
     std::string Caption() const;
     DateTime Now() const { return clock_.Now(); }
     // The build number a save would write, as the close prompt names it.
@@ -240,7 +240,7 @@ class MainForm {
     void ApplyHints();
     void StoreLastSelection();
     void RefreshFrameDataTab();
-    // "Write Uf" without the lookup that follows from `ButtonAdd`: false when it was refused.
+    // "Write Uf" without the lookup that follows from its button: false when it was refused.
     bool WriteUf();
     FormChanges Recalculated();
 

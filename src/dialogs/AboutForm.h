@@ -38,7 +38,7 @@ class AboutForm {
     // "Send anonymous usage report": whether the start-up sends it.
     void UsageReportChange(bool checked);
 
-    // `Button2Click` ("Help"): the help document when the glass folder holds one, else nothing
+    // "Help": the help document when the glass folder holds one, else nothing
     // (the view then shows the contact message).
     std::optional<std::filesystem::path> HelpDocument() const;
 
