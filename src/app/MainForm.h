@@ -1,9 +1,9 @@
-// The main window as plain state and handlers: it owns the dataset, the product being rated, the
-// calculation, the current glass, the report fields, the screens and the flags, and runs the
-// start-up, the load, the initialisation, the product changes and the close in the window's
-// order. The Qt view forwards each user event to a handler and brings its widgets in line with
-// what the handler reports as changed; daz-cli drives the same handlers, so both give the same
-// figures for the same choices.
+// The main window's composition root: it owns the dataset, the calculation, the product model and
+// the window's parts (start-up and close, developer panel, glass choice, outputs, report notes,
+// hints, screens), and runs the load, the initialisation, the product changes and the close in
+// the window's order. The Qt view forwards each user event to a handler and brings its widgets
+// in line with what the handler reports as changed; daz-cli drives the same handlers, so both
+// give the same figures for the same choices.
 #pragma once
 
 #include <filesystem>
