@@ -19,7 +19,7 @@ struct BenchWindow {
         window->interactive = false;
         window->resize(1600, 1000);
         window->show();
-        while (window->form().loading && !window->form().quitRequested)
+        while (window->form().lifecycle().loading() && !window->form().lifecycle().quitRequested())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     // Kept in a static, so it would be destroyed after the Qt application: the process exit

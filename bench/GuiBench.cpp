@@ -107,7 +107,7 @@ BENCHMARK(BM_EventMethodChange)->Unit(benchmark::kMillisecond);
 gui::MainWindow& GridWindow() {
     gui::MainWindow& w = *TheWindow().window;
     MainForm& form = w.form();
-    if (form.glassGrid.supplierChoice.Text() != "All Glass") {
+    if (form.glass().grid().supplierChoice.Text() != "All Glass") {
         w.Sync(form.GlassClick("All Glass"));
         QTableView* grid = w.findChild<QTableView*>("glassGrid");
         grid->setFixedHeight(40 * 18 + grid->horizontalHeader()->height() + 4);
@@ -119,8 +119,8 @@ gui::MainWindow& GridWindow() {
 // Floor: rating the same 40 rows bare.
 double FortyRowsFloor() {
     MainForm& form = GridWindow().form();
-    const LineList rows(form.glassGrid.workingLines.begin(),
-                        form.glassGrid.workingLines.begin() + 40);
+    const LineList rows(form.glass().grid().workingLines.begin(),
+                        form.glass().grid().workingLines.begin() + 40);
     const auto inputs = ReadGlassRowInputs(rows);
     const SpacerPsi spacer = ReadSpacerPsi(form.product.spacers.Text());
     return NanosPerCall([&] {
@@ -137,7 +137,7 @@ void BM_GridScreenRepaint(benchmark::State& state) {
         grid->viewport()->repaint();
         return 0;
     });
-    state.counters["rows"] = static_cast<double>(w.form().glassGrid.workingLines.size());
+    state.counters["rows"] = static_cast<double>(w.form().glass().grid().workingLines.size());
 }
 BENCHMARK(BM_GridScreenRepaint)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +151,7 @@ void SyncAndPaint(gui::MainWindow& w, const FormChanges& changes) {
 void BM_EventGlassRowClick(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    const int rows = static_cast<int>(form.glassGrid.workingLines.size());
+    const int rows = static_cast<int>(form.glass().grid().workingLines.size());
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         next = next % std::max(rows, 1) + 1;
@@ -192,7 +192,7 @@ BENCHMARK(BM_EventTypeChange)->Unit(benchmark::kMillisecond);
 void BM_EventSupplierChange(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    const int all = static_cast<int>(form.glassGrid.supplierChoice.items.size()) - 1;
+    const int all = static_cast<int>(form.glass().grid().supplierChoice.items.size()) - 1;
     bool toAll = false;
     double worstMs = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
@@ -274,10 +274,10 @@ void BM_GridSortParts(benchmark::State& state) {
     size_t next = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        form.glassGrid.HeaderClick(columns[next], ctx);
+        form.glass().SortByColumn(columns[next], ctx);
         auto t1 = std::chrono::steady_clock::now();
-        if (!form.glassGrid.RowsInStep())
-            form.glassGrid.RateRows(ctx);
+        if (!form.glass().grid().RowsInStep())
+            form.glass().RateRows(ctx);
         auto t2 = std::chrono::steady_clock::now();
         FormChanges changes;
         changes.grid = true;

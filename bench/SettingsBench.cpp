@@ -68,15 +68,15 @@ void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
     const std::string line = form.product.sections[0].Text() + "+BEAD,1.3,0.06";
     RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
         form.dataset.AppendLine(Section::WindowData, line);  // drops the lookup index
-        form.frameData.UpdateUfValues(form.dataset, form.product.systems.Text(),
-                                      form.product.sections[3].Text());
-        return form.frameData.Grid(UfGrid::OuterVent).RowCount();
+        form.developer().UpdateUfValues(form.dataset, form.product.systems.Text(),
+                                        form.product.sections[3].Text(), {});
+        return form.developer().frameData().Grid(UfGrid::OuterVent).RowCount();
     });
-    state.counters["cells"] =
-        static_cast<double>(form.frameData.Grid(UfGrid::OuterVent).RowCount() *
-                                form.frameData.Grid(UfGrid::OuterVent).ColumnCount() +
-                            form.frameData.Grid(UfGrid::TransomVent).RowCount() *
-                                form.frameData.Grid(UfGrid::TransomVent).ColumnCount());
+    state.counters["cells"] = static_cast<double>(
+        form.developer().frameData().Grid(UfGrid::OuterVent).RowCount() *
+            form.developer().frameData().Grid(UfGrid::OuterVent).ColumnCount() +
+        form.developer().frameData().Grid(UfGrid::TransomVent).RowCount() *
+            form.developer().frameData().Grid(UfGrid::TransomVent).ColumnCount());
 }
 BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
 
@@ -90,8 +90,8 @@ void BM_SettingsUfMatricesAfterSectionEdit(benchmark::State& state) {
         LineList copy = lines;
         const auto start = std::chrono::steady_clock::now();
         form.dataset.SetLines(Section::WindowData, std::move(copy));
-        form.frameData.UpdateUfValues(form.dataset, form.product.systems.Text(),
-                                      form.product.sections[3].Text());
+        form.developer().UpdateUfValues(form.dataset, form.product.systems.Text(),
+                                        form.product.sections[3].Text(), {});
         total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                      .count();
     }

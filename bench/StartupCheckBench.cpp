@@ -28,7 +28,7 @@ double StartMs(bool check, const std::string& index) {
         window->EnableOnlineServices();
     window->resize(1600, 1000);
     window->show();
-    while (window->form().loading && !window->form().quitRequested)
+    while (window->form().lifecycle().loading() && !window->form().lifecycle().quitRequested())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -34,10 +34,12 @@ std::optional<std::string> Chosen(const ListChoice& list) {
 
 }  // namespace
 
-CatalogueExportForm::CatalogueExportForm(MainForm& form) : form_(form) {
+CatalogueExportForm::CatalogueExportForm(const ProductView& form, const RulePackSet& rules,
+                                         const Settings& settings, const Clock& clock)
+    : product_(form), rules_(rules), settings_(settings), clock_(clock) {
     types = WithAll(kAllTypes, form.product.types.items);
     std::vector<std::string> names;
-    for (const std::string& supplier : SupplierList(form.datasetGlass)) {
+    for (const std::string& supplier : SupplierList(form.glass.datasetGlass())) {
         if (supplier != "User Glass" && supplier != "All Glass")
             names.push_back(supplier);
     }
@@ -54,10 +56,10 @@ CatalogueExportForm::CatalogueExportForm(MainForm& form) : form_(form) {
 void CatalogueExportForm::TypeChange(int index) {
     types.SelectIndex(index);
     const std::optional<std::string> type = Chosen(types);
-    const Visibility& v = form_.product.visibility;
+    const Visibility& v = product_.product.visibility;
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (const auto& block : form_.dataset.Get<SystemTable>().blocks) {
+    for (const auto& block : product_.dataset.Get<SystemTable>().blocks) {
         if (type && block.type != StripMarker(*type))
             continue;
         if (SystemOffered(block.name, v) && seen.insert(block.name).second)
@@ -67,7 +69,7 @@ void CatalogueExportForm::TypeChange(int index) {
 }
 
 CatalogueFilter CatalogueExportForm::Filter() const {
-    const Visibility& v = form_.product.visibility;
+    const Visibility& v = product_.product.visibility;
     CatalogueFilter filter;
     filter.type = Chosen(types);
     filter.system = Chosen(systems);
@@ -84,9 +86,10 @@ CatalogueFilter CatalogueExportForm::Filter() const {
 CatalogueExportForm::Outcome CatalogueExportForm::Export(const std::filesystem::path& file,
                                                          const CatalogueProgress& progress) {
     Outcome outcome;
-    CataloguePlan plan(form_.dataset, Filter());
+    CataloguePlan plan(product_.dataset, Filter());
+    const ComplianceChoice choice = ComplianceChoiceOf(settings_, clock_);
     // The window's own rule: the nation chosen in its menu, today.
-    plan.SetRule(RuleInForceFor(ComplianceInputsOf(form_)));
+    plan.SetRule(RuleOn(rules_, choice.nation, choice.date));
     const CatalogueFormat format = CatalogueFormatFor(file).value_or(CatalogueFormat::Csv);
     const CatalogueFileResult result =
         WriteCatalogueFile(file, plan, format, HardwareJobs(), progress);

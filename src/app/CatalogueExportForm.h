@@ -9,16 +9,21 @@
 #include <string>
 
 #include "app/CatalogueExport.h"
-#include "app/MainForm.h"
+#include "app/ProductView.h"
+#include "calc/RulePack.h"
+#include "core/Clock.h"
 #include "selection/ListChoice.h"
+#include "settings/Settings.h"
 
 namespace daz {
 
 class CatalogueExportForm {
   public:
-    // The lists from the form's dataset and what it offers now; the method and the gasket
-    // option start as the window has them.
-    explicit CatalogueExportForm(MainForm& form);
+    // The lists from the product's dataset and what it offers now; the method and the gasket
+    // option start as the window has them. The rows are judged by the rule packs for the nation
+    // of the settings on the clock's day at the time of the export.
+    CatalogueExportForm(const ProductView& product, const RulePackSet& rules,
+                        const Settings& settings, const Clock& clock);
 
     ListChoice types;  // "All types", then the type list
     ListChoice
@@ -52,7 +57,10 @@ class CatalogueExportForm {
     Outcome Export(const std::filesystem::path& file, const CatalogueProgress& progress);
 
   private:
-    MainForm& form_;
+    ProductView product_;
+    const RulePackSet& rules_;
+    const Settings& settings_;
+    const Clock& clock_;
 };
 
 }  // namespace daz

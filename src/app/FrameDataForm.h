@@ -74,16 +74,16 @@ struct UfWrite {
 
 class FrameDataForm {
   public:
-    std::string labelSystemName;                      // `LabelSystemName`
+    std::string labelSystemName;                      // the system named over the matrices
     std::array<MarkedBox, kUfBoxCount> boxes;         // by UfBox
     std::array<MarkedBox, kCodeLineCount> codeLines;  // by CodeLine
     std::array<UfGridCells, kUfGridCount> grids;      // by UfGrid
-    bool buttonAddVisible = false;                    // `ButtonAdd` "Write Uf"
+    bool buttonAddVisible = false;                    // the "Write Uf" button
     int systemLine = -1;  // index of the system block's header in the systems section, or -1
     struct {
         bool visible = false;
         int maximum = 0, position = 0;
-    } progressBar1;  // `ProgressBar1`, shown while the matrices are rebuilt
+    } progressBar1;  // shown while the matrices are rebuilt
 
     MarkedBox& Box(UfBox b) { return boxes[static_cast<size_t>(b)]; }
     const MarkedBox& Box(UfBox b) const { return boxes[static_cast<size_t>(b)]; }
@@ -105,7 +105,7 @@ class FrameDataForm {
     // A code line typed in.
     void CodeLineChange(CodeLine line, std::string text);
 
-    // `SpeedButton1Click`: the lines for the marked boxes with the current codes and bead text,
+    // "Write Uf": the lines for the marked boxes with the current codes and bead text,
     // and the code lines to put back into the system block. Marks stay, so a second press
     // writes the same lines again.
     UfWrite WriteUf(std::string_view c1, std::string_view c2, std::string_view c3,

@@ -83,13 +83,16 @@ FormChanges FormChanges::All() {
 
 MainForm::MainForm(DataFolders folders, SettingsStore& store, const Clock& clock, MainHost& host)
     : product(dataset, calc),
-      screens(fs::exists(folders.program / std::string(kDeveloperFileName))),
-      thumbnails(DefaultPictureFolders(folders.program, folders.user)),
       folders_(std::move(folders)),
       settings_(store),
       clock_(clock),
-      host_(host) {
-    glassGrid.clock = &clock_;
+      host_(host),
+      screens_(fs::exists(folders_.program / std::string(kDeveloperFileName))),
+      lifecycle_(fs::exists(folders_.program / std::string(kDeveloperFileName)),
+                 fs::exists(folders_.program / std::string(kForceCloseFileName))),
+      outputs_(folders_.rules),
+      thumbnails_(DefaultPictureFolders(folders_.program, folders_.user)) {
+    glass_.UseClock(&clock_);
     product.lastSystemFor = [this](const std::string& type) {
         return settings_.LastSystemForType(type);
     };
@@ -97,22 +100,18 @@ MainForm::MainForm(DataFolders folders, SettingsStore& store, const Clock& clock
         settings_.SetLastSystemForType(type, system);
     };
     product.afterSystemChange = [this] {
-        if (SettingsShown)
+        if (developer_.settingsShown())
             RefreshFrameDataTab();
     };
     product.afterFrameSectionChange = [this] {
         const CalcState& s = calc.State();
         if (s.doorStyleCalc || s.verticalSliderMode)
-            calcGrid.rowCount = 10;
-        frameData.UpdateDiagram(s.records);
+            developer_.ShowAllCalcRows();
+        developer_.UpdateDiagram(s.records);
         SelectCurrentCells();
     };
-    if (fs::exists(folders_.program / std::string(kForceCloseFileName))) {
-        quitRequested = true;
+    if (lifecycle_.quitRequested())
         host_.RequestQuit();
-    }
-    developerMode = fs::exists(folders_.program / std::string(kDeveloperFileName));
-    timer2Enabled = developerMode;
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
@@ -122,22 +121,19 @@ void MainForm::FormShow() {
 }
 
 void MainForm::LoadOnFirstTick() {
-    timer1Enabled = false;
-    if (timer1Ran_)
-        return;
-    timer1Ran_ = true;
-    ButtonOpenClick(false);
+    if (lifecycle_.FirstTick())
+        OpenDataset(false);
 }
 
-bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
+bool MainForm::OpenDataset(bool fromUpdateButton) {
     host_.ShowProgressWindow();
     BusyCursor busy(host_);
     host_.SetProgress(5, 100);
     LoadHooks hooks;
     hooks.beforeSplit = [&](std::string& bytes, const LineList& early) {
         host_.SetProgress(15, 200);
-        if (updateHook)
-            updateHook(bytes, early);
+        if (updateHook_)
+            updateHook_(bytes, early);
         host_.SetProgress(40, 200);
     };
     hooks.progress = [&](size_t done, size_t total) {
@@ -147,7 +143,7 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
         host_.ProcessPendingEvents();
     };
     LoadResult loaded = LoadDataset(folders_.user, hooks);
-    loadDetail = loaded.detail;
+    lifecycle_.LoadTried(loaded.dataset.has_value(), loaded.detail);
     if (!loaded.dataset) {
         host_.FinishProgressWindow(true);
         host_.ShowError("Error", loaded.error);
@@ -156,7 +152,6 @@ bool MainForm::ButtonOpenClick(bool fromUpdateButton) {
     }
     // Assigned into the same object: the product model's reference stays valid.
     dataset = std::move(*loaded.dataset);
-    datasetLoaded = true;
     Initialise(fromUpdateButton);
     return true;
 }
@@ -166,42 +161,39 @@ void MainForm::Initialise(bool fromUpdateButton) {
     host_.ProcessPendingEvents();
     // Cleared at the first start; a reload keeps the product, a slider included.
     calc.State().verticalSliderMode = calc.State().type == ProductType::VerticalSlider;
-    reportNotes.SetText(ReportNotes::Date, FormatDateDayMonthName(clock_.Now()));
+    reportNotes_.SetText(ReportNotes::Date, FormatDateDayMonthName(clock_.Now()));
     calc.State().glassUgText = "1.163";
     calc.State().glassGText = "0.74";
     calc.ResetDefaultRecords();
-    datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
-    userGlass = LoadUserGlass(folders_.user, datasetGlass);
+    LineStore datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
+    LineList userGlass = LoadUserGlass(folders_.user, datasetGlass);
+    glass_.Load(std::move(datasetGlass), std::move(userGlass));
     host_.ProcessPendingEvents();
     product.visibility.userSections = LoadUserSections(folders_.user);
     // A reload keeps the supplier chosen (the list is filled again and starts on its first).
-    const std::string supplier = glassGrid.supplierChoice.Text();
-    glassGrid.FillSuppliers(datasetGlass);
+    const std::string supplier = glass_.grid().supplierChoice.Text();
+    glass_.FillSuppliers();
 
-    if (!Initialised) {
-        Initialised = true;
+    if (lifecycle_.MarkInitialised()) {
         // Restoring the supplier fills the working list: no copy of every glass line first.
         RestoreLastSelection();
     } else {
         // A reload keeps the supplier's list and, where the new data still has it, the glass
         // chosen: the product stays the one on screen.
-        const std::string current = glassGrid.CurrentLine();
-        glassGrid.supplierChoice.SelectText(supplier);
+        const std::string current = glass_.grid().CurrentLine();
+        glass_.SelectSupplier(supplier);
         ApplySupplier();
-        const auto& lines = glassGrid.workingLines;
-        const auto it = std::find(lines.begin(), lines.end(), current);
-        if (it != lines.end())
-            glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
+        glass_.SelectLine(current);
     }
 
     ApplyGlassRow();
     // The panel grid's current row applies from the start, so a door with a panel is rated at
     // once rather than shown without data until a row is clicked.
-    product.SelectPanel(panelGrid.row - 1);
-    panelGrid.FindPicture(folders_.program, dataset.Lines(Section::Panel));
+    product.SelectPanel(glass_.panels().row - 1);
+    glass_.FindPanelPicture(folders_.program, dataset.Lines(Section::Panel));
     product.SpacerChange(true);
     product.FrameSectionChange(false);
-    if (SettingsShown)
+    if (developer_.settingsShown())
         product.SystemChange();
 
     ApplySpacerDisplay();
@@ -210,9 +202,9 @@ void MainForm::Initialise(bool fromUpdateButton) {
     ApplyMethodRule();
 
     host_.FinishProgressWindow(!fromUpdateButton);
-    loading = false;
+    lifecycle_.FinishLoading();
     product.FrameSectionChange(false);
-    screens.SetRatingName(calc.State().doorsetRating);
+    screens_.SetRatingName(calc.State().doorsetRating);
     AfterProductChange();
     host_.ProcessPendingEvents();
 }
@@ -228,28 +220,23 @@ void MainForm::RestoreLastSelection() {
     product.LoadSpacers();
 
     host_.ProcessPendingEvents();
-    glassGrid.supplierChoice.SelectIndex(0);
-    reportNotes.SetPrintInColour(settings_.LastColor());
-    glassGrid.supplierChoice.SelectText(lastSupplier);
+    glass_.SelectSupplierIndex(0);
+    reportNotes_.SetPrintInColour(settings_.LastColor());
+    glass_.SelectSupplier(lastSupplier);
     ApplySupplier();
 
     // The selected glass line itself, stored since the close stores it; else the older form:
     // the row below each line that holds the stored glass (without its closing comma), the line
     // above the selected row as those versions stored it.
     const std::string lastGlassLine = settings_.LastGlassLine();
-    const auto exact = lastGlassLine.empty()
-                           ? glassGrid.workingLines.end()
-                           : std::find(glassGrid.workingLines.begin(), glassGrid.workingLines.end(),
-                                       lastGlassLine);
-    if (exact != glassGrid.workingLines.end()) {
-        glassGrid.row = static_cast<int>(exact - glassGrid.workingLines.begin()) + 1;
-    } else {
+    if (lastGlassLine.empty() || !glass_.SelectLine(lastGlassLine)) {
         const std::string wanted =
             lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
-        const int rowCount = glassGrid.RowCount();
-        for (size_t n = 0; n < glassGrid.workingLines.size(); ++n) {
-            if (Contains(glassGrid.workingLines[n], wanted) && static_cast<int>(n) + 2 < rowCount)
-                glassGrid.row = static_cast<int>(n) + 2;
+        const LineList& lines = glass_.grid().workingLines;
+        const int rowCount = glass_.grid().RowCount();
+        for (size_t n = 0; n < lines.size(); ++n) {
+            if (Contains(lines[n], wanted) && static_cast<int>(n) + 2 < rowCount)
+                glass_.SelectRow(static_cast<int>(n) + 2);
         }
     }
 
@@ -283,14 +270,14 @@ void MainForm::RestoreLastSelection() {
     const auto& panels = dataset.Lines(Section::Panel);
     for (size_t i = 0; i < panels.size() && !lastPanel.empty(); ++i) {
         if (panels[i] == lastPanel)
-            panelGrid.row = static_cast<int>(i) + 1;
+            glass_.SelectPanelRow(static_cast<int>(i) + 1);
     }
 
-    reportNotes.SetText(ReportNotes::Company, settings_.LastCompany());
-    reportNotes.SetText(ReportNotes::Project, settings_.LastProject());
-    reportNotes.SetHeading(ReportNotes::Company, settings_.LastCompany1());
-    reportNotes.SetHeading(ReportNotes::Project, settings_.LastProject1());
-    reportNotes.SetHeading(ReportNotes::Date, settings_.LastDate1());
+    reportNotes_.SetText(ReportNotes::Company, settings_.LastCompany());
+    reportNotes_.SetText(ReportNotes::Project, settings_.LastProject());
+    reportNotes_.SetHeading(ReportNotes::Company, settings_.LastCompany1());
+    reportNotes_.SetHeading(ReportNotes::Project, settings_.LastProject1());
+    reportNotes_.SetHeading(ReportNotes::Date, settings_.LastDate1());
 }
 
 GlassGridContext MainForm::GridContext() {
@@ -300,40 +287,27 @@ GlassGridContext MainForm::GridContext() {
 
 void MainForm::ApplySupplier() {
     GlassGridContext ctx = GridContext();
-    glassGrid.ApplySupplier(datasetGlass, userGlass, ctx);
-    glassGrid.RefreshRows(userGlass, GlassFolder(folders_.user));
+    glass_.ApplySupplier(ctx, GlassFolder(folders_.user));
     ApplyGlassRow();
     ApplySpacerDisplay();
     product.SpacerChange(true);
 }
 
 void MainForm::ApplyGlassRow() {
-    ApplyGlassLine(glassGrid.CurrentLine());
+    ApplyGlassLine(glass_.grid().CurrentLine());
 }
 
 void MainForm::ApplyGlassLine(std::string_view glass) {
     product.SelectGlass(glass);
-    glassSpecText = product.glassSpec;
-    glassSupplierText = product.glassSupplier;
-    glassReportText = product.glassReport;
-    // A line without field 4 has no spacer of its own (the field reader would give its last
-    // field, the g value, instead).
-    const double ownPsi = ReadNumber(StrictFieldAt(glass, 4), 0);
-    spacerBoxShown = ownPsi > 0;
-    spacerPsiText = spacerBoxShown ? FormatGeneral(ownPsi) : std::string();
+    glass_.ShowGlass(product.glassSpec, product.glassSupplier, product.glassReport, glass);
 }
 
 void MainForm::ApplySpacerDisplay() {
-    if (glassGrid.supplierChoice.Text() == "Crystal Units") {
-        spacerPsiText = "0.052";
-        spacerBoxShown = true;
-    } else {
-        spacerBoxShown = false;
-    }
+    glass_.ApplySpacerDisplay();
 }
 
 void MainForm::ApplyHints() {
-    if (hints.ShowAtStart(settings_)) {
+    if (hints_.ShowAtStart(settings_)) {
         product.LoadTypes("Hinge Door Single");
         calc.State().infill = Infill::FullPanel;
     } else {
@@ -361,7 +335,7 @@ std::string MainForm::NextBuild() const {
 }
 
 bool MainForm::FormCloseQuery() {
-    if (!ThermalDataChanged)
+    if (!developer_.thermalDataChanged())
         return true;
     const std::string text = "Do you wish to save new thermal data?\n\n+Version " +
                              FormatDateDmySlash(clock_.Now()) + " Build(" + NextBuild() + ")";
@@ -372,7 +346,7 @@ bool MainForm::FormCloseQuery() {
                 host_.ShowError("Error", "The thermal data was not saved: " + error);
                 return false;
             }
-            ThermalDataChanged = false;
+            developer_.MarkDataSaved();
             return true;
         }
         case MainHost::Answer::No:
@@ -384,51 +358,51 @@ bool MainForm::FormCloseQuery() {
 }
 
 void MainForm::FormClose() {
-    if (!Initialised)
+    if (!lifecycle_.initialised())
         return;
-    if (UserGlassChanged)
+    if (glass_.userGlassChanged())
         SaveUserGlass();
     StoreLastSelection();
 }
 
 void MainForm::StoreLastSelection() {
     settings_.SetLastSpacerBar(product.spacers.Text());
-    settings_.SetLastColor(reportNotes.printInColour());
-    const int line = glassGrid.row - 2;
-    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(glassGrid.workingLines.size())
-                               ? glassGrid.workingLines[static_cast<size_t>(line)] + ","
+    settings_.SetLastColor(reportNotes_.printInColour());
+    const GlassGridForm& grid = glass_.grid();
+    const int line = grid.row - 2;
+    settings_.SetLastGlass(line >= 0 && line < static_cast<int>(grid.workingLines.size())
+                               ? grid.workingLines[static_cast<size_t>(line)] + ","
                                : std::string());
-    settings_.SetLastGlassLine(glassGrid.CurrentLine());
+    settings_.SetLastGlassLine(grid.CurrentLine());
     settings_.SetLastLowProfile(product.lowProfileGaskets);
-    const int panel = panelGrid.row - 1;
+    const int panel = glass_.panels().row - 1;
     const auto& panels = dataset.Lines(Section::Panel);
     settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())
                                    ? std::string(panels[static_cast<size_t>(panel)])
                                    : std::string());
-    settings_.SetLastSupplier(glassGrid.supplierChoice.Text());
+    settings_.SetLastSupplier(grid.supplierChoice.Text());
     settings_.SetLastSystem(product.systems.Text());
     settings_.SetLastOuterFrame(product.sections[0].Text());
     settings_.SetLastVentFrame(product.sections[1].Text());
     settings_.SetLastTransomFrame(product.sections[2].Text());
     settings_.SetLastBeadFrame(product.sections[3].Text());
     settings_.SetLastHeader("");
-    settings_.SetLastCompany(reportNotes.note(ReportNotes::Company).text);
-    settings_.SetLastProject(reportNotes.note(ReportNotes::Project).text);
+    settings_.SetLastCompany(reportNotes_.note(ReportNotes::Company).text);
+    settings_.SetLastProject(reportNotes_.note(ReportNotes::Project).text);
     settings_.SetLastType(product.types.Text());
-    settings_.SetLastCompany1(reportNotes.note(ReportNotes::Company).heading);
-    settings_.SetLastProject1(reportNotes.note(ReportNotes::Project).heading);
-    settings_.SetLastDate1(reportNotes.note(ReportNotes::Date).heading);
+    settings_.SetLastCompany1(reportNotes_.note(ReportNotes::Company).heading);
+    settings_.SetLastProject1(reportNotes_.note(ReportNotes::Project).heading);
+    settings_.SetLastDate1(reportNotes_.note(ReportNotes::Date).heading);
     const Infill infill = calc.State().infill;
     settings_.SetLastpanel(infill == Infill::Glazed       ? "0"
                            : infill == Infill::HalfGlazed ? "1"
                                                           : "2");
 }
 
-void MainForm::Timer2Timer() {
+void MainForm::WatchForcedClose() {
     if (!fs::exists(folders_.program / std::string(kForceCloseFileName)))
         return;
-    timer2Enabled = false;
-    quitRequested = true;
+    lifecycle_.ForcedClose();
     host_.RequestQuit();
 }
 
@@ -443,19 +417,19 @@ std::string MainForm::Caption() const {
 FormChanges MainForm::AfterProductChange() {
     // The grid shows its rows after every recalculation; what that leaves in the state is
     // applied here, once, so painting the rows only reads.
-    if (!glassGrid.workingLines.empty())
+    if (!glass_.grid().workingLines.empty())
         ApplyGlassRowEffects(calc.State());
     GlassGridContext ctx = GridContext();
-    glassGrid.RateRows(ctx);
-    panelGrid.RateRows(calc.State(), dataset.Lines(Section::Panel));
+    glass_.RateRows(ctx);
+    glass_.RatePanelRows(calc.State(), dataset.Lines(Section::Panel));
     for (const ListChoice& list : product.sections) {
         for (const std::string& item : list.items)
-            thumbnails.For(item);
+            thumbnails_.For(item);
     }
     const auto& label = calc.Label();
-    labelState = RatingLabelStateOf(label.value_or(LabelInputs{}));
-    screens.SetRatingName(calc.State().doorsetRating);
-    return {true, true, true, true, false, false, SettingsShown};
+    outputs_.KeepLabel(RatingLabelStateOf(label.value_or(LabelInputs{})));
+    screens_.SetRatingName(calc.State().doorsetRating);
+    return {true, true, true, true, false, false, developer_.settingsShown()};
 }
 
 FormChanges MainForm::TypeChange(int typeIndex) {
@@ -491,13 +465,13 @@ FormChanges MainForm::OptionsChange(bool lowProfileGaskets, bool withFoam) {
     return AfterProductChange();
 }
 
-FormChanges MainForm::ShowAll1Click() {
+FormChanges MainForm::ShowAllData() {
     product.visibility.showAllData = true;
     product.LoadTypes(product.types.Text());
     return AfterProductChange();
 }
 
-FormChanges MainForm::CheckBoxLegacyClick(bool showLegacy) {
+FormChanges MainForm::ShowLegacyChange(bool showLegacy) {
     product.visibility.showLegacy = showLegacy;
     product.LoadTypes(product.types.Text());
     return AfterProductChange();
@@ -510,7 +484,7 @@ FormChanges MainForm::MethodChange(UMethod method) {
     // The grid's U column shows the method's U value, and its caption names the method: the
     // rows are worked out again, or they would keep the last method's values.
     GlassGridContext ctx = GridContext();
-    glassGrid.RateRows(ctx);
+    glass_.RateRows(ctx);
     return {false, true, false, false, false, false};
 }
 
@@ -526,9 +500,9 @@ FormChanges MainForm::InfillChange(Infill infill) {
     // first, so the door is never rated with a panel the user cannot see or choose.
     const auto& panels = dataset.Lines(Section::Panel);
     const size_t offered = OfferedPanelCount(calc.State().panelChoiceShown, infill, panels.size());
-    if (offered > 0 && panelGrid.row > static_cast<int>(offered)) {
-        panelGrid.row = 1;
-        panelGrid.FindPicture(folders_.program, panels);
+    if (offered > 0 && glass_.panels().row > static_cast<int>(offered)) {
+        glass_.SelectPanelRow(1);
+        glass_.FindPanelPicture(folders_.program, panels);
         product.SelectPanel(0);
     }
     product.FrameSectionChange(false);
@@ -537,14 +511,14 @@ FormChanges MainForm::InfillChange(Infill infill) {
 
 FormChanges MainForm::PanelChange(int row) {
     BusyCursor busy(host_);
-    panelGrid.row = row;
-    panelGrid.FindPicture(folders_.program, dataset.Lines(Section::Panel));
+    glass_.SelectPanelRow(row);
+    glass_.FindPanelPicture(folders_.program, dataset.Lines(Section::Panel));
     product.SelectPanel(row - 1);
     return AfterProductChange();
 }
 
 FormChanges MainForm::SupplierChange(int supplierIndex) {
-    glassGrid.supplierChoice.SelectIndex(supplierIndex);
+    glass_.SelectSupplierIndex(supplierIndex);
     ApplySupplier();
     return AfterProductChange();
 }
@@ -552,23 +526,20 @@ FormChanges MainForm::SupplierChange(int supplierIndex) {
 FormChanges MainForm::SelectGlassLine(std::string_view glassLine) {
     BusyCursor busy(host_);
     // The grid marks the glass that is rated: its row, where the working list holds it.
-    const auto& lines = glassGrid.workingLines;
-    const auto it = std::find(lines.begin(), lines.end(), glassLine);
-    if (it != lines.end())
-        glassGrid.row = static_cast<int>(it - lines.begin()) + 1;
+    glass_.SelectLine(glassLine);
     ApplyGlassLine(glassLine);
     return AfterProductChange();
 }
 
 FormChanges MainForm::GlassRowClick(int row) {
     BusyCursor busy(host_);
-    glassGrid.row = row;
+    glass_.SelectRow(row);
     ApplyGlassRow();
     return AfterProductChange();
 }
 
 FormChanges MainForm::GlassClick(const std::string& caption) {
-    if (caption == "Glass:" || !glassGrid.supplierChoice.SelectText(caption))
+    if (caption == "Glass:" || !glass_.SelectSupplier(caption))
         return {};
     ApplySupplier();
     FormChanges changes = AfterProductChange();
@@ -577,35 +548,34 @@ FormChanges MainForm::GlassClick(const std::string& caption) {
 
 FormChanges MainForm::GlassHeaderClick(int column) {
     GlassGridContext ctx = GridContext();
-    if (!glassGrid.HeaderClick(column, ctx))
+    if (!glass_.SortByColumn(column, ctx))
         return {};
     // The rows moved with their lines; they are rated again only when they were not in step.
-    if (!glassGrid.RowsInStep())
-        glassGrid.RateRows(ctx);
+    if (!glass_.grid().RowsInStep())
+        glass_.RateRows(ctx);
     FormChanges changes;
     changes.grid = true;
     return changes;
 }
 
-FormChanges MainForm::DeleteGlass1Click() {
+FormChanges MainForm::DeleteGlass() {
     // One misclick must not lose a unit the user typed in: the delete waits for a Yes.
-    const int line = glassGrid.row - 1;
-    if (line < 0 || line >= static_cast<int>(glassGrid.workingLines.size()) ||
-        !host_.AskYesNo("Delete Glass", DeleteGlassQuestion(glassGrid.CurrentLine())))
+    const GlassGridForm& grid = glass_.grid();
+    const int line = grid.row - 1;
+    if (line < 0 || line >= static_cast<int>(grid.workingLines.size()) ||
+        !host_.AskYesNo("Delete Glass", DeleteGlassQuestion(grid.CurrentLine())))
         return {};
-    if (!glassGrid.DeleteCurrent(userGlass))
+    if (!glass_.DeleteCurrentGlass())
         return {};
-    UserGlassChanged = true;
     SaveUserGlass();
     GlassGridContext ctx = GridContext();
-    glassGrid.Sort(ctx);
-    glassGrid.RefreshRows(userGlass, GlassFolder(folders_.user));
+    glass_.Resort(ctx, GlassFolder(folders_.user));
     ApplyGlassRow();
     return AfterProductChange();
 }
 
 FormChanges MainForm::ShowHint(int panel) {
-    hints.Show(panel);
+    hints_.Show(panel);
     return {false, false, false, false, true, false};
 }
 
@@ -618,14 +588,11 @@ FormChanges MainForm::LiveGlassEdit(const std::string& centrePane, const std::st
 
 FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replaceSelected) {
     if (replaceSelected)
-        glassGrid.DeleteCurrent(userGlass);
-    userGlass.push_back(record);
-    UserGlassChanged = true;
-    glassGrid.supplierChoice.SelectIndex(0);  // "User Glass"
+        glass_.DeleteCurrentGlass();
+    glass_.AddUserGlass(record);
+    glass_.SelectSupplierIndex(0);  // "User Glass"
     ApplySupplier();
-    const auto it = std::find(glassGrid.workingLines.begin(), glassGrid.workingLines.end(), record);
-    if (it != glassGrid.workingLines.end()) {
-        glassGrid.row = static_cast<int>(it - glassGrid.workingLines.begin()) + 1;
+    if (glass_.SelectLine(record)) {
         ApplyGlassRow();
         product.SpacerChange(true);
     }
@@ -633,12 +600,12 @@ FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replac
 }
 
 bool MainForm::WriteUserGlassFile(std::string* error) {
-    return WriteUserGlass(folders_.user, userGlass, error);
+    return WriteUserGlass(folders_.user, glass_.userGlass(), error);
 }
 
 bool MainForm::SaveUserGlass() {
     std::string error;
-    if (WriteUserGlass(folders_.user, userGlass, &error))
+    if (WriteUserGlass(folders_.user, glass_.userGlass(), &error))
         return true;
     host_.ShowError("Error", "Your glass list was not saved: " + error);
     return false;
@@ -648,13 +615,13 @@ bool MainForm::SaveUserGlass() {
 
 FormChanges MainForm::ReportNotesChange(int group, const std::string& heading,
                                         const std::string& text, bool ticked) {
-    if (!reportNotes.Edit(group, {heading, text, ticked}))
+    if (!reportNotes_.Edit(group, {heading, text, ticked}))
         return {};
     return {false, false, false, false, false, true};
 }
 
 FormChanges MainForm::PrintInColourClick(bool colour) {
-    reportNotes.SetPrintInColour(colour);
+    reportNotes_.SetPrintInColour(colour);
     return {false, false, false, false, false, true};
 }
 
@@ -663,7 +630,7 @@ FormChanges MainForm::PrintInColourClick(bool colour) {
 FormChanges MainForm::MenuEntryClick(int entry, bool* showAbout) {
     if (showAbout)
         *showAbout = false;
-    const Screens::MenuAction action = screens.MenuEntryClick(entry, loading);
+    const Screens::MenuAction action = screens_.MenuEntryClick(entry, lifecycle_.loading());
     if (action == Screens::MenuAction::ShowAbout && showAbout)
         *showAbout = true;
     FormChanges changes{false, false, true, false, false, false};
@@ -674,7 +641,7 @@ FormChanges MainForm::MenuEntryClick(int entry, bool* showAbout) {
 
 FormChanges MainForm::TabChange(int index) {
     bool settingsCommand = false;
-    if (!screens.TabChange(index, loading, &settingsCommand))
+    if (!screens_.TabChange(index, lifecycle_.loading(), &settingsCommand))
         return {};
     FormChanges changes{false, false, true, false, false, false};
     if (settingsCommand)
@@ -683,8 +650,8 @@ FormChanges MainForm::TabChange(int index) {
 }
 
 FormChanges MainForm::OpenDeveloperSettings(bool fromTabStrip) {
-    if (screens.settingsOpen)
-        return ButtonCloseSettings();
+    if (screens_.settingsOpen)
+        return CloseDeveloperSettings();
     FormChanges changes{false, false, true, false, false, false};
     if (!product.visibility.showAllData) {
         // Opening the settings panel always shows all data.
@@ -692,20 +659,20 @@ FormChanges MainForm::OpenDeveloperSettings(bool fromTabStrip) {
         product.LoadTypes(product.types.Text());
         changes |= AfterProductChange();
     }
-    screens.OpenSettings(fromTabStrip);
-    SettingsShown = true;
+    screens_.OpenSettings(fromTabStrip);
+    developer_.MarkShown();
     RefreshFrameDataTab();
     changes.settings = true;
     return changes;
 }
 
-FormChanges MainForm::ButtonCloseSettings() {
-    screens.CloseSettings();
+FormChanges MainForm::CloseDeveloperSettings() {
+    screens_.CloseSettings();
     return {false, false, true, false, false, false};
 }
 
 FormChanges MainForm::HintOk(int panel) {
-    hints.Acknowledge(panel, settings_);
+    hints_.Acknowledge(panel, settings_);
     return {false, false, false, false, true, false};
 }
 

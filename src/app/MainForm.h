@@ -1,9 +1,9 @@
-// The main window as plain state and handlers: it owns the dataset, the product being rated, the
-// calculation, the current glass, the report fields, the screens and the flags, and runs the
-// start-up, the load, the initialisation, the product changes and the close in the window's
-// order. The Qt view forwards each user event to a handler and brings its widgets in line with
-// what the handler reports as changed; daz-cli drives the same handlers, so both give the same
-// figures for the same choices.
+// The main window's composition root: it owns the dataset, the calculation, the product model and
+// the window's parts (start-up and close, developer panel, glass choice, outputs, report notes,
+// hints, screens), and runs the load, the initialisation, the product changes and the close in
+// the window's order. The Qt view forwards each user event to a handler and brings its widgets
+// in line with what the handler reports as changed; daz-cli drives the same handlers, so both
+// give the same figures for the same choices.
 #pragma once
 
 #include <filesystem>
@@ -11,12 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "app/CalcGridForm.h"
-#include "app/FrameDataForm.h"
+#include "app/DeveloperPanel.h"
+#include "app/FormLifecycle.h"
+#include "app/FormOutputs.h"
+#include "app/GlassChoice.h"
 #include "app/HintPanels.h"
 #include "app/MainHost.h"
 #include "app/ReportNotes.h"
-#include "app/RuleBook.h"
 #include "app/Screens.h"
 #include "app/Thumbnails.h"
 #include "calc/Calculation.h"
@@ -25,9 +26,7 @@
 #include "dataset/Dataset.h"
 #include "dataset/DatasetFile.h"
 #include "output/RatingLabel.h"
-#include "selection/GlassGridForm.h"
 #include "selection/ListChoice.h"
-#include "selection/PanelGridForm.h"
 #include "selection/ProductModel.h"
 #include "settings/Settings.h"
 
@@ -76,6 +75,7 @@ class MainForm {
     const std::filesystem::path& UserFolder() const { return folders_.user; }
     const DataFolders& Folders() const { return folders_; }
     Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
     const Clock& clock() const { return clock_; }
 
     // --- Start-up and shutdown ----------------------------------------------------------------
@@ -84,45 +84,41 @@ class MainForm {
     void FormShow();
     // The first timer tick, once per process run: the dataset load and initialisation.
     void LoadOnFirstTick();
-    // `ButtonOpenClick`: reads DAZ.DAT, runs the update hook, splits and initialises. Without a
+    // Reads DAZ.DAT, runs the update hook, splits and initialises. Without a
     // dataset it shows the missing-data message and closes the window; returns false then.
-    bool ButtonOpenClick(bool fromUpdateButton = false);
+    bool OpenDataset(bool fromUpdateButton = false);
     // The lists, the last selection (first run only), hints and the method.
     void Initialise(bool fromUpdateButton = false);
     // `FormCloseQuery`: whether the window may close; asks to save edited thermal data.
     bool FormCloseQuery();
     // `FormClose`: writes the user glass when changed and stores the last selection.
     void FormClose();
-    // `Timer2Timer`: the developer mode's forced-close watch.
-    void Timer2Timer();
-
-    // Where the online update check will run: sees the whole text read and its early version
-    // block, may replace the text.
-    std::function<void(std::string& bytes, const LineList& earlyVersion)> updateHook;
+    // The developer mode's forced-close watch.
+    void WatchForcedClose();
 
     // --- Product selection ----------------------------------------------------------------------
 
-    FormChanges TypeChange(int typeIndex);                  // `ComboBox6Change`, `ListBox1Click`
-    FormChanges SystemChange(int systemIndex);              // `ComboBox5Change`, `ListBox2Click`
-    FormChanges SectionChange(int list, int sectionIndex);  // `ComboBox1Change`..`ComboBox4`
-    FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // `CheckBox1Click`
-    FormChanges ShowAll1Click();                                       // Ctrl+F4
-    FormChanges CheckBoxLegacyClick(bool showLegacy);
+    FormChanges TypeChange(int typeIndex);                  // the type list or combo box
+    FormChanges SystemChange(int systemIndex);              // the system list or combo box
+    FormChanges SectionChange(int list, int sectionIndex);  // list 0-3: outer, vent, transom, bead
+    FormChanges OptionsChange(bool lowProfileGaskets, bool withFoam);  // the gasket box
+    FormChanges ShowAllData();                                         // Ctrl+F4
+    FormChanges ShowLegacyChange(bool showLegacy);
     FormChanges MethodChange(UMethod method);  // the three method radio buttons
     FormChanges SpacerChange(int spacerIndex);
     FormChanges InfillChange(Infill infill);
-    FormChanges PanelChange(int row);               // `DrawGrid2Click`: row r shows panel r - 1
-    FormChanges SupplierChange(int supplierIndex);  // `ComboBoxSupplierChange` from the list
-    FormChanges GlassRowClick(int row);             // `DrawGrid3Click`: row r shows line r - 1
+    FormChanges PanelChange(int row);               // a panel grid row: row r shows panel r - 1
+    FormChanges SupplierChange(int supplierIndex);  // the supplier list
+    FormChanges GlassRowClick(int row);             // a glass grid row: row r shows line r - 1
     // A glass record that becomes the current glass as a row click makes it, wherever it is.
     FormChanges SelectGlassLine(std::string_view glassLine);
     // `GlassClick`: a supplier tab; selects the list entry of that caption and filters.
     FormChanges GlassClick(const std::string& caption);
     // A click on the grid's header: sorts by that column (0 "Thk" .. 7; "SEL" keeps the order).
     FormChanges GlassHeaderClick(int column);
-    // `DeleteGlass1Click`: after a Yes to DeleteGlassQuestion, removes the current row's glass
+    // After a Yes to DeleteGlassQuestion, removes the current row's glass
     // (every copy from the user glass); No changes nothing.
-    FormChanges DeleteGlass1Click();
+    FormChanges DeleteGlass();
     // The information icons show hint panel 45 (spacer bar) or 44 (U value).
     FormChanges ShowHint(int panel);
 
@@ -131,10 +127,10 @@ class MainForm {
     // and makes the record the current glass.
     FormChanges LiveGlassEdit(const std::string& centrePane, const std::string& gValue);
     FormChanges SaveUserGlassRecord(const std::string& record, bool replaceSelected);
-    // "Add User Glass" and "Edit Glass" set `UserGlassChanged` as they open the dialog; edit
+    // "Add User Glass" and "Edit Glass" mark the user glass edited as they open the dialog; edit
     // mode starts from the current glass, and replaces it only while "User Glass" is shown.
-    void OpenGlassDialog() { UserGlassChanged = true; }
-    bool UserGlassShown() const { return glassGrid.supplierChoice.index == 0; }
+    void OpenGlassDialog() { glass_.MarkUserGlassChanged(); }
+    bool UserGlassShown() const { return glass_.UserGlassShown(); }
 
     // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
     // user entered waits for the close to reach the disk; says why when it cannot.
@@ -158,7 +154,7 @@ class MainForm {
     FormChanges TabChange(int index);
     // The developer settings panel opens (Ctrl+F8, "Show Settings", the "Settings" menu entry).
     FormChanges OpenDeveloperSettings(bool fromTabStrip = false);
-    FormChanges ButtonCloseSettings();
+    FormChanges CloseDeveloperSettings();
     // The "OK" of hint panel 45, 44 or 61.
     FormChanges HintOk(int panel);
 
@@ -172,7 +168,7 @@ class MainForm {
     FormChanges SaveClick();
 
     // The "Windows" tab: a box or code line typed in, "Write Uf"
-    // (`SpeedButton1Click`; from `ButtonAdd` the combination is then looked up again, which
+    // (from the "Write Uf" button the combination is then looked up again, which
     // unmarks the boxes; otherwise they stay marked and a second press appends again), "Refresh"
     // (`RefreshFrameData`, also Enter in a code line), a matrix click (`UfMatrixClick`) and
     // `SelectCurrentCells` (`focusedGrid`: the matrix with the focus keeps its cell).
@@ -186,7 +182,7 @@ class MainForm {
     // The "Calculation" tab: `CalcGridEdit`, then the recalculation.
     FormChanges CalcGridEdit(int row, int column, std::string_view text);
 
-    // The "Doors" tab: `StringGrid4` edits (row 1-8, column 1 Uf, 2 width mm), "Get"
+    // The "Doors" tab: door grid edits (row 1-8, column 1 Uf, 2 width mm), "Get"
     // (`GetDoorData`), "Calc" (`CalculateDoor`), "Save" (`SaveDoorData`: appends the grid as a
     // door data line, then calculates) and "DrawDSER" (`DrawDoorLabel`: the label from the result
     // boxes).
@@ -196,7 +192,7 @@ class MainForm {
     FormChanges SaveDoorData();
     FormChanges DrawDoorLabel();
 
-    // The "Custom" tab (`Memo3`): the user sections text that unlocks marked entries.
+    // The "Custom" tab: the user sections text that unlocks marked entries.
     FormChanges UserSectionsChange(std::string text);
 
     // Which frame data tab the current type edits: "Windows" for the casement family, "Doors"
@@ -209,51 +205,32 @@ class MainForm {
     Dataset dataset;  // replaced in place by a reload; the product model refers to this object
     Calculation calc;
     ProductModel product;
-    Screens screens;
 
-    // Flags of the main window.
-    bool Initialised = false;
-    bool ThermalDataChanged = false;
-    bool UserGlassChanged = false;
-    bool SettingsShown = false;
-    bool loading = true;
-    bool developerMode = false;
-    bool quitRequested = false;  // FORCE_CLOSE.TXT at start or seen by Timer2
-    bool timer1Enabled = true;
-    bool timer2Enabled = false;
-    bool datasetLoaded = false;
-    std::string loadDetail;  // why the last load found no dataset, for logs
-
-    // Glass.
-    LineStore datasetGlass;     // the dataset's glass lines as loaded (blank lines are no glass)
-    LineList userGlass;         // "UserGlass1.DAT"
-    GlassGridForm glassGrid;    // the working list, supplier choice, current row and sort
-    PanelGridForm panelGrid;    // the door panels against the current door
-    std::string glassSpecText;  // the current glass: specification, supplier, test report
-    std::string glassSupplierText;
-    std::string glassReportText;
-    std::string spacerPsiText;  // the spacer's own psi, shown in place of the spacer list
-    bool spacerBoxShown = false;
-
-    ReportNotes reportNotes;  // the report side panel
-
-    HintPanels hints;  // the hint panels over the main screen
-
+    // The parts of the window, each with its own state: read through the const accessors,
+    // changed through their named operations (most of them only through the handlers above).
+    const FormLifecycle& lifecycle() const { return lifecycle_; }  // start-up and close
+    FormLifecycle& lifecycle() { return lifecycle_; }
+    const DeveloperPanel& developer() const { return developer_; }  // the settings panel
+    DeveloperPanel& developer() { return developer_; }
+    const GlassChoice& glass() const { return glass_; }  // glass and door panel choice
+    GlassChoice& glass() { return glass_; }
+    const FormOutputs& outputs() const { return outputs_; }          // label state, rule packs
+    const ReportNotes& reportNotes() const { return reportNotes_; }  // the report side panel
+    ReportNotes& reportNotes() { return reportNotes_; }
+    const HintPanels& hints() const { return hints_; }   // the hint panels over the main screen
+    const Screens& screens() const { return screens_; }  // screens, menu bar and panels
+    Screens& screens() { return screens_; }
     // Section list thumbnails (and the names without one: the "Missing BMP" tab).
-    Thumbnails thumbnails;
+    const Thumbnails& thumbnails() const { return thumbnails_; }
+    Thumbnails& thumbnails() { return thumbnails_; }
 
-    // Developer settings panel tabs.
-    FrameDataForm frameData;  // "Windows"
-    // Shows `frameData.progressBar1` while a long rebuild of the matrices runs (the view's).
-    std::function<void()> frameDataProgress;
-    CalcGridForm calcGrid;  // "Calculation" (`DrawGrid1`)
+    // Where the online update check will run: sees the whole text read and its early version
+    // block, may replace the text.
+    void SetUpdateHook(std::function<void(std::string& bytes, const LineList& earlyVersion)> hook) {
+        updateHook_ = std::move(hook);
+    }
 
-    // What the rating label shows, kept after every recalculation for the stationery print.
-    LabelState labelState;
-
-    RuleBook rules;  // the building-regulation rule packs of the rule folders
-
-    // The window caption and `Label9`.
+    // The window caption, also shown beside the version.
     std::string Caption() const;
     DateTime Now() const { return clock_.Now(); }
     // The build number a save would write, as the close prompt names it.
@@ -271,7 +248,7 @@ class MainForm {
     void ApplyHints();
     void StoreLastSelection();
     void RefreshFrameDataTab();
-    // "Write Uf" without the lookup that follows from `ButtonAdd`: false when it was refused.
+    // "Write Uf" without the lookup that follows from its button: false when it was refused.
     bool WriteUf();
     FormChanges Recalculated();
 
@@ -279,7 +256,16 @@ class MainForm {
     Settings settings_;
     const Clock& clock_;
     MainHost& host_;
-    bool timer1Ran_ = false;
+    std::function<void(std::string& bytes, const LineList& earlyVersion)> updateHook_;
+
+    Screens screens_;
+    FormLifecycle lifecycle_;
+    DeveloperPanel developer_;
+    GlassChoice glass_;
+    FormOutputs outputs_;
+    ReportNotes reportNotes_;
+    HintPanels hints_;
+    Thumbnails thumbnails_;
 };
 
 }  // namespace daz

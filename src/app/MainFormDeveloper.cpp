@@ -5,8 +5,6 @@
 // once; every write marks the data as changed, so the close asks to save it.
 #include "app/MainForm.h"
 
-#include <chrono>
-
 #include "calc/Doorset.h"
 #include "core/Fields.h"
 #include "core/FormatFloat.h"
@@ -20,7 +18,7 @@ FormChanges MainForm::SectionTextChange(Section section, std::string_view text) 
     const std::string type = product.types.Text();
     const std::string spacer = product.spacers.Text();
     dataset.SetLines(section, std::move(lines));
-    ThermalDataChanged = true;
+    developer_.MarkDataChanged();
     FormChanges changes{};
     switch (section) {
         case Section::System:
@@ -41,13 +39,13 @@ FormChanges MainForm::SectionTextChange(Section section, std::string_view text) 
             break;
         case Section::GlassFull:
             // The grid's dataset glass is the section's copy: the supplier's rows follow it.
-            datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
+            glass_.SetDatasetGlass(dataset.Lines(Section::GlassFull).NonBlank());
             ApplySupplier();
             break;
         case Section::Sel:
             break;
     }
-    if (SettingsShown)
+    if (developer_.settingsShown())
         RefreshFrameDataTab();
     changes |= AfterProductChange();
     changes.settings = true;
@@ -60,7 +58,7 @@ FormChanges MainForm::SaveClick() {
         host_.ShowError("Error", "The thermal data was not saved: " + error);
         return {};
     }
-    ThermalDataChanged = false;
+    developer_.MarkDataSaved();
     FormChanges changes{};
     changes.caption = true;
     changes.sections = true;  // the version block and the history lines
@@ -71,51 +69,34 @@ FormChanges MainForm::SaveClick() {
 // --- "Windows" tab -------------------------------------------------------------------------------
 
 void MainForm::RefreshFrameDataTab() {
-    // The progress bar is shown and the window repaints only when a rebuild takes long enough to
-    // be seen: a rebuild that ends within a frame pays nothing for it.
-    using Steady = std::chrono::steady_clock;
-    auto lastPump = Steady::now();
-    frameData.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(), [&] {
-        if (Steady::now() - lastPump < std::chrono::milliseconds(50))
-            return;
-        if (frameDataProgress)
-            frameDataProgress();
-        host_.ProcessPendingEvents();
-        lastPump = Steady::now();
-    });
-    frameData.UpdateDiagram(calc.State().records);
+    developer_.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(),
+                              [this] { host_.ProcessPendingEvents(); });
+    developer_.UpdateDiagram(calc.State().records);
     SelectCurrentCells();
 }
 
 FormChanges MainForm::UfBoxChange(UfBox box, std::string text) {
-    frameData.BoxChange(box, std::move(text));
+    developer_.BoxChange(box, std::move(text));
     FormChanges changes{};
     changes.settings = true;
     return changes;
 }
 
 FormChanges MainForm::CodeLineChange(CodeLine line, std::string text) {
-    frameData.CodeLineChange(line, std::move(text));
+    developer_.CodeLineChange(line, std::move(text));
     FormChanges changes{};
     changes.settings = true;
     return changes;
 }
 
 bool MainForm::WriteUf() {
-    // The bead box names the bead of the lines written; the lookup tries the generic "BEAD"
-    // after it.
-    const UfWrite write = frameData.WriteUf(product.sections[0].Text(), product.sections[1].Text(),
-                                            product.sections[2].Text(), product.sections[3].Text());
-    if (!write.refusal.empty()) {
-        host_.ShowError("Write Uf", write.refusal);
+    const std::string refusal =
+        developer_.WriteUf(dataset, product.sections[0].Text(), product.sections[1].Text(),
+                           product.sections[2].Text(), product.sections[3].Text());
+    if (!refusal.empty()) {
+        host_.ShowError("Write Uf", refusal);
         return false;
     }
-    for (const std::string& line : write.windowDataLines)
-        dataset.AppendLine(Section::WindowData, line);
-    for (const auto& [index, line] : write.systemLines)
-        dataset.ReplaceLine(Section::System, index, line);
-    if (!write.Empty())
-        ThermalDataChanged = true;
     return true;
 }
 
@@ -144,12 +125,12 @@ FormChanges MainForm::RefreshFrameData() {
 }
 
 FormChanges MainForm::UfMatrixClick(UfGrid grid, int row, int column) {
-    if (!SettingsShown || !WriteUf())
+    if (!developer_.settingsShown() || !WriteUf())
         return {};
     const std::array<int, 3> sizes{static_cast<int>(product.sections[0].items.size()),
                                    static_cast<int>(product.sections[1].items.size()),
                                    static_cast<int>(product.sections[2].items.size())};
-    const SectionPick pick = frameData.GridClick(grid, row, column, sizes);
+    const SectionPick pick = developer_.GridClick(grid, row, column, sizes);
     const int picked[3] = {pick.outer, pick.vent, pick.transom};
     for (size_t k = 0; k < 3; ++k) {
         if (picked[k] >= 0)
@@ -162,7 +143,7 @@ FormChanges MainForm::UfMatrixClick(UfGrid grid, int row, int column) {
 }
 
 FormChanges MainForm::SelectCurrentCells(int focusedGrid) {
-    frameData.SelectCurrentCells(
+    developer_.SelectCurrentCells(
         {product.sections[0].index, product.sections[1].index, product.sections[2].index},
         focusedGrid);
     FormChanges changes{};
@@ -181,7 +162,7 @@ FormChanges MainForm::Recalculated() {
 }
 
 FormChanges MainForm::CalcGridEdit(int row, int column, std::string_view text) {
-    if (!calcGrid.SetEditText(calc.State(), row, column, text))
+    if (!developer_.EditCalcGrid(calc.State(), row, column, text))
         return {};
     return Recalculated();
 }
@@ -208,7 +189,7 @@ FormChanges MainForm::GetDoorData() {
 
 FormChanges MainForm::CalculateDoor() {
     product.doorResult = calc.RunDoorset(product.doorGrid);
-    calcGrid.rowCount = 10;
+    developer_.ShowAllCalcRows();
     return AfterProductChange();
 }
 
@@ -216,7 +197,7 @@ FormChanges MainForm::SaveDoorData() {
     dataset.AppendLine(Section::DoorData,
                        DoorSaveLine(product.sections[0].Text(), product.sections[1].Text(),
                                     product.sections[2].Text(), product.doorGrid));
-    ThermalDataChanged = true;
+    developer_.MarkDataChanged();
     FormChanges changes = CalculateDoor();
     changes.sections = true;
     return changes;

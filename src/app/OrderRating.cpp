@@ -243,14 +243,16 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
         MemorySettingsStore store;
         SilentMainHost host;
         MainForm form(folders_, store, clock_, host);
-        form.glassGrid.showsRows = false;  // the product alone is read, never its grid rows
+        form.glass().HideRows();  // the product alone is read, never its grid rows
         form.FormShow();
         form.LoadOnFirstTick();
         ProductChoice choice = in.choice;
         const auto& glass = form.dataset.Lines(Section::GlassFull);
-        if (!form.datasetLoaded) {
-            ref.error = "the dataset cannot be loaded" +
-                        (form.loadDetail.empty() ? std::string() : " (" + form.loadDetail + ")");
+        if (!form.lifecycle().datasetLoaded()) {
+            ref.error =
+                "the dataset cannot be loaded" + (form.lifecycle().loadDetail().empty()
+                                                      ? std::string()
+                                                      : " (" + form.lifecycle().loadDetail() + ")");
         } else if (!choice.glassLine && glass.empty()) {
             ref.error = "the dataset has no glass lines: give the glass in the glass column";
         } else if (!choice.glassLine && in.glassRow.value_or(0) >= static_cast<int>(glass.size())) {

@@ -9,13 +9,13 @@ namespace daz {
 
 namespace {
 
-std::string RatingKind(const MainForm& form) {
+std::string RatingKind(const ProductView& form) {
     return form.calc.State().doorsetRating ? "DSER" : "DAZ";
 }
 
 // Band, rating and U value with its method, as the label prints them; g and the air leakage
 // term where they apply.
-std::string LabelFigures(const MainForm& form) {
+std::string LabelFigures(const ProductView& form) {
     const LabelInputs inputs = RatingLabelInputs(form);
     std::string text = "Band " + ProductBand(form) + ", " + RatingKind(form) + " " +
                        SignedRatingText(inputs.rating) + ", " +
@@ -29,13 +29,13 @@ std::string LabelFigures(const MainForm& form) {
 
 }  // namespace
 
-PictureText RatingLabelText(const MainForm& form) {
+PictureText RatingLabelText(const ProductView& form) {
     PictureText text{RatingKind(form) + " rating label", ""};
     text.description = ProductRated(form) ? LabelFigures(form) : NotAvailableMessage(form);
     return text;
 }
 
-PictureText SchemeLabelText(const MainForm& form) {
+PictureText SchemeLabelText(const ProductView& form) {
     const CalcState& s = form.calc.State();
     PictureText text{"Scheme label", ""};
     if (!ProductRated(form))
@@ -47,8 +47,8 @@ PictureText SchemeLabelText(const MainForm& form) {
     return text;
 }
 
-PictureText ReportPageText(const MainForm& form, bool uValueReport) {
-    PictureText text{form.screens.ReportName(uValueReport), ""};
+PictureText ReportPageText(const ProductView& form, const Screens& screens, bool uValueReport) {
+    PictureText text{screens.ReportName(uValueReport), ""};
     if (!ProductRated(form)) {
         text.description = NotAvailableMessage(form);
         return text;
@@ -64,7 +64,7 @@ PictureText ReportPageText(const MainForm& form, bool uValueReport) {
     return text;
 }
 
-PictureText ProductDiagramText(const MainForm& form) {
+PictureText ProductDiagramText(const ProductView& form) {
     const CalcState& s = form.calc.State();
     if (s.doorStyleCalc) {
         const char* infill = s.infill == Infill::Glazed       ? "glazed"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "app/MainForm.h"
+#include "app/ProductView.h"
+#include "app/Screens.h"
 
 namespace daz {
 
@@ -16,13 +17,13 @@ struct PictureText {
 
 // "DAZ rating label": "Band B, DAZ -12.5, U 1.4 W/m²K (BR443), g 0.45, air leakage 0.00
 // W/m²K", or "Not available: the product is not rated because ...".
-PictureText RatingLabelText(const MainForm& form);
+PictureText RatingLabelText(const ProductView& product);
 // The scheme label: its band and rating and the label number, or why there is none.
-PictureText SchemeLabelText(const MainForm& form);
+PictureText SchemeLabelText(const ProductView& product);
 // The report page shown: the energy rating report's or the U value certificate's headline
 // figures.
-PictureText ReportPageText(const MainForm& form, bool uValueReport);
+PictureText ReportPageText(const ProductView& product, const Screens& screens, bool uValueReport);
 // The pane diagram of a window (its number of panes), or the door diagram with its infill.
-PictureText ProductDiagramText(const MainForm& form);
+PictureText ProductDiagramText(const ProductView& product);
 
 }  // namespace daz

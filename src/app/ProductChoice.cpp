@@ -85,9 +85,9 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
     using What = ChoiceError::What;
     ProductModel& m = form.product;
     if (choice.showAll)
-        form.ShowAll1Click();
+        form.ShowAllData();
     if (choice.showLegacy)
-        form.CheckBoxLegacyClick(true);
+        form.ShowLegacyChange(true);
 
     if (choice.spacer) {
         const auto names = FirstFields(m.spacers.items);
@@ -100,9 +100,9 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
     if (choice.glassLine) {
         // As a user finds it: under its supplier's tab when there is one.
         const std::string supplier = FieldAt(*choice.glassLine, 1);
-        const auto& suppliers = form.glassGrid.supplierChoice.items;
+        const auto& suppliers = form.glass().grid().supplierChoice.items;
         const auto it = std::find(suppliers.begin(), suppliers.end(), supplier);
-        if (it != suppliers.end() && supplier != form.glassGrid.supplierChoice.Text())
+        if (it != suppliers.end() && supplier != form.glass().grid().supplierChoice.Text())
             form.SupplierChange(static_cast<int>(it - suppliers.begin()));
         form.SelectGlassLine(*choice.glassLine);
     }

@@ -62,7 +62,7 @@ FormChanges SetRegulationNation(Settings& settings, Nation nation) {
 }
 
 ComplianceInputs ComplianceInputsOf(MainForm& form, const ComplianceChoice& choice) {
-    return {RatedProductOf(form), form.rules.Get(form.Folders().rules), choice};
+    return {RatedProductOf(form), form.outputs().rulePacks(), choice};
 }
 
 ComplianceInputs ComplianceInputsOf(MainForm& form) {

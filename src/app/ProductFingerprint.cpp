@@ -47,7 +47,7 @@ std::vector<std::string> FrameRecordsOf(const CalcState& s) {
     return records;
 }
 
-FingerprintInputs FingerprintInputsOf(const MainForm& form) {
+FingerprintInputs FingerprintInputsOf(const ProductView& form) {
     const CalcState& s = form.calc.State();
     const ProductModel& m = form.product;
     FingerprintInputs in;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MainForm.h"
+#include "app/ProductView.h"
 
 namespace daz {
 
@@ -44,7 +44,7 @@ struct FingerprintInputs {
     bool withFoam = false;
 };
 
-FingerprintInputs FingerprintInputsOf(const MainForm& form);
+FingerprintInputs FingerprintInputsOf(const ProductView& product);
 
 // The frame data the current sections found, from the path the calculation took: a door's
 // section rows, a window's combination lines. Data left from another path is not read.
@@ -56,8 +56,8 @@ std::vector<std::string> FrameRecordsOf(const CalcState& s);
 // 10 characters of A-Z and 2-7.
 std::string FingerprintCode(const FingerprintInputs& inputs);
 
-inline std::string ProductFingerprint(const MainForm& form) {
-    return FingerprintCode(FingerprintInputsOf(form));
+inline std::string ProductFingerprint(const ProductView& product) {
+    return FingerprintCode(FingerprintInputsOf(product));
 }
 
 // The code as printed on the labels and the report.

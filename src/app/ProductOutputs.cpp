@@ -14,8 +14,8 @@
 
 namespace daz {
 
-RatedProduct RatedProductOf(const MainForm& form) {
-    return {form.calc, form.glassSpecText, form.glassSupplierText};
+RatedProduct RatedProductOf(const ProductView& product) {
+    return {product.calc, product.glass.specText(), product.glass.supplierText()};
 }
 
 std::string NotRatedBecause(const RatedProduct& product) {
@@ -26,20 +26,20 @@ std::string NotRatedBecause(const RatedProduct& product) {
     return NotRatedReason(s);
 }
 
-std::string NotRatedBecause(const MainForm& form) {
-    return NotRatedBecause(RatedProductOf(form));
+std::string NotRatedBecause(const ProductView& product) {
+    return NotRatedBecause(RatedProductOf(product));
 }
 
 bool ProductRated(const RatedProduct& product) {
     return NotRatedBecause(product).empty();
 }
 
-bool ProductRated(const MainForm& form) {
-    return ProductRated(RatedProductOf(form));
+bool ProductRated(const ProductView& product) {
+    return ProductRated(RatedProductOf(product));
 }
 
-std::string NotAvailableMessage(const MainForm& form) {
-    const std::string why = NotRatedBecause(form);
+std::string NotAvailableMessage(const ProductView& view) {
+    const std::string why = NotRatedBecause(view);
     return why.empty() ? "Not available" : "Not available: the product is not rated because " + why;
 }
 
@@ -50,30 +50,30 @@ std::string ProductBand(const RatedProduct& product) {
     return std::string(RatingBandText(s.storedRating, s.solarGain));
 }
 
-std::string ProductBand(const MainForm& form) {
-    return ProductBand(RatedProductOf(form));
+std::string ProductBand(const ProductView& product) {
+    return ProductBand(RatedProductOf(product));
 }
 
-std::string ProductSelNumber(const MainForm& form) {
-    const std::string band = ProductBand(form);
+std::string ProductSelNumber(const ProductView& view) {
+    const std::string band = ProductBand(view);
     if (band.empty())
         return {};
-    return SchemeLabelNumber(form.dataset, SchemeSystemName(form.product.systems.Text()),
-                             form.product.types.Text(), band);
+    return SchemeLabelNumber(view.dataset, SchemeSystemName(view.product.systems.Text()),
+                             view.product.types.Text(), band);
 }
 
-std::string ProductSummary(const MainForm& form) {
-    const std::string band = ProductBand(form);
-    return form.product.types.Text() + ", " + Trim(FieldAt(form.product.systems.Text(), 0)) + ": " +
+std::string ProductSummary(const ProductView& view) {
+    const std::string band = ProductBand(view);
+    return view.product.types.Text() + ", " + Trim(FieldAt(view.product.systems.Text(), 0)) + ": " +
            (band.empty() ? "no rating" : "band " + band);
 }
 
-std::string ProductResultText(const MainForm& form) {
-    const CalcState& s = form.calc.State();
+std::string ProductResultText(const ProductView& view) {
+    const CalcState& s = view.calc.State();
     const std::string kind = s.doorsetRating ? "DSER" : "DAZ";
-    if (const std::string why = NotRatedBecause(form); !why.empty())
+    if (const std::string why = NotRatedBecause(view); !why.empty())
         return kind + ": Not available\n" + why;
-    const std::string band = ProductBand(form);
+    const std::string band = ProductBand(view);
     if (band.empty() || !s.performanceDetermined)
         return kind + ": npd";
     const double u = UValueByMethod(s, s.method, ReadNumber(s.glassUgText, -1), s.records[0].psi);
@@ -81,34 +81,34 @@ std::string ProductResultText(const MainForm& form) {
            UValueWithMethod(UValueText(u), s);
 }
 
-bool ProductHasNoGlass(const MainForm& form) {
-    const CalcState& s = form.calc.State();
+bool ProductHasNoGlass(const ProductView& view) {
+    const CalcState& s = view.calc.State();
     return s.panelChoiceShown && s.infill == Infill::FullPanel;
 }
 
-LabelInputs RatingLabelInputs(const MainForm& form) {
-    LabelInputs inputs = form.calc.Label().value_or(LabelInputs{});
-    if (ProductHasNoGlass(form)) {
+LabelInputs RatingLabelInputs(const ProductView& view) {
+    LabelInputs inputs = view.calc.Label().value_or(LabelInputs{});
+    if (ProductHasNoGlass(view)) {
         inputs.glassU.clear();
         inputs.glassG.clear();
         inputs.glassPsi.clear();
         inputs.gWindow = kFigureNotApplicable;
     }
-    if (!ProductRated(form))
+    if (!ProductRated(view))
         inputs.rating = kNotAvailable;
     return inputs;
 }
 
-RatingLabelContext RatingLabelContextOf(MainForm& form) {
-    const CalcState& s = form.calc.State();
-    return RatingLabelContext{s.doorsetRating, s.solarGain, form.settings().Manufacturer(),
-                              FingerprintCaption(ProductFingerprint(form))};
+RatingLabelContext RatingLabelContextOf(const ProductView& view, const Settings& settings) {
+    const CalcState& s = view.calc.State();
+    return RatingLabelContext{s.doorsetRating, s.solarGain, settings.Manufacturer(),
+                              FingerprintCaption(ProductFingerprint(view))};
 }
 
-SchemeLabelTexts SchemeLabelTextsOf(MainForm& form) {
-    const CalcState& s = form.calc.State();
-    const ProductModel& m = form.product;
-    SchemeLabelTexts texts{form.settings().Company(),
+SchemeLabelTexts SchemeLabelTextsOf(const ProductView& view, const Settings& settings) {
+    const CalcState& s = view.calc.State();
+    const ProductModel& m = view.product;
+    SchemeLabelTexts texts{settings.Company(),
                            m.systems.Text(),
                            m.sections[0].Text(),
                            m.sections[1].Text(),
@@ -116,9 +116,9 @@ SchemeLabelTexts SchemeLabelTextsOf(MainForm& form) {
                            s.glassUgText,
                            s.glassGText,
                            FormatGeneral(s.records[0].psi),
-                           FingerprintCaption(ProductFingerprint(form)),
+                           FingerprintCaption(ProductFingerprint(view)),
                            s.doorsetRating};
-    if (ProductHasNoGlass(form)) {
+    if (ProductHasNoGlass(view)) {
         texts.glassU.clear();
         texts.glassG.clear();
         texts.glassPsi.clear();
@@ -139,49 +139,51 @@ std::vector<std::string> MemoLines(const std::string& text) {
     return lines;
 }
 
-ProductAbout ProductAboutOf(MainForm& form) {
-    return {ProductSummary(form), form.settings().Manufacturer()};
+ProductAbout ProductAboutOf(const ProductView& view, const Settings& settings) {
+    return {ProductSummary(view), settings.Manufacturer()};
 }
 
-SchemeLabelRequest SchemeLabelRequestOf(MainForm& form) {
-    const CalcState& s = form.calc.State();
-    return {s.storedRating, s.solarGain, SchemeLabelTextsOf(form)};
+SchemeLabelRequest SchemeLabelRequestOf(const ProductView& view, const Settings& settings) {
+    const CalcState& s = view.calc.State();
+    return {s.storedRating, s.solarGain, SchemeLabelTextsOf(view, settings)};
 }
 
-ReportRequest ReportRequestOf(MainForm& form, bool uValueReport) {
-    const ProductModel& m = form.product;
-    ReportRequest request(form.calc.State());
+ReportRequest ReportRequestOf(const ProductView& view, const Settings& settings,
+                              const ReportNotes& notes, const ComplianceVerdict& verdict,
+                              bool uValueReport) {
+    const ProductModel& m = view.product;
+    ReportRequest request(view.calc.State());
     request.uValueReport = uValueReport;
-    request.colour = form.reportNotes.printInColour();
+    request.colour = notes.printInColour();
     request.systemCaption = m.systems.Text();
     request.sectionTexts = {m.sections[0].Text(), m.sections[1].Text(), m.sections[2].Text()};
-    request.glassSupplier = form.glassSupplierText;
-    request.glassSpecification = form.glassSpecText;
-    request.glassReport = ReportRowText(form.glassReportText, form.Now());
+    request.glassSupplier = view.glass.supplierText();
+    request.glassSpecification = view.glass.specText();
+    request.glassReport = ReportRowText(view.glass.reportText(), view.today);
     request.spacerCaption = m.spacers.Text();
-    request.spacerEditShown = form.spacerBoxShown;
+    request.spacerEditShown = view.glass.spacerBoxShown();
     for (const auto group : {ReportNotes::Company, ReportNotes::Project, ReportNotes::Date}) {
-        const ReportNotes::Note& note = form.reportNotes.note(group);
+        const ReportNotes::Note& note = notes.note(group);
         request.notes[group] = {note.printed, note.heading, MemoLines(note.text)};
     }
-    request.frameSupplier = form.settings().Company();
-    request.manufacturer = form.settings().Manufacturer();
+    request.frameSupplier = settings.Company();
+    request.manufacturer = settings.Manufacturer();
     request.schemeSystemCode = SchemeSystemName(m.systems.Text());
-    request.schemeLabelNumber = ProductSelNumber(form);
-    request.notRatedBecause = NotRatedBecause(form);
-    request.complianceRows = ComplianceReportRows(ProductCompliance(ComplianceInputsOf(form)));
+    request.schemeLabelNumber = ProductSelNumber(view);
+    request.notRatedBecause = NotRatedBecause(view);
+    request.complianceRows = ComplianceReportRows(verdict);
     request.programVersion = std::string(kProgramVersion);
-    const auto& version = form.dataset.Lines(Section::Version);
+    const auto& version = view.dataset.Lines(Section::Version);
     request.datasetBuild = version.size() > 2 ? std::string(version[2]) : std::string();
-    request.fingerprint = FingerprintCaption(ProductFingerprint(form));
+    request.fingerprint = FingerprintCaption(ProductFingerprint(view));
     return request;
 }
 
-PrintedLabel PrintedLabelOf(MainForm& form) {
+PrintedLabel PrintedLabelOf(const ProductView& view, const Settings& settings) {
     PrintedLabel label =
-        PrintedLabelFrom(RatingLabelStateOf(RatingLabelInputs(form)), form.calc.State().solarGain,
-                         form.settings().ManufacturerDetails());
-    label.fingerprint = FingerprintCaption(ProductFingerprint(form));
+        PrintedLabelFrom(RatingLabelStateOf(RatingLabelInputs(view)), view.calc.State().solarGain,
+                         settings.ManufacturerDetails());
+    label.fingerprint = FingerprintCaption(ProductFingerprint(view));
     return label;
 }
 

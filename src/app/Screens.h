@@ -72,8 +72,8 @@ class Screens {
     // `settingsCommand` is set when the "Settings" tab asks for the settings panel to open.
     bool TabChange(int index, bool loading, bool* settingsCommand = nullptr);
 
-    // The settings panel opens or closes (`OpenDeveloperSettings`, `ButtonCloseSettings`); opening
-    // from anywhere but the tab strip makes sure the "Settings" tab exists and selects it.
+    // The settings panel opens or closes (`OpenDeveloperSettings`, `CloseDeveloperSettings`);
+    // opening from anywhere but the tab strip makes sure the "Settings" tab exists and selects it.
     void OpenSettings(bool fromTabStrip);
     void CloseSettings();
 

@@ -9,10 +9,6 @@
 
 namespace daz::cli {
 
-ComplianceChoice ComplianceChoiceFrom(const Args& args, MainForm& form) {
-    return ComplianceChoiceFrom(args, form.clock());
-}
-
 ComplianceChoice ComplianceChoiceFrom(const Args& args, const Clock& clock) {
     ComplianceChoice choice{Nation::England, TodayOf(clock)};
     if (const auto nation = args.Value("--nation")) {
@@ -100,7 +96,7 @@ int Solve(const Args& args, CliContext& ctx) {
     if (!product)
         return kExitFindings;
     MainForm& form = *product->form;
-    const ComplianceChoice choice = ComplianceChoiceFrom(args, form);
+    const ComplianceChoice choice = ComplianceChoiceFrom(args, form.clock());
     const ComplianceInputs in = ComplianceInputsOf(form, choice);
     WarnRulePackErrors(in.rules, ctx.err);
     const BandTargets t = ProductBandTargets(in);

@@ -15,9 +15,8 @@ inline constexpr const char* kComplianceDefaults =
     "(england)\n"
     "  --date                           the day the rule in force is taken for (today)\n";
 
-// The nation and date of the options, else England and the form's today. Throws UsageError on
+// The nation and date of the options, else England and the clock's today. Throws UsageError on
 // a value that is no nation or no date.
-ComplianceChoice ComplianceChoiceFrom(const Args& args, MainForm& form);
 ComplianceChoice ComplianceChoiceFrom(const Args& args, const Clock& clock);
 
 // Writes what could not be read of the rule packs to `err`, one warning a line.

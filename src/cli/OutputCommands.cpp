@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "app/ManufacturerDetailsForm.h"
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "app/SettingsMarginStore.h"
 #include "cli/Cli.h"
@@ -92,9 +93,10 @@ int Label(const Args& args, CliContext& ctx) {
     if (Refused("Label", *drawing->product->form, ctx))
         return kExitNotAvailable;
     MainForm& form = *drawing->product->form;
-    return WriteData(RatingLabelFile(RatingLabelInputs(form), RatingLabelContextOf(form),
-                                     ProductAboutOf(form), *FileKindOf(out), scale),
-                     out, ctx)
+    return WriteData(
+               RatingLabelFile(RatingLabelInputs(form), RatingLabelContextOf(form, form.settings()),
+                               ProductAboutOf(form, form.settings()), *FileKindOf(out), scale),
+               out, ctx)
                ? kExitOk
                : kExitFindings;
 }
@@ -107,8 +109,8 @@ int SchemeLabelCommand(const Args& args, CliContext& ctx) {
     if (Refused("Scheme Label", *drawing->product->form, ctx))
         return kExitNotAvailable;
     MainForm& form = *drawing->product->form;
-    const auto file =
-        SchemeLabelFile(SchemeLabelRequestOf(form), ProductAboutOf(form), *FileKindOf(out));
+    const auto file = SchemeLabelFile(SchemeLabelRequestOf(form, form.settings()),
+                                      ProductAboutOf(form, form.settings()), *FileKindOf(out));
     if (!file) {
         ctx.out << "Scheme Label: Not available\n";
         return kExitNotAvailable;
@@ -138,13 +140,16 @@ int ReportCommand(const Args& args, CliContext& ctx) {
     MainForm& form = *drawing->product->form;
     if (Refused("Report", form, ctx))
         return kExitNotAvailable;
-    ReportNotes& notes = form.reportNotes;
+    // The options' notes over the panel's as the settings left them; the form keeps its own.
+    ReportNotes notes = form.reportNotes();
     notes.SetPrintInColour(args.Flag("--colour"));
     notes.SetText(ReportNotes::Company, MemoText(args.Value("--company-notes").value_or("")));
     notes.SetText(ReportNotes::Project, MemoText(args.Value("--project-notes").value_or("")));
     if (const auto date = args.Value("--date-notes"))
         notes.SetText(ReportNotes::Date, MemoText(*date));
-    const ReportRequest request = ReportRequestOf(form, args.Flag("--u-value"));
+    const ReportRequest request =
+        ReportRequestOf(form, form.settings(), notes, ProductCompliance(ComplianceInputsOf(form)),
+                        args.Flag("--u-value"));
 
     if (EndsWithIgnoringCase(out, ".png")) {
         ImageCanvas canvas(kReportScreenWidth, kReportScreenHeight);
@@ -153,7 +158,9 @@ int ReportCommand(const Args& args, CliContext& ctx) {
         TagPrintResolution(image, 1);
         return WriteImage(image, out, ctx) ? kExitOk : kExitFindings;
     }
-    return WriteData(ReportPdf(request, ProductAboutOf(form)), out, ctx) ? kExitOk : kExitFindings;
+    return WriteData(ReportPdf(request, ProductAboutOf(form, form.settings())), out, ctx)
+               ? kExitOk
+               : kExitFindings;
 }
 
 int PrintLabel(const Args& args, CliContext& ctx) {
@@ -164,13 +171,14 @@ int PrintLabel(const Args& args, CliContext& ctx) {
     MainForm& form = *drawing->product->form;
     if (Refused("Print Label", form, ctx))
         return kExitNotAvailable;
-    const PrintedLabel label = PrintedLabelOf(form);
+    const PrintedLabel label = PrintedLabelOf(form, form.settings());
     if (!StationeryLabelAvailable(label)) {
         ctx.out << "Print Label: Not available\n";
         return kExitNotAvailable;
     }
     const SettingsMarginStore margins(*drawing->userStore);
-    return WriteData(StationeryLabelPdf(label, ReadPrinterMargins(margins), ProductAboutOf(form)),
+    return WriteData(StationeryLabelPdf(label, ReadPrinterMargins(margins),
+                                        ProductAboutOf(form, form.settings())),
                      out, ctx)
                ? kExitOk
                : kExitFindings;

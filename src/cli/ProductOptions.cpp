@@ -132,12 +132,12 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
     p->host = std::make_unique<SilentMainHost>(&ctx.err);
     p->form = std::make_unique<MainForm>(CommandFolders(args, ctx), p->store, ctx.clock, *p->host);
     MainForm& form = *p->form;
-    form.glassGrid.showsRows = false;  // no command reads the form's grid rows
+    form.glass().HideRows();  // no command reads the form's grid rows
     form.FormShow();
     form.LoadOnFirstTick();
-    if (!form.datasetLoaded) {
-        if (!form.loadDetail.empty())
-            ctx.err << "(" << form.loadDetail << ")\n";
+    if (!form.lifecycle().datasetLoaded()) {
+        if (!form.lifecycle().loadDetail().empty())
+            ctx.err << "(" << form.lifecycle().loadDetail() << ")\n";
         return nullptr;
     }
 

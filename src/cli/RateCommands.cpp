@@ -180,7 +180,7 @@ int Rate(const Args& args, CliContext& ctx) {
     auto product = BuildProduct(args, ctx);
     if (!product)
         return kExitFindings;
-    const ComplianceChoice choice = ComplianceChoiceFrom(args, *product->form);
+    const ComplianceChoice choice = ComplianceChoiceFrom(args, product->form->clock());
     WarnRulePackErrors(ComplianceInputsOf(*product->form, choice).rules, ctx.err);
     if (args.Flag("--json"))
         WriteJson(*product, choice, ctx.out);
@@ -220,7 +220,8 @@ int Grid(const Args& args, CliContext& ctx) {
                           SchemeSystemName(p.form->product.systems.Text()),
                           p.form->product.types.Text()};
     const LineList working = SortGlassLines(
-        FilterBySupplier(datasetGlass, p.form->userGlass, choice, index, choice), tag, grid);
+        FilterBySupplier(datasetGlass, p.form->glass().userGlass(), choice, index, choice), tag,
+        grid);
     CsvWriter csv(ctx.out);
     const auto header = GlassGridHeader(p.form->calc.State());
     csv.Row(std::vector<std::string>(header.begin(), header.end()));

@@ -33,7 +33,7 @@ void AboutForm::ShowVersion(std::string_view release, const Dataset& dataset) {
     }
 }
 
-void AboutForm::Timer2Timer(const std::function<int()>& randomDigit) {
+void AboutForm::CountUpTick(const std::function<int()>& randomDigit) {
     if (!countingUp)
         return;
     counter_ += 2;
@@ -47,12 +47,12 @@ void AboutForm::Timer2Timer(const std::function<int()>& randomDigit) {
     }
 }
 
-void AboutForm::CheckBoxUpdateClick(bool checked) {
+void AboutForm::AutoUpdateChange(bool checked) {
     checkBoxUpdate = checked;
     settings_.SetAutoUpdate(checked ? "1" : "0");
 }
 
-void AboutForm::CheckBoxReportClick(bool checked) {
+void AboutForm::UsageReportChange(bool checked) {
     checkBoxReport = checked;
     settings_.SetSendUsageReport(checked);
 }

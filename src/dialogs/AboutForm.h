@@ -29,22 +29,22 @@ class AboutForm {
     // up again from 0; a dataset without a number shows its text as it is.
     void ShowVersion(std::string_view release, const Dataset& dataset);
 
-    // `Timer2Timer`, every 2 ms while `countingUp`: the count-up races towards the simulation
+    // Every 2 ms while `countingUp`: the count-up races towards the simulation
     // count and stops there. `randomDigit` gives 0..8.
-    void Timer2Timer(const std::function<int()>& randomDigit);
+    void CountUpTick(const std::function<int()>& randomDigit);
     // Whether the count-up still runs (the view's timer ticks only then).
     bool countingUp = false;
 
-    // `Image1MouseDown`: a click on the pictures closes the window only as a splash.
-    bool Image1MouseDown() const { return !button1Visible; }
+    // A click on the pictures closes the window only as a splash.
+    bool PictureClickCloses() const { return !button1Visible; }
 
-    // `CheckBoxUpdateClick`: the automatic update preference, "1" or "0".
-    void CheckBoxUpdateClick(bool checked);
+    // The automatic update preference, "1" or "0".
+    void AutoUpdateChange(bool checked);
     // "Send anonymous usage report": whether the start-up sends it.
-    void CheckBoxReportClick(bool checked);
+    void UsageReportChange(bool checked);
 
-    // `Button2Click` ("Help"): the help document when a glass folder holds one (the program's,
-    // then the user's), else nothing (the view then shows the contact message).
+    // "Help": the help document when a glass folder holds one (the program's, then the user's),
+    // else nothing (the view then shows the contact message).
     std::optional<std::filesystem::path> HelpDocument() const;
 
     // The data folders in use, a line each (DescribeDataFolders).

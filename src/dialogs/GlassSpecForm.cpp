@@ -49,75 +49,76 @@ std::filesystem::path GlassSpecForm::ReportFolder() const {
 }
 
 EditBox& GlassSpecForm::MakeUpBox(int box) {
-    EditBox* boxes[] = {&Memo1, &Memo2, &Memo3, &Memo4, &Memo5};
+    EditBox* boxes[] = {&pane1MmBox, &cavity1MmBox, &pane2MmBox, &cavity2MmBox, &pane3MmBox};
     return *boxes[box - 1];
 }
 
 // --- Opening -------------------------------------------------------------------------------
 
 GlassSpecChanges GlassSpecForm::OpenForAdd() {
-    Caption = "Add Glass Specification";
-    CheckBox1 = true;
+    windowTitle = "Add Glass Specification";
+    saveAsNew = true;
     return Open(CurrentGlass{});
 }
 
 GlassSpecChanges GlassSpecForm::OpenForEdit(const CurrentGlass& current, bool userGlassShown) {
-    Caption = "Edit Glass Specification";
+    windowTitle = "Edit Glass Specification";
     // Editing a dataset glass makes a new user glass; editing a user glass replaces it.
-    CheckBox1 = !userGlassShown;
+    saveAsNew = !userGlassShown;
     return Open(current);
 }
 
 GlassSpecChanges GlassSpecForm::Open(const CurrentGlass& glass) {
     // The boxes are filled while the dialog is hidden, so nothing reaches the main window yet.
     visible = false;
-    EditSpec = glass.spec;
-    EditSupplier.text = glass.supplier;
-    EditCP.text = glass.centrePane;
-    Memog.text = glass.gValue;
-    EditReport = glass.report;
-    Button1Click();
-    ButtonRefreshClick();
-    for (EditBox* box : {&EditSpecClean, &EditSupplier, &EditCP, &Memog})
+    specIn = glass.spec;
+    supplierBox.text = glass.supplier;
+    ugBox.text = glass.centrePane;
+    gBox.text = glass.gValue;
+    reportReference = glass.report;
+    GetMakeUpClick();
+    RefreshReport();
+    for (EditBox* box : {&descriptionBox, &supplierBox, &ugBox, &gBox})
         box->colour = BoxColour::White;
-    Button13.caption = "Cancel";
-    BtnSave.visible = true;
-    Label34.underlined = false;
+    cancelButton.caption = "Cancel";
+    saveButton.visible = true;
+    webLink.underlined = false;
     visible = true;
     return GlassSpecChanges::All();
 }
 
 // --- Make-up -------------------------------------------------------------------------------
 
-GlassSpecChanges GlassSpecForm::Button1Click() {
-    const MakeUp makeUp = ParseMakeUp(EditSpec);
+GlassSpecChanges GlassSpecForm::GetMakeUpClick() {
+    const MakeUp makeUp = ParseMakeUp(specIn);
     for (int box = 1; box <= 5; ++box)
         MakeUpBox(box).text = makeUp.components[static_cast<size_t>(box - 1)];
-    const bool doubleGlazed = Memo4.text.empty() && Memo5.text.empty();
-    GlassSpecChanges changes = RadioButton2Click(!doubleGlazed);
-    EditSpecClean.text = makeUp.description;
+    const bool doubleGlazed = cavity2MmBox.text.empty() && pane3MmBox.text.empty();
+    GlassSpecChanges changes = GlazingChange(!doubleGlazed);
+    descriptionBox.text = makeUp.description;
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::Button2Click() {
-    EditSpecOut = ComposeSpecification({Memo1.text, Memo2.text, Memo3.text, Memo4.text, Memo5.text},
-                                       RadioButton2.checked, EditSpecClean.text);
+GlassSpecChanges GlassSpecForm::SetMakeUpClick() {
+    specOut = ComposeSpecification(
+        {pane1MmBox.text, cavity1MmBox.text, pane2MmBox.text, cavity2MmBox.text, pane3MmBox.text},
+        tripleGlazing.checked, descriptionBox.text);
     return {};
 }
 
-GlassSpecChanges GlassSpecForm::RadioButton2Click(bool triple) {
-    RadioButton1.checked = !triple;
-    RadioButton2.checked = triple;
-    Memo4.visible = triple;
-    Memo5.visible = triple;
-    EditSpecCleanLeft = triple ? 136 : 88;
-    EditSpecCleanWidth = triple ? 321 : 369;
+GlassSpecChanges GlassSpecForm::GlazingChange(bool triple) {
+    doubleGlazing.checked = !triple;
+    tripleGlazing.checked = triple;
+    cavity2MmBox.visible = triple;
+    pane3MmBox.visible = triple;
+    descriptionLeftPx = triple ? 136 : 88;
+    descriptionWidthPx = triple ? 321 : 369;
     GlassSpecChanges changes;
     changes.boxes = true;
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::MemoChange(int box, std::string text) {
+GlassSpecChanges GlassSpecForm::MakeUpBoxChange(int box, std::string text) {
     if (box < 1 || box > 5)
         return {};
     MakeUpBox(box).text = std::move(text);
@@ -126,36 +127,36 @@ GlassSpecChanges GlassSpecForm::MemoChange(int box, std::string text) {
 
 // --- Live edit and checks ------------------------------------------------------------------
 
-GlassSpecChanges GlassSpecForm::EditSupplierChange(std::string text) {
-    EditSupplier.text = std::move(text);
+GlassSpecChanges GlassSpecForm::SupplierChange(std::string text) {
+    supplierBox.text = std::move(text);
     return LiveEdit();
 }
 
-GlassSpecChanges GlassSpecForm::EditCPChange(std::string text) {
-    EditCP.text = std::move(text);
+GlassSpecChanges GlassSpecForm::UgChange(std::string text) {
+    ugBox.text = std::move(text);
     return LiveEdit();
 }
 
-GlassSpecChanges GlassSpecForm::MemogChange(std::string text) {
-    Memog.text = std::move(text);
+GlassSpecChanges GlassSpecForm::GValueChange(std::string text) {
+    gBox.text = std::move(text);
     return LiveEdit();
 }
 
 GlassSpecChanges GlassSpecForm::LiveEdit() {
     if (!visible)
         return {};
-    host_.LiveEdit(EditCP.text, LiveGValue(Memog.text));
+    host_.LiveEdit(ugBox.text, LiveGValue(gBox.text));
     Validate(false);
     GlassSpecChanges changes;
     changes.colours = true;
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::EditSpecCleanChange(std::string text) {
-    EditSpecClean.text = std::move(text);
+GlassSpecChanges GlassSpecForm::DescriptionChange(std::string text) {
+    descriptionBox.text = std::move(text);
     GlassSpecChanges changes;
-    if (!TrimView(EditSpecClean.text).empty() && EditSpecClean.colour != BoxColour::White) {
-        EditSpecClean.colour = BoxColour::White;
+    if (!TrimView(descriptionBox.text).empty() && descriptionBox.colour != BoxColour::White) {
+        descriptionBox.colour = BoxColour::White;
         changes.colours = true;
     }
     return changes;
@@ -163,34 +164,33 @@ GlassSpecChanges GlassSpecForm::EditSpecCleanChange(std::string text) {
 
 std::string GlassSpecForm::Validate(bool withSender) {
     const GlassEntryCheck check =
-        CheckGlassEntry(EditSpecClean.text, EditSupplier.text, Memog.text, EditCP.text);
-    Paint(EditSpecClean, check.descriptionOk, withSender);
-    Paint(EditSupplier, check.supplierOk, withSender);
-    Paint(Memog, check.gValueOk, withSender);
-    Paint(EditCP, check.centrePaneOk, withSender);
+        CheckGlassEntry(descriptionBox.text, supplierBox.text, gBox.text, ugBox.text);
+    Paint(descriptionBox, check.descriptionOk, withSender);
+    Paint(supplierBox, check.supplierOk, withSender);
+    Paint(gBox, check.gValueOk, withSender);
+    Paint(ugBox, check.centrePaneOk, withSender);
     return check.messages;
 }
 
 // --- Save and cancel -----------------------------------------------------------------------
 
-GlassSpecChanges GlassSpecForm::BtnSaveClick() {
+GlassSpecChanges GlassSpecForm::SaveClick() {
     GlassSpecChanges changes;
     changes.colours = true;
-    Button2Click();
+    SetMakeUpClick();
     const std::string messages = Validate(true);
     if (!messages.empty()) {
         ui_.ShowMessage("Error", std::string(kInvalidEntryHeading) + messages,
                         GlassSpecUi::Buttons::Ok);
         return changes;
     }
-    const std::string g = SavedGValue(Memog.text);
-    if (g != Memog.text) {
-        changes |= MemogChange(g);
+    const std::string g = SavedGValue(gBox.text);
+    if (g != gBox.text) {
+        changes |= GValueChange(g);
         changes.boxes = true;
     }
-    host_.SaveGlass(
-        GlassRecord(EditSpecOut, EditSupplier.text, EditCP.text, Memog.text, EditReport),
-        !CheckBox1);
+    host_.SaveGlass(GlassRecord(specOut, supplierBox.text, ugBox.text, gBox.text, reportReference),
+                    !saveAsNew);
     // The record is in the list whatever happens to the file: a failed write is said, and the
     // file is written again when the program closes.
     if (std::string error; !host_.WriteUserGlassFile(&error)) {
@@ -202,11 +202,11 @@ GlassSpecChanges GlassSpecForm::BtnSaveClick() {
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::Button13Click() {
+GlassSpecChanges GlassSpecForm::CancelClick() {
     return Cancel();
 }
 
-GlassSpecChanges GlassSpecForm::Close1Click() {
+GlassSpecChanges GlassSpecForm::CloseRequest() {
     return Cancel();
 }
 
@@ -222,58 +222,58 @@ GlassSpecChanges GlassSpecForm::Cancel() {
 
 // --- Test report ---------------------------------------------------------------------------
 
-GlassSpecChanges GlassSpecForm::ButtonRefreshClick() {
+GlassSpecChanges GlassSpecForm::RefreshReport() {
     // An empty reference names no report, even if the folder happens to hold a ".pdf"; one that
     // is not a plain name names nothing in the folder.
     std::error_code ec;
-    const auto file = ReportFile(ReportFolder(), EditReport);
+    const auto file = ReportFile(ReportFolder(), reportReference);
     const bool present = file && std::filesystem::is_regular_file(*file, ec);
-    ButtonOpen.visible = present;
-    ButtonValidate.visible = present;
-    ButtonInvalid.visible = present;
-    LabelAdded.visible = present;
-    LabelValid.visible = present;
-    Image1Visible = present;
-    ButtonAdd.visible = !present;
-    ImageWarnVisible = !present;
-    LabelAdded.caption = ReportAddedText(EditReport);
-    LabelValid.caption = ReportStatusText(EditReport);
-    const ReportMark mark = ReadReportMark(EditReport);
-    ExpiryDue = ReportDueOn(mark, clock_.Now());
-    LabelExpiry.caption = ReportDueText(mark, clock_.Now());
-    LabelExpiry.visible = !LabelExpiry.caption.empty();
+    openReportButton.visible = present;
+    validateButton.visible = present;
+    invalidateButton.visible = present;
+    reportAddedLabel.visible = present;
+    reportStatusLabel.visible = present;
+    reportIconShown = present;
+    addReportButton.visible = !present;
+    noReportIconShown = !present;
+    reportAddedLabel.caption = ReportAddedText(reportReference);
+    reportStatusLabel.caption = ReportStatusText(reportReference);
+    const ReportMark mark = ReadReportMark(reportReference);
+    expiryDue = ReportDueOn(mark, clock_.Now());
+    expiryLabel.caption = ReportDueText(mark, clock_.Now());
+    expiryLabel.visible = !expiryLabel.caption.empty();
     GlassSpecChanges changes;
     changes.report = true;
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::ButtonAddClick() {
+GlassSpecChanges GlassSpecForm::AddReportClick() {
     const auto pdf = ui_.ChoosePdf();
     if (!pdf)
         return {};
-    ButtonAdd.visible = false;
-    LabelAdded.caption = std::string(kAddingReport);
-    LabelAdded.visible = true;
+    addReportButton.visible = false;
+    reportAddedLabel.caption = std::string(kAddingReport);
+    reportAddedLabel.visible = true;
     ui_.ShowNow();
     const AttachedReport attached = AttachReport(*pdf, ReportFolder(), clock_.Now());
     if (attached.stem.empty()) {
         ui_.ShowMessage("Error", "The test report was not attached: " + attached.error,
                         GlassSpecUi::Buttons::Ok);
     } else {
-        EditReport = attached.stem;
+        reportReference = attached.stem;
     }
-    return ButtonRefreshClick();
+    return RefreshReport();
 }
 
-GlassSpecChanges GlassSpecForm::ButtonOpenClick() {
-    const auto found = ReportFile(ReportFolder(), EditReport);
+GlassSpecChanges GlassSpecForm::OpenReportClick() {
+    const auto found = ReportFile(ReportFolder(), reportReference);
     if (!found) {
         ui_.ShowMessage("Error",
-                        "The test report reference \"" + EditReport +
+                        "The test report reference \"" + reportReference +
                             "\" does not name a file in the glass folder " +
                             PathToUtf8(ReportFolder()),
                         GlassSpecUi::Buttons::Ok);
-        return ButtonRefreshClick();
+        return RefreshReport();
     }
     const std::filesystem::path& file = *found;
     std::error_code ec;
@@ -281,7 +281,7 @@ GlassSpecChanges GlassSpecForm::ButtonOpenClick() {
         ui_.ShowMessage("Error", std::string(kReportMissing) + PathToUtf8(file),
                         GlassSpecUi::Buttons::OkCancel);
         // The report went away while the dialog was open: offer to attach one again.
-        return ButtonRefreshClick();
+        return RefreshReport();
     }
     if (!ui_.OpenDocument(file)) {
         ui_.ShowMessage("Error", "No program could open the report file " + PathToUtf8(file),
@@ -290,12 +290,12 @@ GlassSpecChanges GlassSpecForm::ButtonOpenClick() {
     return {};
 }
 
-GlassSpecChanges GlassSpecForm::ButtonValidateClick(bool valid) {
+GlassSpecChanges GlassSpecForm::ValidateReportClick(bool valid) {
     // The buttons show only while the report file exists; a status needs a report.
-    if (!ReportFile(ReportFolder(), EditReport))
+    if (!ReportFile(ReportFolder(), reportReference))
         return {};
-    EditReport = WithReportStatus(EditReport, valid, clock_.Now());
-    GlassSpecChanges changes = ButtonRefreshClick();
+    reportReference = WithReportStatus(reportReference, valid, clock_.Now());
+    GlassSpecChanges changes = RefreshReport();
     Validate(true);
     host_.ReselectCurrentRow();
     changes.colours = true;
@@ -304,16 +304,16 @@ GlassSpecChanges GlassSpecForm::ButtonValidateClick(bool valid) {
 
 // --- Link label ----------------------------------------------------------------------------
 
-GlassSpecChanges GlassSpecForm::Label34MouseMove(bool overLink) {
-    if (Label34.underlined == overLink)
+GlassSpecChanges GlassSpecForm::WebLinkHover(bool overLink) {
+    if (webLink.underlined == overLink)
         return {};
-    Label34.underlined = overLink;
+    webLink.underlined = overLink;
     GlassSpecChanges changes;
     changes.link = true;
     return changes;
 }
 
-GlassSpecChanges GlassSpecForm::Label34Click() {
+GlassSpecChanges GlassSpecForm::WebLinkClick() {
     ui_.OpenAddress(std::string(kGlassDataWebAddress));
     // Closing without a save: the main window's glass goes back to its grid row, as on
     // "Cancel", so that live edits do not stay in the rating.

@@ -42,7 +42,7 @@ class GlassSpecForm {
     GlassSpecForm(const GlassSpecForm&) = delete;
     GlassSpecForm& operator=(const GlassSpecForm&) = delete;
 
-    // --- Opening (the dialog part of the main window's `BtnNewGlass`) ----------------------
+    // --- Opening (the dialog part of the main window's "New Glass" button) ----------------------
     // The host greys its grids and sets its user-glass-changed flag before, shows the dialog
     // modally after, and restores the grids when it closes.
 
@@ -54,72 +54,72 @@ class GlassSpecForm {
 
     // --- Handlers ---------------------------------------------------------------------------
 
-    GlassSpecChanges Button1Click();  // "Get": `EditSpec` into the make-up boxes
-    GlassSpecChanges Button2Click();  // "Set": the boxes composed into `EditSpecOut`
-    GlassSpecChanges RadioButton2Click(bool triple);  // either radio button
+    GlassSpecChanges GetMakeUpClick();            // "Get": `specIn` into the make-up boxes
+    GlassSpecChanges SetMakeUpClick();            // "Set": the boxes composed into `specOut`
+    GlassSpecChanges GlazingChange(bool triple);  // either radio button
 
-    // `EditCPChange`: the supplier, centre-pane or g box changed; while the dialog shows, the
+    // The supplier, centre-pane or g box changed; while the dialog shows, the
     // main window rates the values at once (live edit) and the boxes are checked again.
-    GlassSpecChanges EditSupplierChange(std::string text);
-    GlassSpecChanges EditCPChange(std::string text);
-    GlassSpecChanges MemogChange(std::string text);
-    // `EditSpecCleanChange`: a description typed in turns its box white.
-    GlassSpecChanges EditSpecCleanChange(std::string text);
-    // Make-up box 1..5 (`Memo1`..`Memo5`).
-    GlassSpecChanges MemoChange(int box, std::string text);
+    GlassSpecChanges SupplierChange(std::string text);
+    GlassSpecChanges UgChange(std::string text);
+    GlassSpecChanges GValueChange(std::string text);
+    // A description typed in turns its box white.
+    GlassSpecChanges DescriptionChange(std::string text);
+    // Make-up box 1..5 (pane, cavity, pane, cavity, pane).
+    GlassSpecChanges MakeUpBoxChange(int box, std::string text);
 
-    // `Button13Click` from "Save": checks, saves through the host and closes; an invalid entry
+    // "Save": checks, saves through the host and closes; an invalid entry
     // gets the "Error" message box and red boxes, and the dialog stays open.
-    GlassSpecChanges BtnSaveClick();
-    // `Button13Click` from "Cancel": red and white boxes, closes, reselects the host's row.
-    GlassSpecChanges Button13Click();
-    // `Close1Click`: Esc and the window's close box, as "Cancel".
-    GlassSpecChanges Close1Click();
+    GlassSpecChanges SaveClick();
+    // "Cancel": red and white boxes, closes, reselects the host's row.
+    GlassSpecChanges CancelClick();
+    // Esc and the window's close box, as "Cancel".
+    GlassSpecChanges CloseRequest();
 
-    GlassSpecChanges ButtonAddClick();      // "Add Report...": copy a PDF into the glass folder
-    GlassSpecChanges ButtonRefreshClick();  // report state from `EditReport` and the folder
-    GlassSpecChanges ButtonOpenClick();     // "Open report"
+    GlassSpecChanges AddReportClick();   // "Add Report...": copy a PDF into the glass folder
+    GlassSpecChanges RefreshReport();    // report state from `reportReference` and the folder
+    GlassSpecChanges OpenReportClick();  // "Open report"
     // "Validate" (valid) and "Invalidate": the report's status of today; the dialog stays open.
-    GlassSpecChanges ButtonValidateClick(bool valid);
+    GlassSpecChanges ValidateReportClick(bool valid);
     // The link label: opens the maker's web address and closes as "Cancel" does.
-    GlassSpecChanges Label34Click();
-    // `Label34MouseMove` and the dialog's own mouse move: underlined while over the link.
-    GlassSpecChanges Label34MouseMove(bool overLink);
+    GlassSpecChanges WebLinkClick();
+    // The mouse over the link or the dialog: underlined while over the link.
+    GlassSpecChanges WebLinkHover(bool overLink);
 
-    // --- Controls (design names) ------------------------------------------------------------
+    // --- Controls (ARCHITECTURE.md maps the original control names to these) -----------------
 
-    std::string Caption = "Glass Specification";
-    std::string EditSpec;  // hidden: the specification as received from the main window
-    EditBox EditSupplier;  // supplier
-    EditBox EditCP;        // centre-pane U value, W/m²K
-    EditBox Memog;         // g value, a fraction or a percentage
-    RadioButton RadioButton1{"Double Glaze", true};
-    RadioButton RadioButton2{"Triple Glaze", false};
+    std::string windowTitle = "Glass Specification";
+    std::string specIn;   // hidden: the specification as received from the main window
+    EditBox supplierBox;  // supplier
+    EditBox ugBox;        // centre-pane U value, W/m²K
+    EditBox gBox;         // g value, a fraction or a percentage
+    RadioButton doubleGlazing{"Double Glaze", true};
+    RadioButton tripleGlazing{"Triple Glaze", false};
     // Make-up in mm: pane, cavity, pane, and for triple glazing cavity, pane.
-    EditBox Memo1{"4"}, Memo2{"4"}, Memo3{"4"};
-    EditBox Memo4{"4", BoxColour::White, false}, Memo5{"4", BoxColour::White, false};
-    EditBox EditSpecClean;  // description, the text after the make-up
+    EditBox pane1MmBox{"4"}, cavity1MmBox{"4"}, pane2MmBox{"4"};
+    EditBox cavity2MmBox{"4", BoxColour::White, false}, pane3MmBox{"4", BoxColour::White, false};
+    EditBox descriptionBox;  // description, the text after the make-up
     // Its place in the make-up row, in pixels: after three boxes or after five.
-    int EditSpecCleanLeft = 88;
-    int EditSpecCleanWidth = 369;
-    std::string EditSpecOut;       // hidden: the composed specification
-    bool CheckBox1 = true;         // hidden "New Glass": a save adds rather than replaces
-    std::string EditReport;        // hidden: report reference, field 5 of the record
-    TextLabel LabelAdded;          // "Report Added dd/mm/yyyy", or "Adding Report: Please wait"
-    TextLabel LabelValid;          // "Report Valid dd/mm/yyyy" or "Report Invalid dd/mm/yyyy"
-    bool ImageWarnVisible = true;  // no report
-    bool Image1Visible = false;    // the report's PDF picture
-    Button ButtonAdd{"Add Report..."};
-    Button ButtonOpen{"Open report", false};
-    Button ButtonValidate{"Validate", false};
-    Button ButtonInvalid{"Invalidate", false};
-    Button BtnSave{"Save"};
-    Button Button13{"Cancel"};
-    TextLabel Label34{std::string(kGlassDataWebAddress)};  // the blue link label
+    int descriptionLeftPx = 88;
+    int descriptionWidthPx = 369;
+    std::string specOut;            // hidden: the composed specification
+    bool saveAsNew = true;          // hidden "New Glass": a save adds rather than replaces
+    std::string reportReference;    // hidden: report reference, field 5 of the record
+    TextLabel reportAddedLabel;     // "Report Added dd/mm/yyyy", or "Adding Report: Please wait"
+    TextLabel reportStatusLabel;    // "Report Valid dd/mm/yyyy" or "Report Invalid dd/mm/yyyy"
+    bool noReportIconShown = true;  // no report
+    bool reportIconShown = false;   // the report's PDF picture
+    Button addReportButton{"Add Report..."};
+    Button openReportButton{"Open report", false};
+    Button validateButton{"Validate", false};
+    Button invalidateButton{"Invalidate", false};
+    Button saveButton{"Save"};
+    Button cancelButton{"Cancel"};
+    TextLabel webLink{std::string(kGlassDataWebAddress)};  // the blue link label
     // "Test report expired on dd/mm/yyyy" and the like, on the clock's day; hidden without an
-    // expiry. `ExpiryDue` says how it stands, for the view's colour.
-    TextLabel LabelExpiry{{}, false};
-    ReportDue ExpiryDue = ReportDue::None;
+    // expiry. `expiryDue` says how it stands, for the view's colour.
+    TextLabel expiryLabel{{}, false};
+    ReportDue expiryDue = ReportDue::None;
 
     bool visible = false;  // shown (live edits reach the main window only then)
 

@@ -8,11 +8,11 @@ namespace daz {
 
 // The main window's current glass, as the edit mode takes it into the dialog.
 struct CurrentGlass {
-    std::string spec;        // `EditSpec`: make-up and description
-    std::string supplier;    // `EditSupplier`
-    std::string centrePane;  // `EditCP`: Ug in W/m²K, as text
-    std::string gValue;      // `Memog`: g as a fraction, as text
-    std::string report;      // `MemoReport`: test report reference
+    std::string spec;        // make-up and description
+    std::string supplier;    // supplier
+    std::string centrePane;  // Ug in W/m²K, as text
+    std::string gValue;      // g as a fraction, as text
+    std::string report;      // test report reference
 };
 
 class GlassSpecHost {
@@ -20,9 +20,9 @@ class GlassSpecHost {
     virtual ~GlassSpecHost() = default;
 
     // While the dialog is open, after each change of its supplier, centre-pane or g box: the
-    // centre-pane text and the g value into the main window's current glass (`EditCP`, `Memog`),
-    // so the window rates what is being typed. `gValue` is a fraction ("0.74"), or "-1" when the
-    // box does not hold a g value.
+    // centre-pane text and the g value into the main window's current glass (`glassUgText`,
+    // `glassGText`), so the window rates what is being typed. `gValue` is a fraction ("0.74"), or
+    // "-1" when the box does not hold a g value.
     virtual void LiveEdit(const std::string& centrePane, const std::string& gValue) = 0;
 
     // Cancel, Esc, Validate and Invalidate: the glass grid's current row becomes the current

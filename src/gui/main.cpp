@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
         const QSize last = window.normalGeometry().size();
         daz::Settings(store).SetWindowSize(daz::WindowSizeText({last.width(), last.height()}));
     }
-    if (!screenshot.isEmpty() && !window.form().datasetLoaded)
+    if (!screenshot.isEmpty() && !window.form().lifecycle().datasetLoaded())
         return 1;
     return status != 0 ? status : loop;
 }

@@ -25,7 +25,7 @@ class CatalogueExportFormTest : public SampleFormTest {
 };
 
 TEST_F(CatalogueExportFormTest, TheListsMakeTheFilter) {
-    CatalogueExportForm f(*form);
+    CatalogueExportForm f(*form, form->outputs().rulePacks(), form->settings(), form->clock());
     EXPECT_EQ(f.types.Text(), "All types");
     EXPECT_EQ(f.suppliers.Text(), "All suppliers");
     const CatalogueFilter all = f.Filter();
@@ -50,7 +50,7 @@ TEST_F(CatalogueExportFormTest, TheListsMakeTheFilter) {
 TEST_F(CatalogueExportFormTest, WritesTheFileAndOpensItOnlyWhenAsked) {
     std::vector<fs::path> opened;
     for (const bool open : {false, true}) {
-        CatalogueExportForm f(*form);
+        CatalogueExportForm f(*form, form->outputs().rulePacks(), form->settings(), form->clock());
         f.openFile = [&](const fs::path& file) {
             opened.push_back(file);
             return true;
@@ -76,7 +76,7 @@ TEST_F(CatalogueExportFormTest, WritesTheFileAndOpensItOnlyWhenAsked) {
 }
 
 TEST_F(CatalogueExportFormTest, ACancelLeavesNoFileAndOpensNothing) {
-    CatalogueExportForm f(*form);
+    CatalogueExportForm f(*form, form->outputs().rulePacks(), form->settings(), form->clock());
     bool opened = false;
     f.openFile = [&](const fs::path&) { return opened = true; };
     f.openWhenDone = true;

@@ -52,8 +52,8 @@ TEST_F(DeveloperPanelTest, WriteUfAppendsTheEditedCombinationsAndTheProductUsesT
     ChooseVentra();
     const size_t before = WindowData().size();
     const double rating = form->calc.State().storedRating;
-    EXPECT_FALSE(form->ThermalDataChanged);
-    EXPECT_EQ(form->frameData.Box(UfBox::OuterWidth).text, "60.1");
+    EXPECT_FALSE(form->developer().thermalDataChanged());
+    EXPECT_EQ(form->developer().frameData().Box(UfBox::OuterWidth).text, "60.1");
 
     form->UfBoxChange(UfBox::OuterWidth, "102");
     form->UfBoxChange(UfBox::MullionUf, "1.4");
@@ -62,12 +62,15 @@ TEST_F(DeveloperPanelTest, WriteUfAppendsTheEditedCombinationsAndTheProductUsesT
               (LineList{"VN101+VNB28,1.21,0.102", "VNB28+VN301+VN201+VNB28,1.4,0.1101",
                         "VNB28+VN201+VN301+VN201+VNB28,-0,0.1002"}));
     EXPECT_EQ(WindowData().size(), before + 3);
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
     // The new lines win the lookup at once: the product is rated on them.
     EXPECT_EQ(form->calc.State().records[0].widthMm, 102);
     EXPECT_NE(form->calc.State().storedRating, rating);
-    EXPECT_EQ(form->frameData.Box(UfBox::OuterWidth).text, "102");
-    EXPECT_FALSE(form->frameData.Box(UfBox::OuterWidth).edited);  // the lookup refreshed the boxes
+    EXPECT_EQ(form->developer().frameData().Box(UfBox::OuterWidth).text, "102");
+    EXPECT_FALSE(form->developer()
+                     .frameData()
+                     .Box(UfBox::OuterWidth)
+                     .edited);  // the lookup refreshed the boxes
 
     // "Write only" keeps the marks, so pressing it again appends the same line again.
     form->UfBoxChange(UfBox::VentUf, "1.5");
@@ -86,14 +89,14 @@ TEST_F(DeveloperPanelTest, AnUnreadableBoxRefusesTheWholeWrite) {
     form->UfBoxChange(UfBox::VentUf, "1.3");
     form->WriteUfClick();
     EXPECT_EQ(WindowData(), windowData);
-    EXPECT_FALSE(form->ThermalDataChanged);
+    EXPECT_FALSE(form->developer().thermalDataChanged());
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0],
               "Write Uf: Nothing was written to the window data: the vent frame width box holds "
               "\"12O\", which is not a number.");
     // What the user typed is still there to be mended; a matrix click writes first, so it
     // refuses too and picks nothing.
-    EXPECT_TRUE(form->frameData.Box(UfBox::VentWidth).edited);
+    EXPECT_TRUE(form->developer().frameData().Box(UfBox::VentWidth).edited);
     const int outer = form->product.sections[0].index;
     form->UfMatrixClick(UfGrid::Outer, 3, 1);
     EXPECT_EQ(form->product.sections[0].index, outer);
@@ -102,7 +105,7 @@ TEST_F(DeveloperPanelTest, AnUnreadableBoxRefusesTheWholeWrite) {
 
 TEST_F(DeveloperPanelTest, CodeLinesRefreshAndMatrixClicks) {
     ChooseVentra();
-    const FrameDataForm& f = form->frameData;
+    const FrameDataForm& f = form->developer().frameData();
     EXPECT_EQ(f.labelSystemName, "Ventra 70");
     EXPECT_EQ(f.Grid(UfGrid::Outer).Cell(1, 1), "1.21");  // VN101+VNB28
     EXPECT_EQ(f.Grid(UfGrid::OuterVent).Cell(0, 1), "VN201");
@@ -116,7 +119,7 @@ TEST_F(DeveloperPanelTest, CodeLinesRefreshAndMatrixClicks) {
     const UfGridCells& opening = f.Grid(UfGrid::OuterVent);
     EXPECT_EQ(opening.Cell(0, opening.ColumnCount() - 1), "VN205");
     EXPECT_EQ(opening.Cell(1, opening.ColumnCount() - 1), "?");
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
 
     // A click in the outer x vent matrix picks both; SelectCurrentCells then marks the same cells.
     form->UfMatrixClick(UfGrid::OuterVent, 2, 3);
@@ -136,8 +139,8 @@ TEST_F(DeveloperPanelTest, CalculationGridEditsRecalculate) {
     form->CalcGridEdit(2, 2, "2.9");
     EXPECT_EQ(form->calc.State().records[1].uf, 2.9);
     EXPECT_LT(form->calc.State().storedRating, rating);
-    EXPECT_EQ(form->labelState.LabelRating, form->calc.State().storedRating);
-    EXPECT_EQ(form->calcGrid.Cell(form->calc.State(), 2, 2), "2.9");
+    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc.State().storedRating);
+    EXPECT_EQ(form->developer().calcGrid().Cell(form->calc.State(), 2, 2), "2.9");
 }
 
 TEST_F(DeveloperPanelTest, DoorsGetCalcSave) {
@@ -156,19 +159,19 @@ TEST_F(DeveloperPanelTest, DoorsGetCalcSave) {
     EXPECT_FALSE(r.dser.empty());
     EXPECT_EQ(form->calc.State().records[0].widthMm, 80);
     EXPECT_EQ(form->calc.State().records[1].uf, 0);
-    EXPECT_EQ(form->calcGrid.rowCount, 10);
+    EXPECT_EQ(form->developer().calcGrid().rowCount, 10);
     EXPECT_NEAR(form->calc.State().storedRating, std::stod(r.dser), 1e-9);
 
     form->SaveDoorData();
     EXPECT_EQ(form->dataset.Lines(Section::DoorData).back(),
               "VD401+VD501+VD601,1.36,80,x,60.1,0,0,0,0,1.62,109.8,0,0,0,0,0,0,,");
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
     form->DoorGridEdit(1, 2, "1");
     form->GetDoorData();  // the saved line wins the next "Get"
     EXPECT_EQ(form->product.doorGrid.width[0], "80");
 
     form->DrawDoorLabel();
-    EXPECT_NEAR(form->labelState.LabelRating, std::stod(r.dser), 1e-3);
+    EXPECT_NEAR(form->outputs().labelState().LabelRating, std::stod(r.dser), 1e-3);
 }
 
 TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
@@ -180,7 +183,7 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     EXPECT_EQ(Tail(WindowData(), 3),
               (LineList{"VN101+VNB28,1.11,0.07", "EXTRA,1,2", std::string(1 << 20, 'Z')}));
     EXPECT_EQ(form->calc.State().records[0].uf, 1.11);
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
 
     // A read-only file is refused with the reason; nothing in memory or on disk changes.
     const fs::path file = dir.path() / "DAZ.DAT";
@@ -191,27 +194,27 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     form->SaveClick();
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("The thermal data was not saved: "), std::string::npos);
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
     EXPECT_EQ(form->dataset.Lines(Section::Version), version);
     EXPECT_EQ(ReadFileBytes(file), bytes);
 
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     form->SaveClick();
     EXPECT_EQ(host.errors.size(), 1u);
-    EXPECT_FALSE(form->ThermalDataChanged);
+    EXPECT_FALSE(form->developer().thermalDataChanged());
     const std::string saved = *ReadFileBytes(file);
     EXPECT_NE(saved.find("\r\nEXTRA,1,2\r\n"), std::string::npos);
     EXPECT_NE(saved.find(">>>> Thermal Data 12/12/2026 09:30 Build ("), std::string::npos);
 }
 
 TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
-    const std::string supplier = form->glassGrid.supplierChoice.Text();
+    const std::string supplier = form->glass().grid().supplierChoice.Text();
     ASSERT_FALSE(supplier.empty());
     const std::string glass = "4/16/4 Test Low-E," + supplier + ",1.1,0.6";
     form->SectionTextChange(
         Section::GlassFull,
         JoinLinesCrlf(form->dataset.Lines(Section::GlassFull).ToList()) + glass);
-    const auto& rows = form->glassGrid.workingLines;
+    const auto& rows = form->glass().grid().workingLines;
     EXPECT_NE(std::find(rows.begin(), rows.end(), glass), rows.end());
 }
 

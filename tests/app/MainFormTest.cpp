@@ -47,27 +47,27 @@ class MainFormTest : public ::testing::Test {
 
 TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
     auto form = Start();
-    EXPECT_TRUE(form->datasetLoaded);
-    EXPECT_TRUE(form->Initialised);
-    EXPECT_FALSE(form->loading);
+    EXPECT_TRUE(form->lifecycle().datasetLoaded());
+    EXPECT_TRUE(form->lifecycle().initialised());
+    EXPECT_FALSE(form->lifecycle().loading());
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(host.busyDepth, 0);  // every hourglass was taken down again
     EXPECT_GT(host.pumps, 0);
     EXPECT_TRUE(host.progressClosed);
 
     // The door panel announcement of a first start: "Hinge Door Single" with "Full Panel".
-    EXPECT_TRUE(form->hints.Visible(HintPanels::DoorPanels));
-    EXPECT_TRUE(form->hints.Visible(HintPanels::SpacerBar));
+    EXPECT_TRUE(form->hints().Visible(HintPanels::DoorPanels));
+    EXPECT_TRUE(form->hints().Visible(HintPanels::SpacerBar));
     EXPECT_EQ(form->product.types.Text(), "Hinge Door Single");
     EXPECT_EQ(form->calc.State().infill, Infill::FullPanel);
-    EXPECT_EQ(form->screens.menu[1], "DSER Report");
-    EXPECT_EQ(form->screens.menu[3], "DSER Label");
+    EXPECT_EQ(form->screens().menu[1], "DSER Report");
+    EXPECT_EQ(form->screens().menu[3], "DSER Label");
 
     // Report fields, date, caption and the spacer with the lowest psi.
-    EXPECT_EQ(form->reportNotes.note(ReportNotes::Company).heading, "Company");
-    EXPECT_EQ(form->reportNotes.note(ReportNotes::Project).heading, "Project");
-    EXPECT_EQ(form->reportNotes.note(ReportNotes::Date).heading, "Date");
-    EXPECT_EQ(form->reportNotes.note(ReportNotes::Date).text, "12 Dec 2026");
+    EXPECT_EQ(form->reportNotes().note(ReportNotes::Company).heading, "Company");
+    EXPECT_EQ(form->reportNotes().note(ReportNotes::Project).heading, "Project");
+    EXPECT_EQ(form->reportNotes().note(ReportNotes::Date).heading, "Date");
+    EXPECT_EQ(form->reportNotes().note(ReportNotes::Date).text, "12 Dec 2026");
     EXPECT_EQ(form->Caption(), "Tarvo Dodiru Zuduvo Rovozizori 20240202 (Build 0042)");
     double lowest = 99;
     for (const auto& line : form->dataset.Lines(Section::Spacer))
@@ -77,12 +77,13 @@ TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
     // A product is rated end to end with the glass the start-up picked.
     EXPECT_TRUE(form->calc.State().performanceDetermined);
     EXPECT_NE(form->calc.State().storedRating, kNotAvailable)
-        << "system " << form->product.systems.Text() << " glass " << form->glassSpecText << " cp "
-        << form->calc.State().glassUgText << " g " << form->calc.State().glassGText << " U "
-        << form->calc.State().uBr443Text << " F " << form->calc.State().frameFractionText << " AL "
-        << form->calc.State().airLeakageText << " gasket " << form->calc.State().gasketWidthText;
-    EXPECT_FALSE(form->glassSpecText.empty());
-    EXPECT_EQ(form->labelState.LabelRating, form->calc.State().storedRating);
+        << "system " << form->product.systems.Text() << " glass " << form->glass().specText()
+        << " cp " << form->calc.State().glassUgText << " g " << form->calc.State().glassGText
+        << " U " << form->calc.State().uBr443Text << " F " << form->calc.State().frameFractionText
+        << " AL " << form->calc.State().airLeakageText << " gasket "
+        << form->calc.State().gasketWidthText;
+    EXPECT_FALSE(form->glass().specText().empty());
+    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc.State().storedRating);
 }
 
 TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
@@ -90,7 +91,7 @@ TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
     const int shown = host.progressShown;
     form->LoadOnFirstTick();
     EXPECT_EQ(host.progressShown, shown);
-    EXPECT_FALSE(form->timer1Enabled);
+    EXPECT_FALSE(form->lifecycle().loadTimerEnabled());
 }
 
 // "Delete Glass" asks first, naming the unit; No leaves the list and the file as they were, Yes
@@ -99,24 +100,25 @@ TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
     auto form = Start();
     const std::string unit = "4/16/4 Mine,Own Glass Co,1.1,0.62";
     form->SaveUserGlassRecord(unit, false);
-    ASSERT_EQ(form->glassGrid.CurrentLine(), unit);
+    ASSERT_EQ(form->glass().grid().CurrentLine(), unit);
     ASSERT_TRUE(form->SaveUserGlass());
     const fs::path file = dir.path() / "UserGlass1.DAT";
     const auto written = fs::last_write_time(file);
-    const size_t count = form->userGlass.size();
+    const size_t count = form->glass().userGlass().size();
 
     host.confirm = false;
-    form->DeleteGlass1Click();
+    form->DeleteGlass();
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0], "Delete Glass: Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
-    EXPECT_EQ(form->userGlass.size(), count);
-    EXPECT_EQ(form->glassGrid.CurrentLine(), unit);
+    EXPECT_EQ(form->glass().userGlass().size(), count);
+    EXPECT_EQ(form->glass().grid().CurrentLine(), unit);
     EXPECT_EQ(fs::last_write_time(file), written);
 
     host.confirm = true;
-    form->DeleteGlass1Click();
+    form->DeleteGlass();
     EXPECT_EQ(host.questions.size(), 2u);
-    EXPECT_EQ(std::count(form->userGlass.begin(), form->userGlass.end(), unit), 0);
+    EXPECT_EQ(std::count(form->glass().userGlass().begin(), form->glass().userGlass().end(), unit),
+              0);
     EXPECT_EQ(dir.Read("UserGlass1.DAT").find("Mine"), std::string::npos);
 
     // A unit without a supplier is named without the brackets.
@@ -128,14 +130,14 @@ TEST_F(MainFormTest, DeleteGlassAsksAndNoChangesNothing) {
 TEST_F(MainFormTest, UValuesNameTheirMethodAndTheGridFollowsIt) {
     auto form = Start();
     form->TypeChange(0);  // Casement: all three methods
-    const int line = form->glassGrid.row - 1;
+    const int line = form->glass().grid().row - 1;
     const CalcState& s = form->calc.State();
     for (const UMethod method : {UMethod::BR443, UMethod::EN14351, UMethod::DocL}) {
         form->MethodChange(method);
-        const std::string shown = form->glassGrid.Cell(line, 7);
+        const std::string shown = form->glass().grid().Cell(line, 7);
         form->TypeChange(0);  // the whole product again, the method kept
         ASSERT_EQ(s.method, method);
-        EXPECT_EQ(shown, form->glassGrid.Cell(line, 7)) << UMethodName(method);
+        EXPECT_EQ(shown, form->glass().grid().Cell(line, 7)) << UMethodName(method);
     }
     EXPECT_EQ(UValueWithMethod("1.3", s), "U 1.3 W/m²K (Doc L)");
 
@@ -148,12 +150,12 @@ TEST_F(MainFormTest, UValuesNameTheirMethodAndTheGridFollowsIt) {
     EXPECT_EQ(ShownUMethodName(door), "Doc L");
 
     // The File menu's report names follow the product, not the report screen last viewed.
-    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
-    EXPECT_EQ(form->screens.ReportName(true), "U Value Certificate");
+    EXPECT_EQ(form->screens().ReportName(false), "DAZ Report");
+    EXPECT_EQ(form->screens().ReportName(true), "U Value Certificate");
     form->TabChange(Screens::kUValueReport);
-    EXPECT_EQ(form->screens.ReportName(false), "DAZ Report");
-    form->screens.SetRatingName(true);
-    EXPECT_EQ(form->screens.ReportName(false), "DSER Report");
+    EXPECT_EQ(form->screens().ReportName(false), "DAZ Report");
+    form->screens().SetRatingName(true);
+    EXPECT_EQ(form->screens().ReportName(false), "DSER Report");
 }
 
 TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
@@ -162,7 +164,7 @@ TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0], "Error: " + MissingDatasetMessage());
     EXPECT_EQ(host.closes, 1);
-    EXPECT_FALSE(form->Initialised);
+    EXPECT_FALSE(form->lifecycle().initialised());
     EXPECT_TRUE(form->FormCloseQuery());
     form->FormClose();
     EXPECT_EQ(store.ReadText("LastType", "unset"), "unset");
@@ -171,29 +173,29 @@ TEST_F(MainFormTest, MissingDatasetSaysSoAndClosesWithoutStoringAnything) {
 TEST_F(MainFormTest, MarkerFiles) {
     {
         auto form = Start();
-        EXPECT_FALSE(form->developerMode);
-        EXPECT_FALSE(form->timer2Enabled);
-        EXPECT_EQ(form->screens.menu.size(), 5u);
-        EXPECT_EQ(form->screens.SettingsTab(), -1);
+        EXPECT_FALSE(form->lifecycle().developerMode());
+        EXPECT_FALSE(form->lifecycle().watchTimerEnabled());
+        EXPECT_EQ(form->screens().menu.size(), 5u);
+        EXPECT_EQ(form->screens().SettingsTab(), -1);
         EXPECT_EQ(host.quits, 0);
     }
     dir.Write("DO_NOT_COPY_THIS_FILE.TXT", "");
     auto developer = Start();
-    EXPECT_TRUE(developer->developerMode);
-    EXPECT_TRUE(developer->timer2Enabled);
-    EXPECT_EQ(developer->screens.menu.back(), "Settings");
-    EXPECT_EQ(developer->screens.SettingsTab(), 4);
-    developer->Timer2Timer();
+    EXPECT_TRUE(developer->lifecycle().developerMode());
+    EXPECT_TRUE(developer->lifecycle().watchTimerEnabled());
+    EXPECT_EQ(developer->screens().menu.back(), "Settings");
+    EXPECT_EQ(developer->screens().SettingsTab(), 4);
+    developer->WatchForcedClose();
     EXPECT_EQ(host.quits, 0);
     // The forced-close watch sees the file appear: quit, no prompt, nothing stored.
     dir.Write("FORCE_CLOSE.TXT", "");
-    developer->Timer2Timer();
+    developer->WatchForcedClose();
     EXPECT_EQ(host.quits, 1);
-    EXPECT_FALSE(developer->timer2Enabled);
+    EXPECT_FALSE(developer->lifecycle().watchTimerEnabled());
 
     // Present at start: the program ends at once.
     MainForm forced(dir.path(), store, FixedClock(DateTime{}), host);
-    EXPECT_TRUE(forced.quitRequested);
+    EXPECT_TRUE(forced.lifecycle().quitRequested());
     EXPECT_EQ(host.quits, 2);
 }
 
@@ -202,7 +204,7 @@ TEST_F(MainFormTest, ClosePromptOnlyAfterAnEditAndEachAnswer) {
     EXPECT_TRUE(form->FormCloseQuery());
     EXPECT_TRUE(host.questions.empty());
 
-    form->ThermalDataChanged = true;
+    form->developer().MarkDataChanged();
     host.answer = MainHost::Answer::Cancel;
     EXPECT_FALSE(form->FormCloseQuery());
     ASSERT_EQ(host.questions.size(), 1u);
@@ -217,19 +219,19 @@ TEST_F(MainFormTest, ClosePromptOnlyAfterAnEditAndEachAnswer) {
     host.answer = MainHost::Answer::Yes;
     EXPECT_TRUE(form->FormCloseQuery());
     EXPECT_NE(dir.Read("DAZ.DAT").find("\r\n0043\r\n"), std::string::npos);
-    EXPECT_FALSE(form->ThermalDataChanged);
+    EXPECT_FALSE(form->developer().thermalDataChanged());
 }
 
 TEST_F(MainFormTest, FailedSaveKeepsTheWindowOpenAndSaysWhy) {
     auto form = Start();
-    form->ThermalDataChanged = true;
+    form->developer().MarkDataChanged();
     host.answer = MainHost::Answer::Yes;
     fs::remove(dir.path() / "DAZ.DAT");
     fs::create_directories(dir.path() / "DAZ.DAT");  // a folder in the file's place
     EXPECT_FALSE(form->FormCloseQuery());
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("not saved"), std::string::npos) << host.errors[0];
-    EXPECT_TRUE(form->ThermalDataChanged);
+    EXPECT_TRUE(form->developer().thermalDataChanged());
 }
 
 TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
@@ -243,21 +245,21 @@ TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
         form->SystemChange(static_cast<int>(form->product.systems.items.size()) - 1);
         form->SectionChange(0, static_cast<int>(form->product.sections[0].items.size()) - 1);
         form->GlassRowClick(5);
-        form->reportNotes.SetText(ReportNotes::Company, "Example Windows Ltd");
+        form->reportNotes().SetText(ReportNotes::Company, "Example Windows Ltd");
         system = form->product.systems.Text();
         outer = form->product.sections[0].Text();
-        glass = form->glassSpecText;
+        glass = form->glass().specText();
         ASSERT_TRUE(form->FormCloseQuery());
         form->FormClose();
     }
     auto again = Start();
-    EXPECT_FALSE(again->hints.Visible(HintPanels::DoorPanels));
+    EXPECT_FALSE(again->hints().Visible(HintPanels::DoorPanels));
     EXPECT_EQ(again->product.types.Text(), "Casement");
     EXPECT_EQ(again->product.systems.Text(), system);
     EXPECT_EQ(again->product.sections[0].Text(), outer);
-    EXPECT_EQ(again->glassGrid.row, 5);
-    EXPECT_EQ(again->glassSpecText, glass);
-    EXPECT_EQ(again->reportNotes.note(ReportNotes::Company).text, "Example Windows Ltd");
+    EXPECT_EQ(again->glass().grid().row, 5);
+    EXPECT_EQ(again->glass().specText(), glass);
+    EXPECT_EQ(again->reportNotes().note(ReportNotes::Company).text, "Example Windows Ltd");
 }
 
 // Closing and starting again gives the product closed: not a foam sibling of its sections, the
@@ -274,7 +276,7 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
         std::string out = f.product.types.Text() + "|" + f.product.systems.Text() + "|";
         for (const auto& list : f.product.sections)
             out += list.Text() + "|";
-        out += f.glassGrid.CurrentLine() + "|" + f.product.spacers.Text() + "|" +
+        out += f.glass().grid().CurrentLine() + "|" + f.product.spacers.Text() + "|" +
                s.gasketWidthText + "|" + s.geometry.panelDescription + "|" +
                std::to_string(s.storedRating);
         return out;
@@ -296,7 +298,7 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
         {"first glass row", [](MainForm& f) { f.GlassRowClick(1); }},
         {"last glass row",
          [](MainForm& f) {
-             f.GlassRowClick(static_cast<int>(f.glassGrid.workingLines.size()));
+             f.GlassRowClick(static_cast<int>(f.glass().grid().workingLines.size()));
              f.SpacerChange(0);
          }},
         {"door panel",
@@ -328,7 +330,7 @@ TEST_F(MainFormTest, AnOlderVersionsLastSelectionIsStillRestored) {
     {
         auto form = Start();
         form->GlassRowClick(4);
-        glass = form->glassGrid.CurrentLine();
+        glass = form->glass().grid().CurrentLine();
         form->FormClose();
     }
     store.WriteText("LastGlassLine", "");
@@ -338,8 +340,8 @@ TEST_F(MainFormTest, AnOlderVersionsLastSelectionIsStillRestored) {
     store.WriteText("LastOuterFrame", "VN102");
     store.WriteText("LastVentFrame", "N20");
     auto again = Start();
-    EXPECT_EQ(again->glassGrid.row, 4);
-    EXPECT_EQ(again->glassGrid.CurrentLine(), glass);
+    EXPECT_EQ(again->glass().grid().row, 4);
+    EXPECT_EQ(again->glass().grid().CurrentLine(), glass);
     EXPECT_EQ(again->product.systems.Text().rfind("Ventra 70,", 0), 0u);
     EXPECT_EQ(again->product.sections[0].Text(), "VN102");
     EXPECT_EQ(again->product.sections[1].Text(), "VN204");  // the last that contains "N20"
@@ -361,41 +363,41 @@ TEST_F(MainFormTest, ScreensAndMenu) {
     auto form = Start();
     bool about = false;
     form->MenuEntryClick(1, &about);  // "DSER Report"
-    EXPECT_EQ(form->screens.tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form->screens.panelReportsVisible);
-    EXPECT_TRUE(form->screens.MenuHighlighted(1));
+    EXPECT_EQ(form->screens().tabIndex, Screens::kDazReport);
+    EXPECT_TRUE(form->screens().panelReportsVisible);
+    EXPECT_TRUE(form->screens().MenuHighlighted(1));
     form->MenuEntryClick(2, &about);
-    EXPECT_TRUE(form->screens.uValueReport);
+    EXPECT_TRUE(form->screens().uValueReport);
     form->MenuEntryClick(3, &about);
-    EXPECT_EQ(form->screens.tabIndex, Screens::kLabel);
-    EXPECT_TRUE(form->screens.LabelPreviewVisible(1000));  // the label screen always shows it
+    EXPECT_EQ(form->screens().tabIndex, Screens::kLabel);
+    EXPECT_TRUE(form->screens().LabelPreviewVisible(1000));  // the label screen always shows it
     form->MenuEntryClick(0, &about);
-    EXPECT_FALSE(form->screens.LabelPreviewVisible(1200));
-    EXPECT_TRUE(form->screens.LabelPreviewVisible(1201));
+    EXPECT_FALSE(form->screens().LabelPreviewVisible(1200));
+    EXPECT_TRUE(form->screens().LabelPreviewVisible(1201));
     form->MenuEntryClick(4, &about);
     EXPECT_TRUE(about);
 
     // Ctrl+F8 without the marker file: the "Settings" tab appears and all data shows.
     form->OpenDeveloperSettings();
-    EXPECT_TRUE(form->screens.settingsOpen);
-    EXPECT_EQ(form->screens.tabIndex, 4);
+    EXPECT_TRUE(form->screens().settingsOpen);
+    EXPECT_EQ(form->screens().tabIndex, 4);
     EXPECT_TRUE(form->product.visibility.showAllData);
-    EXPECT_TRUE(form->SettingsShown);
+    EXPECT_TRUE(form->developer().settingsShown());
     form->OpenDeveloperSettings();
-    EXPECT_FALSE(form->screens.settingsOpen);
-    EXPECT_EQ(form->screens.SettingsTab(), 4);  // the tab stays for the run
+    EXPECT_FALSE(form->screens().settingsOpen);
+    EXPECT_EQ(form->screens().SettingsTab(), 4);  // the tab stays for the run
 
     // During the load, clicks do nothing.
-    form->loading = true;
+    form->lifecycle().BeginLoading();
     form->MenuEntryClick(1, &about);
-    EXPECT_EQ(form->screens.tabIndex, 4);
+    EXPECT_EQ(form->screens().tabIndex, 4);
 }
 
 TEST_F(MainFormTest, HintPanelsStoreTheirFlags) {
     auto form = Start();
     form->HintOk(45);
-    EXPECT_FALSE(form->hints.Visible(HintPanels::SpacerBar));
-    EXPECT_TRUE(form->hints.Visible(HintPanels::UValue));
+    EXPECT_FALSE(form->hints().Visible(HintPanels::SpacerBar));
+    EXPECT_TRUE(form->hints().Visible(HintPanels::UValue));
     form->HintOk(44);
     EXPECT_EQ(store.ReadText("Hints", ""), "Done1");
     form->HintOk(61);
@@ -405,7 +407,7 @@ TEST_F(MainFormTest, HintPanelsStoreTheirFlags) {
 TEST_F(MainFormTest, AReloadKeepsTheProductModelOnTheNewData) {
     auto form = Start();
     const std::string type = form->product.types.Text();
-    ASSERT_TRUE(form->ButtonOpenClick(true));
+    ASSERT_TRUE(form->OpenDataset(true));
     EXPECT_EQ(form->product.types.Text(), type);  // no second restore of the last selection
     EXPECT_FALSE(host.progressClosed);            // the update button keeps the About box open
     form->SystemChange(0);
@@ -437,11 +439,11 @@ TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
     store.WriteText("Lastpanel", "7");
     store.WriteText("LastType", "Patio");  // only a legacy system offers it: not listed
     auto form = Start();
-    ASSERT_TRUE(form->datasetLoaded);
+    ASSERT_TRUE(form->lifecycle().datasetLoaded());
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(form->product.types.Text(), "Casement");
-    EXPECT_FALSE(form->reportNotes.printInColour());
-    EXPECT_EQ(form->datasetGlass, LineList{"4/16/4 Clear,Sup,1.1,0.6,"});
+    EXPECT_FALSE(form->reportNotes().printInColour());
+    EXPECT_EQ(form->glass().datasetGlass(), LineList{"4/16/4 Clear,Sup,1.1,0.6,"});
     EXPECT_EQ(form->product.spacers.items, LineList{"S1,X,0.04"});
 
     // The system with empty lists: nothing to rate, "npd", no crash.
@@ -460,16 +462,16 @@ TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
     EXPECT_FALSE(form->calc.State().performanceDetermined);
     form->SectionChange(0, 0);
     EXPECT_TRUE(form->calc.State().performanceDetermined);
-    EXPECT_FALSE(form->thumbnails.Missing().empty());  // listed, not reported
+    EXPECT_FALSE(form->thumbnails().Missing().empty());  // listed, not reported
 
     // The legacy type appears with the box ticked, and its system is rated without data.
-    form->CheckBoxLegacyClick(true);
+    form->ShowLegacyChange(true);
     const auto& types = form->product.types.items;
     ASSERT_NE(std::find(types.begin(), types.end(), "*Patio"), types.end());
 
     // Closing with a user glass that cannot be written says so and still stores the rest.
     fs::create_directories(dir.path() / "UserGlass1.DAT");
-    form->UserGlassChanged = true;
+    form->OpenGlassDialog();
     form->FormClose();
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("not saved"), std::string::npos);

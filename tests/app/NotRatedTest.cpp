@@ -36,7 +36,7 @@ class NotRatedTest : public SampleFormTest {
     // The glass as the only user glass, chosen as its row (replacing the one chosen before).
     void ChooseUserGlass(const std::string& line) {
         form->SaveUserGlassRecord(line, form->UserGlassShown());
-        ASSERT_EQ(form->glassGrid.CurrentLine(), line);
+        ASSERT_EQ(form->glass().grid().CurrentLine(), line);
     }
 
     static bool Drawn(const RecordingCanvas& canvas, std::string_view part) {
@@ -58,28 +58,32 @@ class NotRatedTest : public SampleFormTest {
         EXPECT_EQ(band.empty(), !rated);
 
         // The grid row of the chosen glass, and the door panel row of the chosen panel.
-        const auto line = static_cast<size_t>(f.glassGrid.row - 1);
+        const auto line = static_cast<size_t>(f.glass().grid().row - 1);
         if (gridRow) {
-            EXPECT_EQ(f.glassGrid.Cell(line, 6), rated ? band : "npd");
-            EXPECT_EQ(f.glassGrid.Cell(line, 7) == "npd", !rated);
+            EXPECT_EQ(f.glass().grid().Cell(line, 6), rated ? band : "npd");
+            EXPECT_EQ(f.glass().grid().Cell(line, 7) == "npd", !rated);
         }
         if (f.calc.State().panelChoiceShown && f.calc.State().infill != Infill::Glazed) {
-            const auto& panel = f.panelGrid.rows.at(static_cast<size_t>(f.panelGrid.row - 1));
+            const auto& panel =
+                f.glass().panels().rows.at(static_cast<size_t>(f.glass().panels().row - 1));
             EXPECT_EQ(panel.cells[5], rated ? band : "npd");
         }
 
         RecordingCanvas label;
-        DrawRatingLabel(label, RatingLabelInputs(f), RatingLabelContextOf(f));
+        DrawRatingLabel(label, RatingLabelInputs(f), RatingLabelContextOf(f, f.settings()));
         EXPECT_EQ(Drawn(label, "Not available"), !rated);
         EXPECT_EQ(Drawn(label, "W/m\u00b2K"), rated);  // no U value without a rating
 
         RecordingCanvas page(kReportScreenWidth, kReportScreenHeight);
-        DrawReportPage(page, ReportRequestOf(f, false), kReportScreenWidth, kReportScreenHeight);
+        DrawReportPage(page,
+                       ReportRequestOf(f, f.settings(), f.reportNotes(),
+                                       ProductCompliance(ComplianceInputsOf(f)), false),
+                       kReportScreenWidth, kReportScreenHeight);
         EXPECT_EQ(Drawn(page, "Not available"), !rated);
         EXPECT_EQ(Drawn(page, "Heat Transfer:"), rated);
         EXPECT_TRUE(rated || Drawn(page, why));
 
-        EXPECT_EQ(StationeryLabelAvailable(PrintedLabelOf(f)), rated);
+        EXPECT_EQ(StationeryLabelAvailable(PrintedLabelOf(f, f.settings())), rated);
 
         const ComplianceVerdict verdict = ProductCompliance(ComplianceInputsOf(f));
         EXPECT_EQ(verdict.verdict == Verdict::NotRated, !rated);
@@ -139,13 +143,13 @@ TEST_F(NotRatedTest, LiveEditAndDeletingTheOnlyGlassLeaveNoRating) {
     form->LiveGlassEdit("1.2", "0.6");
     ExpectOneAnswer("", false);
 
-    form->DeleteGlass1Click();
-    EXPECT_TRUE(form->glassGrid.workingLines.empty());
+    form->DeleteGlass();
+    EXPECT_TRUE(form->glass().grid().workingLines.empty());
     EXPECT_EQ(NotRatedBecause(*form), "no glass is chosen");
     EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
     EXPECT_EQ(ProductBand(*form), "");
     EXPECT_EQ(ProductCompliance(ComplianceInputsOf(*form)).verdict, Verdict::NotRated);
-    EXPECT_FALSE(StationeryLabelAvailable(PrintedLabelOf(*form)));
+    EXPECT_FALSE(StationeryLabelAvailable(PrintedLabelOf(*form, form->settings())));
     EXPECT_FALSE(RatingIsValid(RatingLabelInputs(*form).rating));
 }
 
@@ -164,10 +168,13 @@ TEST_F(NotRatedTest, OnlyAFifthFieldGivesAGlassItsOwnSpacer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         form->SelectGlassLine(c.line);
-        EXPECT_EQ(form->spacerBoxShown, c.ownSpacer);
-        EXPECT_EQ(form->spacerPsiText, c.ownSpacer ? "0.04" : "");
-        EXPECT_EQ(form->glassReportText, c.report);
-        EXPECT_EQ(ReportRequestOf(*form, false).spacerEditShown, c.ownSpacer);
+        EXPECT_EQ(form->glass().spacerBoxShown(), c.ownSpacer);
+        EXPECT_EQ(form->glass().spacerPsiText(), c.ownSpacer ? "0.04" : "");
+        EXPECT_EQ(form->glass().reportText(), c.report);
+        EXPECT_EQ(ReportRequestOf(*form, form->settings(), form->reportNotes(),
+                                  ProductCompliance(ComplianceInputsOf(*form)), false)
+                      .spacerEditShown,
+                  c.ownSpacer);
         ExpectOneAnswer("", false);
     }
 }

@@ -24,8 +24,8 @@ class OrderRatingTest : public SampleFormTest {
     // defaults `rate` takes, as (type, system) pairs.
     std::vector<std::pair<std::string, std::string>> AllProducts() {
         MainForm& f = StartForm();
-        f.ShowAll1Click();
-        f.CheckBoxLegacyClick(true);
+        f.ShowAllData();
+        f.ShowLegacyChange(true);
         std::vector<std::pair<std::string, std::string>> out;
         for (size_t t = 0; t < f.product.types.items.size(); ++t) {
             f.TypeChange(static_cast<int>(t));

@@ -56,9 +56,9 @@ TEST_F(ProductComplianceTest, GridRowsJudgeAsTheProduct) {
     MainForm& f = Start({2026, 12, 12, 9, 0, 0}, "Casement", "Aluline 50");
     const ComplianceVerdict product = ProductCompliance(ComplianceInputsOf(f));
     ASSERT_TRUE(product.verdict == Verdict::Pass || product.verdict == Verdict::Fail);
-    const std::vector<std::string> rows = GlassRowVerdicts(f.glassGrid, ComplianceInputsOf(f));
-    ASSERT_EQ(rows.size(), f.glassGrid.workingLines.size());
-    const auto current = static_cast<size_t>(f.glassGrid.row - 1);
+    const std::vector<std::string> rows = GlassRowVerdicts(f.glass().grid(), ComplianceInputsOf(f));
+    ASSERT_EQ(rows.size(), f.glass().grid().workingLines.size());
+    const auto current = static_cast<size_t>(f.glass().grid().row - 1);
     ASSERT_LT(current, rows.size());
     EXPECT_EQ(rows[current], VerdictKey(product.verdict));
     EXPECT_NE(std::find(rows.begin(), rows.end(), "pass"), rows.end());
@@ -89,7 +89,7 @@ TEST_F(ProductComplianceTest, BrokenPackIsNotJudgedOnScreenReportAndGrid) {
         (std::vector<std::string>{
             "Window:=Not judged", ":not judged: " + file + ":" + line + ": expected a key, an",
             ":equals sign and a value, a [section] or a # comment:", ":\"band-min B\""}));
-    const std::vector<std::string> rows = GlassRowVerdicts(f.glassGrid, ComplianceInputsOf(f));
+    const std::vector<std::string> rows = GlassRowVerdicts(f.glass().grid(), ComplianceInputsOf(f));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "not judged"), static_cast<long>(rows.size()));
     EXPECT_FALSE(ProductBandTargets(ComplianceInputsOf(f)).uLimit.has_value());

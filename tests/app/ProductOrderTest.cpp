@@ -108,8 +108,8 @@ class ProductOrderTest : public ::testing::Test {
 
     // The glass as a user finds it: its supplier's tab, then its row.
     void PickGlass(MainForm& form, const std::string& line) {
-        form.SupplierChange(IndexOf(form.glassGrid.supplierChoice.items, FieldAt(line, 1)));
-        const int n = IndexOf(form.glassGrid.workingLines, line);
+        form.SupplierChange(IndexOf(form.glass().grid().supplierChoice.items, FieldAt(line, 1)));
+        const int n = IndexOf(form.glass().grid().workingLines, line);
         ASSERT_GE(n, 0) << line;
         form.GlassRowClick(n + 1);
     }
@@ -365,8 +365,8 @@ TEST_F(ProductOrderTest, TheGlassChosenIsTheGridsSelectedRow) {
         c.glassLine = GlassLine(*probe, n);
         auto form = Start();
         ASSERT_FALSE(ApplyProductChoice(*form, c).has_value());
-        EXPECT_EQ(form->glassGrid.CurrentLine(), *c.glassLine);
-        EXPECT_EQ(form->glassSpecText, FieldAt(*c.glassLine, 0));
+        EXPECT_EQ(form->glass().grid().CurrentLine(), *c.glassLine);
+        EXPECT_EQ(form->glass().specText(), FieldAt(*c.glassLine, 0));
     }
 }
 
@@ -381,7 +381,7 @@ TEST_F(ProductOrderTest, AReloadKeepsTheFigures) {
         form->TypeChange(IndexOf(types, type));
         form->GlassRowClick(5);
         const std::string before = FiguresOf(*form);
-        ASSERT_TRUE(form->ButtonOpenClick(true));
+        ASSERT_TRUE(form->OpenDataset(true));
         EXPECT_EQ(FiguresOf(*form), before);
         EXPECT_EQ(form->calc.State().verticalSliderMode,
                   form->calc.State().type == ProductType::VerticalSlider);
@@ -397,12 +397,12 @@ TEST_F(ProductOrderTest, AHalfGlazedDoorNeverKeepsAPanelItsGridDoesNotOffer) {
     form->InfillChange(Infill::FullPanel);
     form->PanelChange(10);
     form->InfillChange(Infill::HalfGlazed);
-    EXPECT_EQ(form->panelGrid.row, 1);
+    EXPECT_EQ(form->glass().panels().row, 1);
     EXPECT_EQ(FiguresOf(*form), CommandLine(door));
     form->PanelChange(3);
     form->InfillChange(Infill::FullPanel);
     form->InfillChange(Infill::HalfGlazed);
-    EXPECT_EQ(form->panelGrid.row, 3);  // one it offers stays
+    EXPECT_EQ(form->glass().panels().row, 3);  // one it offers stays
 }
 
 }  // namespace

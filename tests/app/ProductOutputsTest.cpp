@@ -1,6 +1,7 @@
 // What the documents receive from the main form: every document writes a product's figures the
 // same way (the screen's result, the rating label, the report and the stationery label), and a
 // door is named a doorset on each of them.
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 
 #include <gtest/gtest.h>
@@ -59,23 +60,28 @@ class ProductOutputsTest : public SampleFormTest {
 
     RecordingCanvas Label() {
         RecordingCanvas canvas(381, 566);
-        DrawRatingLabel(canvas, RatingLabelInputs(*form), RatingLabelContextOf(*form));
+        DrawRatingLabel(canvas, RatingLabelInputs(*form),
+                        RatingLabelContextOf(*form, form->settings()));
         return canvas;
     }
     RecordingCanvas Report() {
         RecordingCanvas canvas(630, 891);
-        DrawReportPage(canvas, ReportRequestOf(*form, false), 630, 891);
+        DrawReportPage(canvas,
+                       ReportRequestOf(*form, form->settings(), form->reportNotes(),
+                                       ProductCompliance(ComplianceInputsOf(*form)), false),
+                       630, 891);
         return canvas;
     }
     RecordingCanvas Stationery() {
         RecordingCanvas canvas(1480, 2100);
-        EXPECT_TRUE(DrawStationeryLabel(canvas, PrintedLabelOf(*form), {}, 1480, 2100));
+        EXPECT_TRUE(
+            DrawStationeryLabel(canvas, PrintedLabelOf(*form, form->settings()), {}, 1480, 2100));
         return canvas;
     }
     RecordingCanvas Scheme() {
         // Drawn for band A whatever the product's band, to read its texts.
         RecordingCanvas canvas(676, 949);
-        EXPECT_TRUE(DrawSchemeLabel(canvas, 5, 1, SchemeLabelTextsOf(*form)));
+        EXPECT_TRUE(DrawSchemeLabel(canvas, 5, 1, SchemeLabelTextsOf(*form, form->settings())));
         return canvas;
     }
 };
@@ -220,7 +226,7 @@ TEST_F(ProductOutputsTest, DoorsAreDoorsetsOnTheirDocuments) {
 
         const auto scheme = Texts(Scheme());
         EXPECT_TRUE(Contains(scheme, c.doorset ? "Energy Doorset" : "Energy Window"));
-        const std::string frameLine = SchemeFrameLine(SchemeLabelTextsOf(*form));
+        const std::string frameLine = SchemeFrameLine(SchemeLabelTextsOf(*form, form->settings()));
         EXPECT_EQ(frameLine.find('(') != std::string::npos, c.glass) << frameLine;
 
         const auto report = Texts(Report());
@@ -235,7 +241,7 @@ TEST_F(ProductOutputsTest, DoorsAreDoorsetsOnTheirDocuments) {
                 EXPECT_EQ(text.find(c.doorset ? "window" : "doorset"), std::string::npos) << text;
         }
 
-        ASSERT_TRUE(StationeryLabelAvailable(PrintedLabelOf(*form)));
+        ASSERT_TRUE(StationeryLabelAvailable(PrintedLabelOf(*form, form->settings())));
         const std::string gText = WindowGText(form->calc.Label()->gWindow);
         EXPECT_EQ(Contains(Texts(Stationery()), gText), c.glass) << gText;
     }

@@ -160,7 +160,7 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
     MainForm form(kSample, store, clock, host);
     form.FormShow();
     form.LoadOnFirstTick();
-    ASSERT_TRUE(form.datasetLoaded);
+    ASSERT_TRUE(form.lifecycle().datasetLoaded());
     const std::string firstGlass(form.dataset.Lines(Section::GlassFull).at(0));
     for (int t = 0; t < static_cast<int>(form.product.types.items.size()); ++t) {
         form.TypeChange(t);
@@ -233,7 +233,7 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
         MainForm form(kSample, store, clock, host);
         form.FormShow();
         form.LoadOnFirstTick();
-        ASSERT_TRUE(form.datasetLoaded);
+        ASSERT_TRUE(form.lifecycle().datasetLoaded());
         const auto index = [](const std::vector<std::string>& items, std::string_view text) {
             const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
                 return item == text || FieldAt(item, 0) == text;
@@ -248,7 +248,7 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
         form.SpacerChange(index(form.product.spacers.items, c.spacer));
         const std::string glass(form.dataset.Lines(Section::GlassFull).at(c.glassRow));
         form.GlassClick(FieldAt(glass, 1));
-        form.GlassRowClick(index(form.glassGrid.workingLines, glass) + 1);
+        form.GlassRowClick(index(form.glass().grid().workingLines, glass) + 1);
         std::vector<std::string> extra{"--json",
                                        "--outer",
                                        c.sections[0],

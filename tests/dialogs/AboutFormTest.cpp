@@ -16,10 +16,10 @@ TEST(AboutForm, CountUpRacesToTheSimulationCountAndStops) {
     form.ShowVersion("20240202", d);
     EXPECT_EQ(form.edit1, "0042");
     EXPECT_EQ(form.edit2, "12/12/2026");
-    form.Timer2Timer([] { return 7; });
+    form.CountUpTick([] { return 7; });
     EXPECT_EQ(form.edit4, "277");  // counter 2, then two random digits
     for (int i = 0; i < 100; ++i)
-        form.Timer2Timer([] { return 8; });
+        form.CountUpTick([] { return 8; });
     EXPECT_EQ(form.edit4, "5000");  // never past the target
 }
 
@@ -30,7 +30,7 @@ TEST(AboutForm, CountUpRacesToTheSimulationCountAndStops) {
 TEST(AboutForm, CountUpStartsWhenTheFiguresAreThere) {
     MemorySettingsStore store;
     AboutForm form(store, ".");
-    const auto tick = [&form] { form.Timer2Timer([] { return 8; }); };
+    const auto tick = [&form] { form.CountUpTick([] { return 8; }); };
     tick();
     EXPECT_FALSE(form.countingUp);
     EXPECT_EQ(form.edit4, "0");
@@ -68,13 +68,13 @@ TEST(AboutForm, SplashAndAboutBoxAndTheUpdatePreference) {
     MemorySettingsStore store;
     AboutForm form(store, ".");
     form.StartSplash();
-    EXPECT_TRUE(form.Image1MouseDown());  // a click closes the splash
+    EXPECT_TRUE(form.PictureClickCloses());  // a click closes the splash
     EXPECT_TRUE(form.progressPanelVisible);
     form.FinishLoad();
-    EXPECT_FALSE(form.Image1MouseDown());  // but not the About box
+    EXPECT_FALSE(form.PictureClickCloses());  // but not the About box
     EXPECT_FALSE(form.progressPanelVisible);
     EXPECT_TRUE(form.checkBoxUpdate);
-    form.CheckBoxUpdateClick(false);
+    form.AutoUpdateChange(false);
     EXPECT_EQ(store.ReadText("AutoUpdate", ""), "0");
 }
 

@@ -51,40 +51,40 @@ TEST_F(GlassReportTest, AttachingCopiesThePdfUnderTheDaysNextNumber) {
     form.OpenForAdd();
     // While the copy runs the dialog says so.
     std::string shownWhileCopying;
-    ui.onShowNow = [&] { shownWhileCopying = form.LabelAdded.caption; };
-    form.ButtonAddClick();
+    ui.onShowNow = [&] { shownWhileCopying = form.reportAddedLabel.caption; };
+    form.AddReportClick();
     EXPECT_EQ(shownWhileCopying, "Adding Report: Please wait");
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(form.EditReport, "20240202-0001");
+    EXPECT_EQ(form.reportReference, "20240202-0001");
     EXPECT_EQ(dir.Read("Glass/20240202-0001.pdf"), kFixturePdf);
     EXPECT_EQ(GlassFolderNames(), std::vector<std::string>{"20240202-0001.pdf"});
-    EXPECT_EQ(form.LabelAdded.caption, "Report Added 02/02/2024");
-    EXPECT_EQ(form.LabelValid.caption, "");
-    EXPECT_TRUE(form.ButtonOpen.visible && form.ButtonValidate.visible &&
-                form.ButtonInvalid.visible && form.Image1Visible);
-    EXPECT_FALSE(form.ButtonAdd.visible || form.ImageWarnVisible);
+    EXPECT_EQ(form.reportAddedLabel.caption, "Report Added 02/02/2024");
+    EXPECT_EQ(form.reportStatusLabel.caption, "");
+    EXPECT_TRUE(form.openReportButton.visible && form.validateButton.visible &&
+                form.invalidateButton.visible && form.reportIconShown);
+    EXPECT_FALSE(form.addReportButton.visible || form.noReportIconShown);
 
     // The reference reaches the user glass list only with the save.
     EXPECT_TRUE(host.userGlass.empty());
-    form.EditSpecCleanChange("Low-E");
-    form.EditSupplierChange("Pilkington");
-    form.EditCPChange("1.2");
-    form.MemogChange("0.6");
-    form.BtnSaveClick();
+    form.DescriptionChange("Low-E");
+    form.SupplierChange("Pilkington");
+    form.UgChange("1.2");
+    form.GValueChange("0.6");
+    form.SaveClick();
     ASSERT_EQ(host.userGlass.size(), 1u);
     EXPECT_EQ(host.userGlass[0], "4/X/4  Low-E,Pilkington,1.2,0.6,,20240202-0001");
 
     // The next unit of the same day gets the next number.
     form.OpenForAdd();
-    form.ButtonAddClick();
-    EXPECT_EQ(form.EditReport, "20240202-0002");
+    form.AddReportClick();
+    EXPECT_EQ(form.reportReference, "20240202-0002");
 
     // A cancelled picker changes nothing.
     form.OpenForAdd();
     ui.pdf.reset();
-    form.ButtonAddClick();
-    EXPECT_EQ(form.EditReport, "");
-    EXPECT_TRUE(form.ButtonAdd.visible);
+    form.AddReportClick();
+    EXPECT_EQ(form.reportReference, "");
+    EXPECT_TRUE(form.addReportButton.visible);
     EXPECT_EQ(GlassFolderNames().size(), 2u);
 }
 
@@ -118,14 +118,14 @@ TEST_F(GlassReportTest, AFailedCopyIsSaidAndLeavesNothingBehind) {
         const size_t filesBefore = GlassFolderNames().size();
 
         form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", "20231231-0007"}, true);
-        form.ButtonAddClick();
+        form.AddReportClick();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].rfind("Error: The test report was not attached: ", 0), 0u)
             << ui.messages[0];
         EXPECT_NE(ui.messages[0].find(c.reason), std::string::npos) << ui.messages[0];
-        EXPECT_EQ(form.EditReport, "20231231-0007");
-        EXPECT_TRUE(form.ButtonAdd.visible);
-        EXPECT_EQ(form.LabelAdded.caption, "Report Added 31/12/2023");
+        EXPECT_EQ(form.reportReference, "20231231-0007");
+        EXPECT_TRUE(form.addReportButton.visible);
+        EXPECT_EQ(form.reportAddedLabel.caption, "Report Added 31/12/2023");
         EXPECT_EQ(GlassFolderNames().size(), filesBefore);
         EXPECT_TRUE(form.visible);
     }
@@ -142,46 +142,46 @@ TEST_F(GlassReportTest, AReadOnlyGlassFolderIsSaid) {
         return fs::exists(Glass() / "probe") && fs::remove(Glass() / "probe");
     }();
     form.OpenForAdd();
-    form.ButtonAddClick();
+    form.AddReportClick();
     fs::permissions(Glass(), fs::perms::owner_all, fs::perm_options::add);
     if (writable)
         GTEST_SKIP() << "the glass folder stays writable for this user";
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("cannot create"), std::string::npos) << ui.messages[0];
     EXPECT_TRUE(GlassFolderNames().empty());
-    EXPECT_TRUE(form.ButtonAdd.visible);
+    EXPECT_TRUE(form.addReportButton.visible);
 }
 
 TEST_F(GlassReportTest, OpeningTheReportOrSayingItIsGone) {
     form.OpenForAdd();
-    form.ButtonAddClick();
-    form.ButtonOpenClick();
+    form.AddReportClick();
+    form.OpenReportClick();
     ASSERT_EQ(ui.opened.size(), 1u);
     EXPECT_EQ(ui.opened[0], Glass() / "20240202-0001.pdf");
     EXPECT_TRUE(ui.messages.empty());
 
     ui.opens = false;  // no viewer for PDFs on this desktop
-    form.ButtonOpenClick();
+    form.OpenReportClick();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("No program could open"), std::string::npos);
 
     // The file vanished while the dialog was open.
     ui.messages.clear();
     fs::remove(Glass() / "20240202-0001.pdf");
-    form.ButtonOpenClick();
+    form.OpenReportClick();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], "Error: Unable to find report file\r\n\r" +
                                   PathToUtf8(Glass() / "20240202-0001.pdf"));
     EXPECT_EQ(ui.lastButtons, GlassSpecUi::Buttons::OkCancel);
     EXPECT_EQ(ui.opened.size(), 2u);
-    EXPECT_TRUE(form.ButtonAdd.visible);  // a new report can be attached
-    EXPECT_FALSE(form.ButtonOpen.visible);
+    EXPECT_TRUE(form.addReportButton.visible);  // a new report can be attached
+    EXPECT_FALSE(form.openReportButton.visible);
 
     // A glass whose report never reached this folder opens with "Add Report...".
     form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", "20230101-0001[+20230102]"},
                      true);
-    EXPECT_TRUE(form.ButtonAdd.visible && form.ImageWarnVisible);
-    EXPECT_FALSE(form.LabelValid.visible);
+    EXPECT_TRUE(form.addReportButton.visible && form.noReportIconShown);
+    EXPECT_FALSE(form.reportStatusLabel.visible);
 }
 
 // A reference from a glass file that is not a plain name ("../x", an absolute path) names no
@@ -197,42 +197,42 @@ TEST_F(GlassReportTest, AReferenceOutsideTheGlassFolderNamesNoReport) {
         EXPECT_FALSE(ReportFile(Glass(), reference).has_value());
         ui.messages.clear();
         form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", reference}, true);
-        EXPECT_TRUE(form.ButtonAdd.visible);
-        EXPECT_FALSE(form.ButtonOpen.visible);
-        form.ButtonOpenClick();
+        EXPECT_TRUE(form.addReportButton.visible);
+        EXPECT_FALSE(form.openReportButton.visible);
+        form.OpenReportClick();
         EXPECT_TRUE(ui.opened.empty());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].find("does not name a file in the glass folder"),
                   std::string::npos)
             << ui.messages[0];
-        form.ButtonValidateClick(true);
-        EXPECT_EQ(form.EditReport, reference);
+        form.ValidateReportClick(true);
+        EXPECT_EQ(form.reportReference, reference);
     }
     form.OpenForEdit({"4/16/4 Low-E", "Pilkington", "1.2", "0.6", "inside"}, true);
-    EXPECT_TRUE(form.ButtonOpen.visible);
+    EXPECT_TRUE(form.openReportButton.visible);
 }
 
 TEST_F(GlassReportTest, ValidateAndInvalidateMarkTheReportOfToday) {
     form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", ""}, true);
-    form.ButtonAddClick();
+    form.AddReportClick();
     clock.Set(DateTime{2024, 3, 5, 9, 0, 0});
 
-    GlassSpecChanges changes = form.ButtonValidateClick(true);
+    GlassSpecChanges changes = form.ValidateReportClick(true);
     EXPECT_EQ(changes.close, GlassSpecClose::Stay);
-    EXPECT_EQ(form.EditReport, "20240202-0001[+20240305]");
-    EXPECT_EQ(form.LabelValid.caption, "Report Valid 05/03/2024");
-    EXPECT_EQ(form.LabelAdded.caption, "Report Added 02/02/2024");
-    EXPECT_TRUE(form.LabelValid.visible);
+    EXPECT_EQ(form.reportReference, "20240202-0001[+20240305]");
+    EXPECT_EQ(form.reportStatusLabel.caption, "Report Valid 05/03/2024");
+    EXPECT_EQ(form.reportAddedLabel.caption, "Report Added 02/02/2024");
+    EXPECT_TRUE(form.reportStatusLabel.visible);
     EXPECT_EQ(host.reselects, 1);
     EXPECT_TRUE(host.userGlass.empty());  // stored only by "Save"
 
     clock.Set(DateTime{2024, 3, 6, 9, 0, 0});
-    changes = form.ButtonValidateClick(false);
-    EXPECT_EQ(form.EditReport, "20240202-0001[-20240306]");
-    EXPECT_EQ(form.LabelValid.caption, "Report Invalid 06/03/2024");
+    changes = form.ValidateReportClick(false);
+    EXPECT_EQ(form.reportReference, "20240202-0001[-20240306]");
+    EXPECT_EQ(form.reportStatusLabel.caption, "Report Invalid 06/03/2024");
     EXPECT_TRUE(form.visible);
 
-    form.BtnSaveClick();
+    form.SaveClick();
     ASSERT_EQ(host.userGlass.size(), 1u);
     EXPECT_EQ(host.userGlass[0], "4/16/4  Low-E,Pilkington,1.2,0.6,,20240202-0001[-20240306]");
 }
@@ -242,23 +242,23 @@ TEST_F(GlassReportTest, ValidateAndInvalidateMarkTheReportOfToday) {
 TEST_F(GlassReportTest, TheExpiryIsShownAndKept) {
     dir.Write("Glass/20240202-0001.pdf", std::string(kFixturePdf));
     form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001"}, true);
-    EXPECT_FALSE(form.LabelExpiry.visible);
-    EXPECT_EQ(form.ExpiryDue, ReportDue::None);
+    EXPECT_FALSE(form.expiryLabel.visible);
+    EXPECT_EQ(form.expiryDue, ReportDue::None);
 
     clock.Set(DateTime{2027, 2, 3, 9, 0, 0});
     form.OpenForEdit(
         {"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305][expires 20270305]"},
         true);
-    EXPECT_TRUE(form.LabelExpiry.visible);
-    EXPECT_EQ(form.ExpiryDue, ReportDue::Due);
-    EXPECT_EQ(form.LabelExpiry.caption, "Test report expires on 05/03/2027, in 30 days");
+    EXPECT_TRUE(form.expiryLabel.visible);
+    EXPECT_EQ(form.expiryDue, ReportDue::Due);
+    EXPECT_EQ(form.expiryLabel.caption, "Test report expires on 05/03/2027, in 30 days");
 
     clock.Set(DateTime{2027, 3, 5, 9, 0, 0});
-    form.ButtonValidateClick(true);
-    EXPECT_EQ(form.EditReport, "20240202-0001[+20270305][expires 20270305]");
-    EXPECT_EQ(form.ExpiryDue, ReportDue::Expired);
-    EXPECT_EQ(form.LabelExpiry.caption, "Test report expired on 05/03/2027");
-    form.BtnSaveClick();
+    form.ValidateReportClick(true);
+    EXPECT_EQ(form.reportReference, "20240202-0001[+20270305][expires 20270305]");
+    EXPECT_EQ(form.expiryDue, ReportDue::Expired);
+    EXPECT_EQ(form.expiryLabel.caption, "Test report expired on 05/03/2027");
+    form.SaveClick();
     ASSERT_EQ(host.userGlass.size(), 1u);
     EXPECT_EQ(FieldAt(host.userGlass[0], 5), "20240202-0001[+20270305][expires 20270305]");
 }

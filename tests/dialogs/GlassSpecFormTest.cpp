@@ -16,10 +16,10 @@ class GlassSpecFormTest : public ::testing::Test {
     // The four checked boxes as a user types them.
     void Type(const std::string& description, const std::string& supplier,
               const std::string& centrePane, const std::string& gValue) {
-        form.EditSpecCleanChange(description);
-        form.EditSupplierChange(supplier);
-        form.EditCPChange(centrePane);
-        form.MemogChange(gValue);
+        form.DescriptionChange(description);
+        form.SupplierChange(supplier);
+        form.UgChange(centrePane);
+        form.GValueChange(gValue);
     }
 
     testing::TempFolder dir;
@@ -31,58 +31,58 @@ class GlassSpecFormTest : public ::testing::Test {
 
 TEST_F(GlassSpecFormTest, AddOpensAnEmptyDoubleGlazedUnitToBeSavedAsNew) {
     form.OpenForAdd();
-    EXPECT_EQ(form.Caption, "Add Glass Specification");
-    EXPECT_EQ(form.Memo1.text, "4");
-    EXPECT_EQ(form.Memo2.text, "X");
-    EXPECT_EQ(form.Memo3.text, "4");
-    EXPECT_TRUE(form.RadioButton1.checked);
-    EXPECT_FALSE(form.Memo4.visible);
-    EXPECT_EQ(form.EditSpecClean.text, "");
-    EXPECT_EQ(form.EditSupplier.text, "");
-    EXPECT_TRUE(form.CheckBox1);
+    EXPECT_EQ(form.windowTitle, "Add Glass Specification");
+    EXPECT_EQ(form.pane1MmBox.text, "4");
+    EXPECT_EQ(form.cavity1MmBox.text, "X");
+    EXPECT_EQ(form.pane2MmBox.text, "4");
+    EXPECT_TRUE(form.doubleGlazing.checked);
+    EXPECT_FALSE(form.cavity2MmBox.visible);
+    EXPECT_EQ(form.descriptionBox.text, "");
+    EXPECT_EQ(form.supplierBox.text, "");
+    EXPECT_TRUE(form.saveAsNew);
     EXPECT_TRUE(form.visible);
-    EXPECT_TRUE(host.liveEdits.empty());  // filling the boxes is not typing
-    EXPECT_TRUE(form.ButtonAdd.visible);  // no report yet
-    EXPECT_TRUE(form.ImageWarnVisible);
-    EXPECT_FALSE(form.ButtonOpen.visible);
+    EXPECT_TRUE(host.liveEdits.empty());        // filling the boxes is not typing
+    EXPECT_TRUE(form.addReportButton.visible);  // no report yet
+    EXPECT_TRUE(form.noReportIconShown);
+    EXPECT_FALSE(form.openReportButton.visible);
 }
 
 TEST_F(GlassSpecFormTest, EditTakesTheCurrentGlassAndReplacesOnlyAUserGlass) {
     const CurrentGlass current{"6/12/4/12/6.4 Triple Low-E", "Pilkington", "0.6", "0.5", ""};
     form.OpenForEdit(current, /*userGlassShown=*/true);
-    EXPECT_EQ(form.Caption, "Edit Glass Specification");
-    EXPECT_TRUE(form.RadioButton2.checked);
-    EXPECT_TRUE(form.Memo5.visible);
-    EXPECT_EQ(form.Memo5.text, "6.4");
-    EXPECT_EQ(form.EditSpecClean.text, "Triple Low-E");
-    EXPECT_EQ(form.EditSpecCleanLeft, 136);
-    EXPECT_EQ(form.EditSpecCleanWidth, 321);
-    EXPECT_EQ(form.EditCP.text, "0.6");
-    EXPECT_FALSE(form.CheckBox1);  // a user glass is replaced
+    EXPECT_EQ(form.windowTitle, "Edit Glass Specification");
+    EXPECT_TRUE(form.tripleGlazing.checked);
+    EXPECT_TRUE(form.pane3MmBox.visible);
+    EXPECT_EQ(form.pane3MmBox.text, "6.4");
+    EXPECT_EQ(form.descriptionBox.text, "Triple Low-E");
+    EXPECT_EQ(form.descriptionLeftPx, 136);
+    EXPECT_EQ(form.descriptionWidthPx, 321);
+    EXPECT_EQ(form.ugBox.text, "0.6");
+    EXPECT_FALSE(form.saveAsNew);  // a user glass is replaced
 
     form.OpenForEdit(current, /*userGlassShown=*/false);
-    EXPECT_TRUE(form.CheckBox1);  // a dataset glass stays and a user glass is added
+    EXPECT_TRUE(form.saveAsNew);  // a dataset glass stays and a user glass is added
 
     // Opening again starts from white boxes, whatever the last visit left.
     form.OpenForAdd();
-    form.BtnSaveClick();
-    ASSERT_EQ(form.EditSupplier.colour, BoxColour::Red);
+    form.SaveClick();
+    ASSERT_EQ(form.supplierBox.colour, BoxColour::Red);
     form.OpenForEdit(current, true);
-    EXPECT_EQ(form.EditSupplier.colour, BoxColour::White);
-    EXPECT_EQ(form.EditSpecCleanLeft, 136);
+    EXPECT_EQ(form.supplierBox.colour, BoxColour::White);
+    EXPECT_EQ(form.descriptionLeftPx, 136);
 }
 
 TEST_F(GlassSpecFormTest, TheGlazingChoiceShowsTwoMoreBoxesAndMovesTheDescription) {
     form.OpenForAdd();
-    form.RadioButton2Click(true);
-    EXPECT_TRUE(form.Memo4.visible && form.Memo5.visible);
-    EXPECT_EQ(form.EditSpecCleanLeft, 136);
-    EXPECT_EQ(form.EditSpecCleanWidth, 321);
-    form.RadioButton2Click(false);
-    EXPECT_FALSE(form.Memo4.visible || form.Memo5.visible);
-    EXPECT_TRUE(form.RadioButton1.checked);
-    EXPECT_EQ(form.EditSpecCleanLeft, 88);
-    EXPECT_EQ(form.EditSpecCleanWidth, 369);
+    form.GlazingChange(true);
+    EXPECT_TRUE(form.cavity2MmBox.visible && form.pane3MmBox.visible);
+    EXPECT_EQ(form.descriptionLeftPx, 136);
+    EXPECT_EQ(form.descriptionWidthPx, 321);
+    form.GlazingChange(false);
+    EXPECT_FALSE(form.cavity2MmBox.visible || form.pane3MmBox.visible);
+    EXPECT_TRUE(form.doubleGlazing.checked);
+    EXPECT_EQ(form.descriptionLeftPx, 88);
+    EXPECT_EQ(form.descriptionWidthPx, 369);
 }
 
 // "Set": boxes written back as plain numbers, a missing cavity as "X", a missing pane as "4";
@@ -105,19 +105,19 @@ TEST_F(GlassSpecFormTest, BoxesComposeASpecificationThatReadsBack) {
     };
     for (const Case& c : cases) {
         form.OpenForAdd();
-        form.RadioButton2Click(c.triple);
+        form.GlazingChange(c.triple);
         for (int box = 1; box <= 5; ++box)
-            form.MemoChange(box, c.boxes[static_cast<size_t>(box - 1)]);
-        form.EditSpecCleanChange("Low-E");
-        form.Button2Click();
-        EXPECT_EQ(form.EditSpecOut, c.expected) << c.expected;
+            form.MakeUpBoxChange(box, c.boxes[static_cast<size_t>(box - 1)]);
+        form.DescriptionChange("Low-E");
+        form.SetMakeUpClick();
+        EXPECT_EQ(form.specOut, c.expected) << c.expected;
 
-        form.EditSpec = form.EditSpecOut;
-        form.Button1Click();
-        form.Button2Click();
-        EXPECT_EQ(form.EditSpecOut, c.expected) << "read back";
-        EXPECT_EQ(form.RadioButton2.checked, c.triple) << c.expected;
-        EXPECT_EQ(form.EditSpecClean.text, "Low-E");
+        form.specIn = form.specOut;
+        form.GetMakeUpClick();
+        form.SetMakeUpClick();
+        EXPECT_EQ(form.specOut, c.expected) << "read back";
+        EXPECT_EQ(form.tripleGlazing.checked, c.triple) << c.expected;
+        EXPECT_EQ(form.descriptionBox.text, "Low-E");
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(GlassSpecFormTest, InvalidEntriesAreListedInAnErrorBoxAndNothingIsSaved) 
         host.saves = 0;
         form.OpenForAdd();
         Type(c.description, c.supplier, c.centrePane, c.gValue);
-        const GlassSpecChanges changes = form.BtnSaveClick();
+        const GlassSpecChanges changes = form.SaveClick();
         if (c.messages.empty()) {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_EQ(host.saves, 1);
@@ -178,10 +178,10 @@ TEST_F(GlassSpecFormTest, InvalidEntriesAreListedInAnErrorBoxAndNothingIsSaved) 
             return c.messages.find(message) != std::string::npos ? BoxColour::Red
                                                                  : BoxColour::White;
         };
-        EXPECT_EQ(form.EditSupplier.colour, red("Supplier must"));
-        EXPECT_EQ(form.Memog.colour, red(kGValueOutOfRange));
-        EXPECT_EQ(form.EditCP.colour, red(kCentrePaneOutOfRange));
-        EXPECT_EQ(form.EditSpecClean.colour, red("Specification must"));
+        EXPECT_EQ(form.supplierBox.colour, red("Supplier must"));
+        EXPECT_EQ(form.gBox.colour, red(kGValueOutOfRange));
+        EXPECT_EQ(form.ugBox.colour, red(kCentrePaneOutOfRange));
+        EXPECT_EQ(form.descriptionBox.colour, red("Specification must"));
     }
 }
 
@@ -189,28 +189,28 @@ TEST_F(GlassSpecFormTest, InvalidEntriesAreListedInAnErrorBoxAndNothingIsSaved) 
 TEST_F(GlassSpecFormTest, ColoursFollowTypingAndButtons) {
     form.OpenForAdd();
     Type("", "", "7", "0.6");
-    EXPECT_EQ(form.EditCP.colour, BoxColour::White);  // wrong, but nobody pressed a button
-    form.BtnSaveClick();
-    EXPECT_EQ(form.EditCP.colour, BoxColour::Red);
-    EXPECT_EQ(form.EditSupplier.colour, BoxColour::Red);
-    EXPECT_EQ(form.EditSpecClean.colour, BoxColour::Red);
-    EXPECT_EQ(form.Memog.colour, BoxColour::White);
+    EXPECT_EQ(form.ugBox.colour, BoxColour::White);  // wrong, but nobody pressed a button
+    form.SaveClick();
+    EXPECT_EQ(form.ugBox.colour, BoxColour::Red);
+    EXPECT_EQ(form.supplierBox.colour, BoxColour::Red);
+    EXPECT_EQ(form.descriptionBox.colour, BoxColour::Red);
+    EXPECT_EQ(form.gBox.colour, BoxColour::White);
 
-    form.EditCPChange("1.2");
-    EXPECT_EQ(form.EditCP.colour, BoxColour::White);
-    EXPECT_EQ(form.EditSupplier.colour, BoxColour::Red);  // still empty: keeps its red
-    form.MemogChange("0");
-    EXPECT_EQ(form.Memog.colour, BoxColour::White);  // newly wrong, no button yet
-    form.EditSpecCleanChange(" ");
-    EXPECT_EQ(form.EditSpecClean.colour, BoxColour::Red);
-    form.EditSpecCleanChange("Low-E");
-    EXPECT_EQ(form.EditSpecClean.colour, BoxColour::White);
+    form.UgChange("1.2");
+    EXPECT_EQ(form.ugBox.colour, BoxColour::White);
+    EXPECT_EQ(form.supplierBox.colour, BoxColour::Red);  // still empty: keeps its red
+    form.GValueChange("0");
+    EXPECT_EQ(form.gBox.colour, BoxColour::White);  // newly wrong, no button yet
+    form.DescriptionChange(" ");
+    EXPECT_EQ(form.descriptionBox.colour, BoxColour::Red);
+    form.DescriptionChange("Low-E");
+    EXPECT_EQ(form.descriptionBox.colour, BoxColour::White);
 
     // Cancel paints without a message.
     ui.messages.clear();
-    form.Button13Click();
+    form.CancelClick();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(form.Memog.colour, BoxColour::Red);
+    EXPECT_EQ(form.gBox.colour, BoxColour::Red);
 }
 
 // While the dialog shows, the main window rates what is typed: the centre-pane text as it is,
@@ -222,36 +222,36 @@ TEST_F(GlassSpecFormTest, LiveEditSendsTheTypedValuesToTheMainWindow) {
         {"150", "-1"},  {"0", "-1"},    {"abc", "-1"}, {"99.5", "0.995"},
     };
     for (const auto& [typed, sent] : cases) {
-        form.MemogChange(typed);
+        form.GValueChange(typed);
         ASSERT_FALSE(host.liveEdits.empty());
         EXPECT_EQ(host.liveEdits.back(), std::make_pair(std::string("1.2"), std::string(sent)))
             << typed;
     }
-    form.EditCPChange("1.4x");
+    form.UgChange("1.4x");
     EXPECT_EQ(host.liveEdits.back().first, "1.4x");
     const size_t before = host.liveEdits.size();
-    form.EditSupplierChange("Guardian");
+    form.SupplierChange("Guardian");
     EXPECT_EQ(host.liveEdits.size(), before + 1);
     // The description and the make-up do not reach the main window.
-    form.EditSpecCleanChange("Other");
-    form.MemoChange(2, "20");
+    form.DescriptionChange("Other");
+    form.MakeUpBoxChange(2, "20");
     EXPECT_EQ(host.liveEdits.size(), before + 1);
 
     // A closed dialog sends nothing.
-    form.Button13Click();
-    form.EditCPChange("1.0");
+    form.CancelClick();
+    form.UgChange("1.0");
     EXPECT_EQ(host.liveEdits.size(), before + 1);
 }
 
 TEST_F(GlassSpecFormTest, SavingANewGlassAddsItsRecordAndWritesTheFile) {
     host.userGlass = {"4/16/4  Old,Guardian,1.1,0.6,,"};
     form.OpenForAdd();
-    form.MemoChange(2, "20");
+    form.MakeUpBoxChange(2, "20");
     Type("Optiwhite/Optitherm S4+", "Pilkington", "1.1", "74");
-    const GlassSpecChanges changes = form.BtnSaveClick();
+    const GlassSpecChanges changes = form.SaveClick();
     EXPECT_EQ(changes.close, GlassSpecClose::Saved);
     EXPECT_FALSE(form.visible);
-    EXPECT_EQ(form.Memog.text, "0.74");  // a percentage is saved as a fraction
+    EXPECT_EQ(form.gBox.text, "0.74");  // a percentage is saved as a fraction
     EXPECT_EQ(host.liveEdits.back().second, "0.74");
     const std::vector<std::string> expected{
         "4/16/4  Old,Guardian,1.1,0.6,,", "4/20/4  Optiwhite/Optitherm S4+,Pilkington,1.1,0.74,,"};
@@ -266,10 +266,10 @@ TEST_F(GlassSpecFormTest, SavingAnEditedUserGlassReplacesEveryCopyOfIt) {
     host.selected = old;
     form.OpenForEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240101-0001[+20240105]"},
                      true);
-    form.EditCPChange("1.1");
-    form.RadioButton2Click(true);
-    form.MemoChange(4, "16");
-    form.BtnSaveClick();
+    form.UgChange("1.1");
+    form.GlazingChange(true);
+    form.MakeUpBoxChange(4, "16");
+    form.SaveClick();
     const std::vector<std::string> expected{
         "6/16/6  Other,Guardian,1.0,0.5,,",
         "4/16/4/16/4  Low-E,Pilkington,1.1,0.6,,20240101-0001[+20240105]"};
@@ -279,7 +279,7 @@ TEST_F(GlassSpecFormTest, SavingAnEditedUserGlassReplacesEveryCopyOfIt) {
     // The same glass edited from the dataset's list is added beside it.
     host.selected = expected[1];
     form.OpenForEdit({"4/16/4/16/4  Low-E", "Pilkington", "1.1", "0.6", ""}, false);
-    form.BtnSaveClick();
+    form.SaveClick();
     EXPECT_EQ(host.userGlass.size(), 3u);
 }
 
@@ -287,7 +287,7 @@ TEST_F(GlassSpecFormTest, AFailedFileWriteIsSaidAndTheGlassStaysInTheList) {
     host.writeError = "UserGlass1.DAT: write failed (disk full?)";
     form.OpenForAdd();
     Type("Low-E", "Pilkington", "1.2", "0.6");
-    EXPECT_EQ(form.BtnSaveClick().close, GlassSpecClose::Saved);
+    EXPECT_EQ(form.SaveClick().close, GlassSpecClose::Saved);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               "Error: Your glass list was not saved: UserGlass1.DAT: write failed (disk full?)");
@@ -297,20 +297,20 @@ TEST_F(GlassSpecFormTest, AFailedFileWriteIsSaidAndTheGlassStaysInTheList) {
 TEST_F(GlassSpecFormTest, CancelEscAndTheLinkCloseWithoutSavingAndRestoreTheRow) {
     form.OpenForAdd();
     Type("Low-E", "Pilkington", "1.2", "0.6");
-    EXPECT_EQ(form.Button13Click().close, GlassSpecClose::Cancelled);
+    EXPECT_EQ(form.CancelClick().close, GlassSpecClose::Cancelled);
     EXPECT_EQ(host.reselects, 1);
 
     form.OpenForAdd();
-    EXPECT_EQ(form.Close1Click().close, GlassSpecClose::Cancelled);
+    EXPECT_EQ(form.CloseRequest().close, GlassSpecClose::Cancelled);
     EXPECT_EQ(host.reselects, 2);
 
     form.OpenForAdd();
-    EXPECT_TRUE(form.Label34MouseMove(true).link);
-    EXPECT_TRUE(form.Label34.underlined);
-    EXPECT_FALSE(form.Label34MouseMove(true).link);  // nothing new to draw
-    form.Label34MouseMove(false);
-    EXPECT_FALSE(form.Label34.underlined);
-    EXPECT_EQ(form.Label34Click().close, GlassSpecClose::Cancelled);
+    EXPECT_TRUE(form.WebLinkHover(true).link);
+    EXPECT_TRUE(form.webLink.underlined);
+    EXPECT_FALSE(form.WebLinkHover(true).link);  // nothing new to draw
+    form.WebLinkHover(false);
+    EXPECT_FALSE(form.webLink.underlined);
+    EXPECT_EQ(form.WebLinkClick().close, GlassSpecClose::Cancelled);
     EXPECT_EQ(ui.addresses, std::vector<std::string>{std::string(kGlassDataWebAddress)});
     EXPECT_EQ(host.reselects, 3);
     EXPECT_FALSE(form.visible);

@@ -37,7 +37,7 @@ TEST(CatalogueExportWindow, TheFileMenuWritesTheChosenPartAndOpensIt) {
     gui::MainWindow window(dir.path(), store, clock, &dialogs);
     window.show();
     ASSERT_TRUE(WaitForLoad(window));
-    ASSERT_TRUE(window.form().datasetLoaded);
+    ASSERT_TRUE(window.form().lifecycle().datasetLoaded());
 
     dialogs.editCatalogueChoices = [](CatalogueExportForm& f) {
         f.systems.SelectText("Halcyon 60");

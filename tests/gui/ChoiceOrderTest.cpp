@@ -30,7 +30,8 @@ std::string Figures(const MainForm& form) {
     std::string out = form.product.types.Text() + " |";
     for (const auto& list : form.product.sections)
         out += " " + list.Text();
-    out += " | " + form.glassSpecText + " | " + FieldAt(form.product.spacers.Text(), 0) + " | ";
+    out +=
+        " | " + form.glass().specText() + " | " + FieldAt(form.product.spacers.Text(), 0) + " | ";
     out += s.storedRating == kNotAvailable ? std::string("npd") : FormatGeneral(s.storedRating);
     out += " " + ProductBand(form) + " U " + s.uBr443Text;
     return out;
@@ -57,7 +58,7 @@ class ChoiceOrderTest : public WindowFixture {
     // Frames first with no glass chosen, then the spacer bar, then the glass row.
     void ChooseInTheWindowsOrder(MainWindow& w, const ProductChoice& c) {
         Find<QComboBox>(w, "supplierList")->setCurrentIndex(0);  // "User Glass": none here
-        ASSERT_TRUE(w.form().glassGrid.workingLines.empty());
+        ASSERT_TRUE(w.form().glass().grid().workingLines.empty());
         auto* types = Find<QListWidget>(w, "typeList");
         types->setCurrentItem(
             types->findItems(QString::fromStdString(c.type), Qt::MatchExactly).at(0));
@@ -75,7 +76,7 @@ class ChoiceOrderTest : public WindowFixture {
                 spacers->setCurrentIndex(i);
         }
         PickText(Find<QComboBox>(w, "supplierList"), FieldAt(*c.glassLine, 1));
-        const auto& lines = w.form().glassGrid.workingLines;
+        const auto& lines = w.form().glass().grid().workingLines;
         const auto row = std::find(lines.begin(), lines.end(), *c.glassLine) - lines.begin();
         auto* grid = Find<QTableView>(w, "glassGrid");
         grid->selectionModel()->setCurrentIndex(

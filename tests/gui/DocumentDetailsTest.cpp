@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/dialogs/ManufacturerDialog.h"
@@ -59,7 +60,7 @@ class DocumentDetailsTest : public WindowFixture {
 TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
     store.WriteText("MAN", "Old Name");
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     QAction* command = FileCommand(*w, "Manufacturer &Details...");
     ASSERT_NE(command, nullptr);
 
@@ -106,12 +107,14 @@ TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
     EXPECT_EQ(store.ReadText("SIM", ""), "Tel 0113 496 0000");
 
     MainForm& form = w->form();
-    EXPECT_EQ(RatingLabelContextOf(form).manufacturer, "Example Windows Ltd");
-    EXPECT_EQ(SchemeLabelTextsOf(form).company, "Example Windows Ltd, Leeds");
-    const ReportRequest report = ReportRequestOf(form, false);
+    EXPECT_EQ(RatingLabelContextOf(form, form.settings()).manufacturer, "Example Windows Ltd");
+    EXPECT_EQ(SchemeLabelTextsOf(form, form.settings()).company, "Example Windows Ltd, Leeds");
+    const ReportRequest report =
+        ReportRequestOf(form, form.settings(), form.reportNotes(),
+                        ProductCompliance(ComplianceInputsOf(form)), false);
     EXPECT_EQ(report.manufacturer, "Example Windows Ltd");
     EXPECT_EQ(report.frameSupplier, "Example Windows Ltd, Leeds");
-    EXPECT_EQ(PrintedLabelOf(form).manufacturerDetails, "Tel 0113 496 0000");
+    EXPECT_EQ(PrintedLabelOf(form, form.settings()).manufacturerDetails, "Tel 0113 496 0000");
 
     // Cancel keeps what is stored.
     w->prepareManufacturerDialog = [](gui::ManufacturerDialog& dialog) {
@@ -128,7 +131,7 @@ TEST_F(DocumentDetailsTest, ManufacturerDetailsReachEveryDocument) {
 // screen was viewed last; the name follows the product (DSER for a doorset).
 TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     w->Sync(form.TypeChange(0));  // Casement
     ASSERT_NE(FileCommand(*w, "Print DAZ &Report..."), nullptr);
@@ -136,7 +139,7 @@ TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
     EXPECT_NE(FileCommand(*w, "&U Value Certificate..."), nullptr);  // Export PDF
 
     w->Sync(form.TabChange(Screens::kUValueReport));  // the U value report viewed last
-    ASSERT_TRUE(form.screens.uValueReport);
+    ASSERT_TRUE(form.screens().uValueReport);
     EXPECT_FALSE(w->printing().ReportOf(gui::PrintedPage::Report).uValueReport);
     EXPECT_TRUE(w->printing().ReportOf(gui::PrintedPage::UValueReport).uValueReport);
     EXPECT_EQ(w->printing().ShownReport(), gui::PrintedPage::UValueReport);
@@ -166,7 +169,7 @@ TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
 // column (which follows a method change) and the door panels' BR443 column.
 TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     w->Sync(form.TypeChange(0));
     auto* grid = Find<QTableView>(*w, "glassGrid");
@@ -184,7 +187,7 @@ TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
     w->Sync(form.MethodChange(UMethod::BR443));
     EXPECT_EQ(header(), "U Value*\n(BR443)");
     EXPECT_TRUE(resultShows("W/m²K (BR443)"));
-    const int line = form.glassGrid.row - 1;
+    const int line = form.glass().grid().row - 1;
     const QString shown = grid->model()->index(line, 7).data().toString();
     w->Sync(form.TypeChange(0));  // worked out again from the whole choice
     EXPECT_EQ(grid->model()->index(line, 7).data().toString(), shown);
@@ -203,28 +206,29 @@ TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
 // "Delete Glass" asks, naming the unit; No keeps it.
 TEST_F(DocumentDetailsTest, DeleteGlassAsksFirst) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     const std::string unit = "4/16/4 Mine,Own Glass Co,1.1,0.62";
     w->Sync(form.SaveUserGlassRecord(unit, false));
-    ASSERT_EQ(form.glassGrid.CurrentLine(), unit);
+    ASSERT_EQ(form.glass().grid().CurrentLine(), unit);
     auto* glass = w->findChild<gui::GlassPanel*>();
     ASSERT_NE(glass, nullptr);
     confirm = false;
     emit glass->deleteGlass();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "Delete the glass unit 4/16/4 Mine (Own Glass Co)?");
-    EXPECT_EQ(form.glassGrid.CurrentLine(), unit);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), unit);
     confirm = true;
     emit glass->deleteGlass();
-    EXPECT_EQ(std::count(form.userGlass.begin(), form.userGlass.end(), unit), 0);
+    EXPECT_EQ(std::count(form.glass().userGlass().begin(), form.glass().userGlass().end(), unit),
+              0);
 }
 
 // The About box shows the dataset's simulation count: the count-up starts once the dataset is
 // loaded (started with the window, it found no count and stopped at once, showing nothing).
 TEST_F(DocumentDetailsTest, AboutBoxCountsUpToTheSimulations) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     auto* about = w->findChild<gui::AboutWindow*>();
     ASSERT_NE(about, nullptr);
     QString seen;

@@ -169,7 +169,7 @@ TEST_F(GlassDialogTest, TheReportExpiryIsShown) {
     dir.Write("Glass/20240202-0001.pdf", "%PDF-1.4\n%%EOF\n");
     clock.Set(DateTime{2027, 3, 5, 9, 0, 0});
     WhileShown([this] {
-        auto* expiry = Find<QLabel>("LabelExpiry");
+        auto* expiry = Find<QLabel>("expiryLabel");
         EXPECT_TRUE(expiry->isVisible());
         EXPECT_EQ(expiry->text(), "Test report expired on 05/03/2027");
         EXPECT_NE(expiry->styleSheet().indexOf("bold"), -1);
@@ -180,7 +180,7 @@ TEST_F(GlassDialogTest, TheReportExpiryIsShown) {
                      "20240202-0001[+20240305][expires 20270305]"},
                     true);
     WhileShown([this] {
-        EXPECT_FALSE(Find<QLabel>("LabelExpiry")->isVisible());
+        EXPECT_FALSE(Find<QLabel>("expiryLabel")->isVisible());
         QTest::mouseClick(Find<QPushButton>("Button13"), Qt::LeftButton);
     });
     dialog.ExecEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305]"},

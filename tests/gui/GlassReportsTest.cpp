@@ -40,16 +40,16 @@ class GlassReportsTest : public WindowFixture {
     // Makes `line` the current glass as a user finds it: under its supplier's tab.
     static void Choose(gui::MainWindow& w, const std::string& line) {
         MainForm& form = w.form();
-        const auto& suppliers = form.glassGrid.supplierChoice.items;
+        const auto& suppliers = form.glass().grid().supplierChoice.items;
         const auto it = std::find(suppliers.begin(), suppliers.end(), FieldAt(line, 1));
         ASSERT_NE(it, suppliers.end()) << line;
         w.Sync(form.SupplierChange(static_cast<int>(it - suppliers.begin())));
         w.Sync(form.SelectGlassLine(line));
-        ASSERT_EQ(form.glassGrid.CurrentLine(), line);
+        ASSERT_EQ(form.glass().grid().CurrentLine(), line);
     }
 
     static int RowOf(const MainForm& form, const std::string& line) {
-        const auto& lines = form.glassGrid.workingLines;
+        const auto& lines = form.glass().grid().workingLines;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i] == line)
                 return static_cast<int>(i);
@@ -98,7 +98,7 @@ TEST_F(GlassReportsTest, ExpiredAndDueReportsAreMarked) {
     EditDataset(kE1, expired);
     EditDataset("20240202-0002[+20240209]", due);
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     Choose(*w, expired);
     auto* panel = w->findChild<gui::GlassPanel*>();
@@ -122,7 +122,7 @@ TEST_F(GlassReportsTest, ExpiredAndDueReportsAreMarked) {
               std::string::npos);
     EXPECT_EQ(tip("4/16/4  Float/Kestrel E1 Argon,Kestrel Glass,1.12,0.69,", Qt::ToolTipRole),
               "4/16/4  Float/Kestrel E1 Argon");
-    const auto& look = form.glassGrid.looks[static_cast<size_t>(RowOf(form, expired))];
+    const auto& look = form.glass().grid().looks[static_cast<size_t>(RowOf(form, expired))];
     EXPECT_EQ(look.reportDue, ReportDue::Expired);
 }
 
@@ -130,7 +130,7 @@ TEST_F(GlassReportsTest, ExpiredAndDueReportsAreMarked) {
 // verdicts and the supplier notice.
 TEST_F(GlassReportsTest, CheckSubstitutionFromTheMenu) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     Choose(*w, kE1);
 
@@ -143,7 +143,7 @@ TEST_F(GlassReportsTest, CheckSubstitutionFromTheMenu) {
     EXPECT_NE(same.find("Detailed licence: not allowed (the rating falls"), std::string::npos);
     EXPECT_NE(same.find("Current glass: 4/16/4  Kestrel E1 Argon Certified"), std::string::npos);
     EXPECT_EQ(same.find("within 10 days"), std::string::npos);
-    EXPECT_EQ(form.glassGrid.CurrentLine(), kE2);  // the click chose the row, as it always did
+    EXPECT_EQ(form.glass().grid().CurrentLine(), kE2);  // the click chose the row, as it always did
 
     // Between two units of the user's own from different suppliers: a band lower, and the
     // notice.
@@ -151,7 +151,7 @@ TEST_F(GlassReportsTest, CheckSubstitutionFromTheMenu) {
     const std::string other = "4/16/4 Other,Else Glass Ltd,1.6,0.5";
     w->Sync(form.SaveUserGlassRecord(other, false));
     w->Sync(form.SaveUserGlassRecord(mine, false));
-    ASSERT_EQ(form.glassGrid.CurrentLine(), mine);
+    ASSERT_EQ(form.glass().grid().CurrentLine(), mine);
     RightClickAndChoose(*w, other, "Check &Substitution...");
     ASSERT_EQ(dialogs.told.size(), 2u);
     const std::string& worse = dialogs.told[1];

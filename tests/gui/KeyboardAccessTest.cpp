@@ -43,7 +43,7 @@ class KeyboardAccessTest : public WindowFixture {
   protected:
     std::unique_ptr<gui::MainWindow> StartActive() {
         auto w = Start();
-        EXPECT_TRUE(w->form().datasetLoaded);
+        EXPECT_TRUE(w->form().lifecycle().datasetLoaded());
         QApplication::setActiveWindow(w.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
@@ -83,7 +83,7 @@ TEST_F(KeyboardAccessTest, TabWalksEveryControlAndLeavesTheGrid) {
     ASSERT_TRUE(types && grid);
     types->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return types->hasFocus(); }, 1000));
-    const std::string glass = form.glassGrid.CurrentLine();
+    const std::string glass = form.glass().grid().CurrentLine();
     const double rating = form.calc.State().storedRating;
 
     std::vector<QString> walk;
@@ -108,14 +108,14 @@ TEST_F(KeyboardAccessTest, TabWalksEveryControlAndLeavesTheGrid) {
         1u);
     // The grid takes one Tab: the next one leaves it.
     EXPECT_EQ(std::count(walk.begin(), walk.end(), QString("glassGrid")), 1);
-    EXPECT_EQ(form.glassGrid.CurrentLine(), glass);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), glass);
     EXPECT_EQ(form.calc.State().storedRating, rating);
 
     // Inside the grid the arrow keys choose the glass.
     grid->setFocus(Qt::TabFocusReason);
-    const int row = form.glassGrid.row;
+    const int row = form.glass().grid().row;
     QTest::keyClick(grid, Qt::Key_Down);
-    EXPECT_EQ(form.glassGrid.row, row + 1);
+    EXPECT_EQ(form.glass().grid().row, row + 1);
 }
 
 // Esc closes an open menu, a list's pop-up and the menu bar's keyboard mode before it closes
@@ -183,12 +183,12 @@ TEST_F(KeyboardAccessTest, ActionsThroughTheAccessibilityInterfaceRecalculate) {
     QAccessibleInterface* grid = Accessible(Find<QTableView>(*w, "glassGrid"));
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->tableInterface(), nullptr);
-    const int row = form.glassGrid.row == 3 ? 4 : 3;  // grid row r shows working line r - 1
+    const int row = form.glass().grid().row == 3 ? 4 : 3;  // grid row r shows working line r - 1
     QAccessibleInterface* cell = grid->tableInterface()->cellAt(row - 1, 1);
     ASSERT_NE(cell, nullptr);
     Do(cell, QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(form.glassGrid.row, row);
-    EXPECT_EQ(form.glassGrid.CurrentLine(), form.glassGrid.workingLines[row - 1]);
+    EXPECT_EQ(form.glass().grid().row, row);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), form.glass().grid().workingLines[row - 1]);
 }
 
 // The current item of a list or grid is focused for a screen reader only while its view has the
@@ -355,10 +355,10 @@ TEST_F(KeyboardAccessTest, PicturesDescribedAndScreensAsTabs) {
     bar->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 1000));
     QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(form.screens.tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form.screens.panelReportsVisible);
+    EXPECT_EQ(form.screens().tabIndex, Screens::kDazReport);
+    EXPECT_TRUE(form.screens().panelReportsVisible);
     QTest::keyClick(bar, Qt::Key_Left);
-    EXPECT_EQ(form.screens.tabIndex, Screens::kSpecification);
+    EXPECT_EQ(form.screens().tabIndex, Screens::kSpecification);
 
     // A click passes its entry on once (for the settings tab of developer mode a second time
     // would close the panel it opened).
@@ -366,7 +366,7 @@ TEST_F(KeyboardAccessTest, PicturesDescribedAndScreensAsTabs) {
     ASSERT_NE(menu, nullptr);
     QSignalSpy passed(menu, &gui::TopMenu::entryClicked);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
-    EXPECT_EQ(form.screens.tabIndex, Screens::kLabel);
+    EXPECT_EQ(form.screens().tabIndex, Screens::kLabel);
     EXPECT_EQ(passed.count(), 1);
 }
 
@@ -388,25 +388,25 @@ TEST_F(KeyboardAccessTest, GlassSearchAndReversedSort) {
     };
     const int all = grid->model()->rowCount();
     ASSERT_EQ(shownRows(), all);
-    const std::string chosen = form.glassGrid.CurrentLine();
-    const LineList order = form.glassGrid.workingLines;
+    const std::string chosen = form.glass().grid().CurrentLine();
+    const LineList order = form.glass().grid().workingLines;
 
     QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(search->hasFocus());
-    const std::string supplier = FieldAt(form.glassGrid.workingLines.back(), 1);
+    const std::string supplier = FieldAt(form.glass().grid().workingLines.back(), 1);
     QTest::keyClicks(search, QString::fromStdString(supplier));
     EXPECT_GT(shownRows(), 0);
     EXPECT_LT(shownRows(), all);
     for (int r = 0; r < all; ++r) {
         const bool ofSupplier =
-            FieldAt(form.glassGrid.workingLines[static_cast<size_t>(r)], 1).find(supplier) !=
+            FieldAt(form.glass().grid().workingLines[static_cast<size_t>(r)], 1).find(supplier) !=
             std::string::npos;
         if (ofSupplier) {
             EXPECT_FALSE(grid->isRowHidden(r)) << r;
         }
     }
-    EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
-    EXPECT_EQ(form.glassGrid.workingLines, order);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), chosen);
+    EXPECT_EQ(form.glass().grid().workingLines, order);
     QTest::keyClick(search, Qt::Key_Escape);
     EXPECT_TRUE(search->text().isEmpty());
     EXPECT_TRUE(w->isVisible());
@@ -414,14 +414,14 @@ TEST_F(KeyboardAccessTest, GlassSearchAndReversedSort) {
 
     QHeaderView* header = grid->horizontalHeader();
     emit header->sectionClicked(1);
-    const LineList bySpecification = form.glassGrid.workingLines;
+    const LineList bySpecification = form.glass().grid().workingLines;
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     emit header->sectionClicked(1);
-    EXPECT_EQ(form.glassGrid.workingLines,
+    EXPECT_EQ(form.glass().grid().workingLines,
               LineList(bySpecification.rbegin(), bySpecification.rend()));
     EXPECT_EQ(header->sortIndicatorSection(), 1);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-    EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), chosen);
     EXPECT_FALSE(
         grid->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
 }

@@ -55,7 +55,7 @@ class MainWindowTest : public WindowFixture {};
 TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     auto w = Start();
     MainForm& form = w->form();
-    ASSERT_TRUE(form.datasetLoaded);
+    ASSERT_TRUE(form.lifecycle().datasetLoaded());
     EXPECT_EQ(w->windowTitle().toStdString(), form.Caption());
 
     auto* types = Find<QListWidget>(*w, "typeList");
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     EXPECT_EQ(outer->currentText().toStdString(), StripMarker(form.product.sections[0].Text()));
 
     // The label shows the form's rating; the method buttons follow the type.
-    EXPECT_EQ(form.labelState.LabelRating, form.calc.State().storedRating);
+    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc.State().storedRating);
     auto* en = Find<QRadioButton>(*w, "methodEN14351");
     ASSERT_NE(en, nullptr);
     EXPECT_TRUE(en->isEnabled());
@@ -88,15 +88,15 @@ TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     types->setCurrentItem(types->findItems("Patio", Qt::MatchExactly).at(0));
     EXPECT_FALSE(en->isEnabled());
     EXPECT_EQ(form.calc.State().method, UMethod::DocL);
-    EXPECT_EQ(form.screens.menu[1], "DSER Report");
+    EXPECT_EQ(form.screens().menu[1], "DSER Report");
 }
 
 TEST_F(MainWindowTest, SavePromptAnswers) {
     for (const auto given :
          {MainHost::Answer::Cancel, MainHost::Answer::No, MainHost::Answer::Yes}) {
         auto w = Start();
-        ASSERT_TRUE(w->form().datasetLoaded);
-        w->form().ThermalDataChanged = true;
+        ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
+        w->form().developer().MarkDataChanged();
         answer = given;
         questions.clear();
         const bool closed = w->close();
@@ -121,13 +121,13 @@ TEST_F(MainWindowTest, MarkerFiles) {
     dir.Write("DO_NOT_COPY_THIS_FILE.TXT", "");
     {
         auto w = Start();
-        EXPECT_TRUE(w->form().developerMode);
-        EXPECT_EQ(w->form().screens.menu.back(), "Settings");
+        EXPECT_TRUE(w->form().lifecycle().developerMode());
+        EXPECT_EQ(w->form().screens().menu.back(), "Settings");
     }
     dir.Write("FORCE_CLOSE.TXT", "");
     MainWindow forced(dir.path(), store, clock);
-    EXPECT_TRUE(forced.form().quitRequested);
-    forced.form().ThermalDataChanged = true;
+    EXPECT_TRUE(forced.form().lifecycle().quitRequested());
+    forced.form().developer().MarkDataChanged();
     EXPECT_TRUE(forced.close());  // no prompt
     EXPECT_TRUE(questions.empty());
 }
@@ -142,7 +142,7 @@ namespace {
 // remembers the folder, and says so when the file cannot be written (nothing half-written).
 TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     bool about = false;
     w->form().MenuEntryClick(3, &about);  // the label screen shows the scheme label
     w->Sync(FormChanges::All());
@@ -217,7 +217,7 @@ namespace {
 // for.
 TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     w->Sync(w->form().SelectGlassLine("4/16/4 No Ug,Lumisol,,0.66"));
     ASSERT_EQ(w->form().calc.State().storedRating, kNotAvailable);
     bool asked = false;
@@ -255,7 +255,7 @@ namespace {
 // at the top, the middle and the end, and paints all of itself.
 TEST_F(MainWindowTest, GlassGridScrollBarDrawsAsItsStyle) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     auto* grid = Find<QTableView>(*w, "glassGrid");
     ASSERT_NE(grid, nullptr);
     QScrollBar* bar = grid->verticalScrollBar();
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, GlassGridScrollBarDrawsAsItsStyle) {
 // click sorts; a supplier tab filters.
 TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     w->Sync(form.SystemChange(0));
     auto* grid = Find<QTableView>(*w, "glassGrid");
@@ -289,20 +289,20 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     grid->scrollToTop();
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(form.glassGrid.row, 3);
-    EXPECT_EQ(form.glassSpecText, FieldAt(form.glassGrid.workingLines[2], 0));
+    EXPECT_EQ(form.glass().grid().row, 3);
+    EXPECT_EQ(form.glass().specText(), FieldAt(form.glass().grid().workingLines[2], 0));
     const std::string band = grid->model()->index(2, 6).data().toString().toStdString();
     EXPECT_EQ(band, ProductBand(form));
-    EXPECT_EQ(form.labelState.LabelRating, form.calc.State().storedRating);
+    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc.State().storedRating);
 
     // Sorting by thickness keeps the chosen glass chosen.
-    const std::string chosen = form.glassGrid.CurrentLine();
+    const std::string chosen = form.glass().grid().CurrentLine();
     grid->horizontalHeader()->sectionClicked(0);
-    EXPECT_EQ(form.glassGrid.sortTag, 9);
-    EXPECT_EQ(form.glassGrid.CurrentLine(), chosen);
+    EXPECT_EQ(form.glass().grid().sortTag, 9);
+    EXPECT_EQ(form.glass().grid().CurrentLine(), chosen);
 
     // The Regs column shows the chosen row's building-regulation verdict, the product's.
-    const int row = form.glassGrid.row - 1;
+    const int row = form.glass().grid().row - 1;
     EXPECT_EQ(grid->model()->index(row, 9).data().toString().toStdString(),
               VerdictKey(ProductCompliance(ComplianceInputsOf(form)).verdict));
 
@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
         if (tabs->tabText(i) == "All Glass")
             emit tabs->tabBarClicked(i);
     }
-    EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "All Glass");
+    EXPECT_EQ(form.glass().grid().supplierChoice.Text(), "All Glass");
     EXPECT_EQ(grid->model()->rowCount(),
               static_cast<int>(form.dataset.Lines(Section::GlassFull).size()));
 }
@@ -328,7 +328,7 @@ namespace {
 // with that panel's U value.
 TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     MainForm& form = w->form();
     auto* types = Find<QListWidget>(*w, "typeList");
     ASSERT_NE(types, nullptr);
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
     ASSERT_GT(panels->model()->rowCount(), 3);
     const double before = form.calc.State().storedRating;
     panels->setCurrentIndex(panels->model()->index(3, 0));
-    EXPECT_EQ(form.panelGrid.row, 4);
+    EXPECT_EQ(form.glass().panels().row, 4);
     const std::string panel = std::string(form.dataset.Lines(Section::Panel)[3]) + ",";
     EXPECT_EQ(form.calc.State().geometry.panelU, ReadNumber(FieldAt(panel, 3), 0));
     EXPECT_NE(form.calc.State().storedRating, before);
@@ -388,7 +388,7 @@ class UserGlassTest : public MainWindowTest {
         const std::string record = "4/X/4  Test Unit,Example Glass,1.1,0.62,,";  // no cavity
         {
             auto w = Start();
-            ASSERT_TRUE(w->form().datasetLoaded);
+            ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
             w->prepareGlassDialog = [](gui::GlassDialog& dialog) {
                 QTimer::singleShot(0, &dialog, [&dialog] {
                     QTest::keyClicks(dialog.findChild<QLineEdit*>("EditSpecClean"), "Test Unit");
@@ -403,17 +403,17 @@ class UserGlassTest : public MainWindowTest {
             w->AddGlass();
             EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
             MainForm& form = w->form();
-            EXPECT_EQ(form.glassGrid.supplierChoice.Text(), "User Glass");
-            EXPECT_EQ(form.glassGrid.CurrentLine(), record);
-            EXPECT_EQ(form.glassSupplierText, "Example Glass");
+            EXPECT_EQ(form.glass().grid().supplierChoice.Text(), "User Glass");
+            EXPECT_EQ(form.glass().grid().CurrentLine(), record);
+            EXPECT_EQ(form.glass().supplierText(), "Example Glass");
             std::ifstream in(userFolder / "UserGlass1.DAT", std::ios::binary);
             const std::string written(std::istreambuf_iterator<char>(in), {});
             EXPECT_NE(written.find(record), std::string::npos);  // before the window closes
         }
         auto again = Start();
-        ASSERT_TRUE(again->form().datasetLoaded);
+        ASSERT_TRUE(again->form().lifecycle().datasetLoaded());
         again->Sync(again->form().SupplierChange(0));
-        EXPECT_EQ(again->form().glassGrid.workingLines, LineList{record});
+        EXPECT_EQ(again->form().glass().grid().workingLines, LineList{record});
     }
 
   private:
@@ -437,7 +437,7 @@ TEST_F(UserGlassTest, ReadOnlyProgramFolderKeepsTheUnitInTheUsersFolder) {
 TEST_F(UserGlassTest, AboutBoxNamesTheFoldersInUse) {
     InstallForEveryUser();
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     auto* folderLabel = w->findChild<QLabel*>("dataFolders");
     ASSERT_NE(folderLabel, nullptr);
     const std::string text = folderLabel->text().toStdString();
@@ -451,7 +451,7 @@ TEST_F(UserGlassTest, AboutBoxNamesTheFoldersInUse) {
 // fresh drawing of the product, when it changes.
 TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     auto w = Start();
-    ASSERT_TRUE(w->form().datasetLoaded);
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     bool about = false;
     w->form().MenuEntryClick(3, &about);
     w->Sync(w->form().SystemChange(0));
@@ -462,18 +462,20 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     w->Sync(FormChanges::All());
     EXPECT_EQ(panel->SchemeLabelImage().cacheKey(), first.cacheKey());
 
-    const std::string firstSystem = SchemeLabelTextsOf(w->form()).systemCaption;
+    const std::string firstSystem =
+        SchemeLabelTextsOf(w->form(), w->form().settings()).systemCaption;
     const auto otherLabel = [&] {
         const std::string band = ProductBand(w->form());
         return !band.empty() && band <= "C" &&
-               SchemeLabelTextsOf(w->form()).systemCaption != firstSystem;
+               SchemeLabelTextsOf(w->form(), w->form().settings()).systemCaption != firstSystem;
     };
     for (size_t i = 1; i < w->form().product.systems.items.size() && !otherLabel(); ++i)
         w->Sync(w->form().SystemChange(static_cast<int>(i)));
     ASSERT_TRUE(otherLabel()) << "the sample has a second system banded A to C";
     const CalcState& s = w->form().calc.State();
     ImageCanvas fresh(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(fresh, s.storedRating, s.solarGain, SchemeLabelTextsOf(w->form()));
+    DrawSchemeLabel(fresh, s.storedRating, s.solarGain,
+                    SchemeLabelTextsOf(w->form(), w->form().settings()));
     EXPECT_NE(panel->SchemeLabelImage(), first);
     EXPECT_EQ(panel->SchemeLabelImage(), fresh.TakeImage());
 
@@ -485,7 +487,8 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     ASSERT_TRUE(UseManufacturerLogo(logoFile));
     w->Sync(FormChanges::All());
     ImageCanvas withLogo(kSchemeLabelWidth, kSchemeLabelHeight);
-    DrawSchemeLabel(withLogo, s.storedRating, s.solarGain, SchemeLabelTextsOf(w->form()));
+    DrawSchemeLabel(withLogo, s.storedRating, s.solarGain,
+                    SchemeLabelTextsOf(w->form(), w->form().settings()));
     UseManufacturerLogo({});
     EXPECT_EQ(panel->SchemeLabelImage(), withLogo.TakeImage());
 }

@@ -40,8 +40,8 @@ TEST(OrderListWindow, OpensRatesShowsAndExports) {
     gui::ScriptedDialogs dialogs;
     gui::MainWindow window(dir.path(), store, clock, &dialogs);
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.form().loading; }, 5000));
-    ASSERT_TRUE(window.form().datasetLoaded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.form().lifecycle().loading(); }, 5000));
+    ASSERT_TRUE(window.form().lifecycle().datasetLoaded());
 
     bool menuHasIt = false;
     for (QAction* action : window.findChildren<QAction*>())

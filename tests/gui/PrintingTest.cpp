@@ -55,7 +55,7 @@ class PrintingTest : public ::testing::Test {
         window->resize(1280, 800);
         window->show();
         ASSERT_TRUE(WaitForLoad(*window));
-        ASSERT_TRUE(window->form().datasetLoaded);
+        ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
         window->Sync(window->form().SystemChange(0));  // "Ventra 70": a scheme label band
     }
 
@@ -277,8 +277,9 @@ TEST_F(PrintingTest, ManufacturerLogoOnTheSchemeLabel) {
     std::ofstream(dir.path() / "junk.png") << "not a picture";
 
     const auto redPixels = [&] {
-        const auto file = SchemeLabelFile(SchemeLabelRequestOf(window->form()),
-                                          ProductAboutOf(window->form()), FileKind::Png);
+        const auto file = SchemeLabelFile(
+            SchemeLabelRequestOf(window->form(), window->form().settings()),
+            ProductAboutOf(window->form(), window->form().settings()), FileKind::Png);
         EXPECT_TRUE(file.has_value());
         const QImage label = QImage::fromData(*file);
         int count = 0;

@@ -30,7 +30,7 @@ class RestartTest : public WindowFixture {
         std::string out = form.product.types.Text() + " | " + form.product.systems.Text() + " |";
         for (const auto& list : form.product.sections)
             out += " " + list.Text();
-        out += " | " + form.glassGrid.CurrentLine() + " | " +
+        out += " | " + form.glass().grid().CurrentLine() + " | " +
                FieldAt(form.product.spacers.Text(), 0) + " | gaskets " + s.gasketWidthText +
                " foam " + (form.product.withFoam ? "yes" : "no");
         if (s.panelChoiceShown)
@@ -85,7 +85,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              PickRow(w, "glassGrid", 3);
              PickRow(w, "glassGrid", 0);
              QTest::mouseClick(Find<QCheckBox>(w, "lowProfileGaskets"), Qt::LeftButton);
-             EXPECT_EQ(w.form().glassGrid.row, 1);
+             EXPECT_EQ(w.form().glass().grid().row, 1);
              EXPECT_EQ(w.form().calc.State().gasketWidthText, "0");
          }},
         {"last glass row, another spacer bar",
@@ -93,7 +93,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              PickRow(w, "glassGrid", GlassRows(w) - 1);
              auto* spacers = Find<QComboBox>(w, "spacerList");
              spacers->setCurrentIndex(spacers->currentIndex() == 0 ? 1 : 0);
-             EXPECT_EQ(w.form().glassGrid.row, GlassRows(w));
+             EXPECT_EQ(w.form().glass().grid().row, GlassRows(w));
              EXPECT_EQ(w.form().product.spacers.index, spacers->currentIndex());
          }},
         {"a door panel",
@@ -114,7 +114,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
         std::string closed;
         {
             auto w = Start();
-            ASSERT_TRUE(w->form().datasetLoaded);
+            ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
             c.choose(*w);
             closed = ProductOf(*w);
             ASSERT_TRUE(w->close());
@@ -128,7 +128,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
         EXPECT_EQ(Find<QCheckBox>(*w, "lowProfileGaskets")->isChecked(),
                   form.product.lowProfileGaskets);
         QTRY_COMPARE(Find<QTableView>(*w, "glassGrid")->currentIndex().row() + 1,
-                     form.glassGrid.row);
+                     form.glass().grid().row);
     }
 }
 

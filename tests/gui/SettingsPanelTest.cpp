@@ -27,11 +27,11 @@ class SettingsPanelTest : public WindowFixture {
     std::unique_ptr<gui::MainWindow> Open() {
         dir.Write("DO_NOT_COPY_THIS_FILE.TXT", "");
         auto w = Start();
-        EXPECT_TRUE(w->form().developerMode);
+        EXPECT_TRUE(w->form().lifecycle().developerMode());
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F8, Qt::ControlModifier);
-        EXPECT_TRUE(w->form().screens.settingsOpen);
+        EXPECT_TRUE(w->form().screens().settingsOpen);
         EXPECT_TRUE(w->settingsPanel()->isVisible());
         ProductChoice c;
         c.type = "Casement";
@@ -61,7 +61,7 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
         const std::string before = Saved();
         auto w = Open();
         MainForm& form = w->form();
-        const double rating = form.labelState.LabelRating;
+        const double rating = form.outputs().labelState().LabelRating;
 
         auto* width = Find<QLineEdit>(*w, "Memo6");
         auto* add = Find<QPushButton>(*w, "ButtonAdd");
@@ -72,7 +72,7 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
         EXPECT_EQ(width->palette().color(QPalette::Base), QColor(128, 255, 255));
         ASSERT_TRUE(add->isVisible());
         QTest::mouseClick(add, Qt::LeftButton);
-        EXPECT_NE(form.labelState.LabelRating, rating);
+        EXPECT_NE(form.outputs().labelState().LabelRating, rating);
         EXPECT_EQ(form.calc.State().records[0].widthMm, 102);
         EXPECT_EQ(width->palette().color(QPalette::Base), QColor(Qt::white));
         // The window data editor shows the new line once it is in view.
@@ -103,7 +103,7 @@ TEST_F(SettingsPanelTest, RefusedWriteSaysWhyAndAppendsNothing) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("the vent frame width box holds \"7o\""), std::string::npos);
     EXPECT_EQ(w->form().dataset.Lines(Section::WindowData), windowData);
-    EXPECT_FALSE(w->form().ThermalDataChanged);
+    EXPECT_FALSE(w->form().developer().thermalDataChanged());
     answer = MainHost::Answer::Cancel;
     EXPECT_TRUE(w->close());  // nothing to save: no prompt
     EXPECT_TRUE(questions.empty());
@@ -124,12 +124,12 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     auto* grid = Find<QTableView>(*w, "DrawGrid1");
     ASSERT_NE(grid, nullptr);
     QAbstractItemModelTester gridTester(grid->model());
-    const double rating = form.labelState.LabelRating;
+    const double rating = form.outputs().labelState().LabelRating;
     grid->model()->setData(grid->model()->index(2, 2), "abc");
-    EXPECT_EQ(form.labelState.LabelRating, rating);
+    EXPECT_EQ(form.outputs().labelState().LabelRating, rating);
     grid->model()->setData(grid->model()->index(2, 2), "3.1");
     EXPECT_EQ(grid->model()->index(2, 2).data().toString(), "3.1");
-    EXPECT_NE(form.labelState.LabelRating, rating);
+    EXPECT_NE(form.outputs().labelState().LabelRating, rating);
 
     // Typed section text reaches the dataset when the save asks for it.
     auto* spacers = Find<QPlainTextEdit>(*w, "MemoSpacer");
@@ -140,7 +140,7 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(form.dataset.Lines(Section::Spacer).back(), "Test Bar,Tester,0.031");
     EXPECT_NE(Saved().find("\r\nTest Bar,Tester,0.031\r\n"), std::string::npos);
-    EXPECT_FALSE(form.ThermalDataChanged);
+    EXPECT_FALSE(form.developer().thermalDataChanged());
     auto* version = Find<QPlainTextEdit>(*w, "MemoVersion");
     ASSERT_NE(version, nullptr);
     w->settingsPanel()->Tabs()->setCurrentWidget(version);
@@ -152,14 +152,15 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     QTest::keyClicks(transoms, ",VN309");
     QTest::keyClick(transoms, Qt::Key_Return);
     EXPECT_EQ(
-        form.dataset.Lines(Section::System)[static_cast<size_t>(form.frameData.systemLine) + 3],
+        form.dataset.Lines(
+            Section::System)[static_cast<size_t>(form.developer().frameData().systemLine) + 3],
         "VN301,VN301F,VN302,VN303,VN303F,VN309");
     auto* mullions = Find<QTableView>(*w, "StringGrid2");
     EXPECT_EQ(mullions->model()->index(mullions->model()->rowCount() - 1, 0).data().toString(),
               "VN309");
 
     QTest::mouseClick(Find<QPushButton>(*w, "CloseSettingsX"), Qt::LeftButton);
-    EXPECT_FALSE(form.screens.settingsOpen);
+    EXPECT_FALSE(form.screens().settingsOpen);
     EXPECT_FALSE(w->settingsPanel()->isVisible());
 }
 

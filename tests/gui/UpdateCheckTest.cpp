@@ -42,7 +42,7 @@ TEST_F(UpdateCheckTest, UpdateCheckNowTakesTheNewerDataset) {
     dir.Write("DAZ.Log", "");
 
     auto window = Start(true);
-    ASSERT_TRUE(window->form().datasetLoaded);
+    ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     EXPECT_TRUE(server.Asked().empty());
     EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
 
@@ -97,7 +97,7 @@ TEST_F(UpdateCheckTest, AnUpdateThatChangesProductsAsksFirst) {
     store.WriteText("ImpactSystems", "Halcyon 60");
 
     auto window = Start(true);
-    ASSERT_TRUE(window->form().datasetLoaded);
+    ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     std::vector<std::string> impactQuestions;
     std::vector<gui::Dialogs::ImpactAnswer> answers{gui::Dialogs::ImpactAnswer::Show,
                                                     gui::Dialogs::ImpactAnswer::Keep};
@@ -166,13 +166,13 @@ TEST_F(UpdateCheckTest, ASupersededDatasetAsksAtStart) {
             return false;
         };
     });
-    ASSERT_TRUE(window->form().datasetLoaded);
+    ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     EXPECT_EQ(server.Asked(), std::vector<std::string>{"/index"});  // superseded: checked
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Update Available: Current Version Expired\r\n" + window->form().Caption() +
                             "\r\n\r\nUpdate Available at:\r\nhttps://example.invalid/daz/"
                             "\r\n\r\nDo you want to update now?");
-    EXPECT_FALSE(window->form().quitRequested);
+    EXPECT_FALSE(window->form().lifecycle().quitRequested());
 }
 
 TEST_F(UpdateCheckTest, MenuLinksOpenTheirAddresses) {

@@ -25,8 +25,9 @@ namespace daz {
 // (or for `stop`, say an error box, to come first): as long as a busy machine needs, since the
 // wait ends as soon as the load does. True when the load has ended.
 inline bool WaitForLoad(gui::MainWindow& window, const std::function<bool()>& stop = {}) {
-    return QTest::qWaitFor([&] { return !window.form().loading || (stop && stop()); }, 30000) &&
-           !window.form().loading;
+    return QTest::qWaitFor([&] { return !window.form().lifecycle().loading() || (stop && stop()); },
+                           30000) &&
+           !window.form().lifecycle().loading();
 }
 
 class WindowFixture : public ::testing::Test {

@@ -137,11 +137,11 @@ void AboutWindow::BuildProgressAndOptions(QVBoxLayout* layout) {
     autoUpdate_ = new QCheckBox(tr("Automatically check for updates"), this);
     layout->addWidget(autoUpdate_);
     connect(autoUpdate_, &QCheckBox::toggled, this,
-            [this](bool checked) { form_.CheckBoxUpdateClick(checked); });
+            [this](bool checked) { form_.AutoUpdateChange(checked); });
     sendReport_ = new QCheckBox(tr("Send anonymous usage report"), this);
     layout->addWidget(sendReport_);
     connect(sendReport_, &QCheckBox::toggled, this,
-            [this](bool checked) { form_.CheckBoxReportClick(checked); });
+            [this](bool checked) { form_.UsageReportChange(checked); });
 }
 
 void AboutWindow::BuildButtons(QVBoxLayout* layout) {
@@ -207,7 +207,7 @@ QString AboutWindow::SimulationsText() const {
 }
 
 void AboutWindow::CountUp() {
-    form_.Timer2Timer([] { return static_cast<int>(QRandomGenerator::global()->bounded(9)); });
+    form_.CountUpTick([] { return static_cast<int>(QRandomGenerator::global()->bounded(9)); });
     simulations_->setText(QString::fromStdString(form_.edit4));
     if (!form_.countingUp)
         countUp_.stop();
@@ -232,7 +232,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutWindow::mousePressEvent(QMouseEvent* event) {
-    if (form_.Image1MouseDown())
+    if (form_.PictureClickCloses())
         hide();
     QDialog::mousePressEvent(event);
 }

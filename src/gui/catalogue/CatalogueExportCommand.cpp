@@ -81,7 +81,8 @@ CatalogueExportCommand::CatalogueExportCommand(QWidget* window, MainForm& form, 
     : window_(window), form_(form), dialogs_(dialogs) {}
 
 std::optional<CatalogueExportForm::Outcome> CatalogueExportCommand::Run() {
-    CatalogueExportForm choices(form_);
+    CatalogueExportForm choices(form_, form_.outputs().rulePacks(), form_.settings(),
+                                form_.clock());
     if (!dialogs_.EditCatalogueChoices(window_, choices))
         return std::nullopt;
     const QString path =

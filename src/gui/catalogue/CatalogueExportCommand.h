@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/CatalogueExportForm.h"
+#include "app/MainForm.h"
 
 class QWidget;
 

@@ -108,9 +108,9 @@ GlassDialog::GlassDialog(std::filesystem::path programFolder, const Clock& clock
 // Double or triple glazing.
 void GlassDialog::BuildGlazing(QVBoxLayout* layout) {
     auto* glazing = new QHBoxLayout();
-    doubleGlaze_ = new QRadioButton(Text(form_.RadioButton1.caption), this);
+    doubleGlaze_ = new QRadioButton(Text(form_.doubleGlazing.caption), this);
     doubleGlaze_->setObjectName("RadioButton1");
-    tripleGlaze_ = new QRadioButton(Text(form_.RadioButton2.caption), this);
+    tripleGlaze_ = new QRadioButton(Text(form_.tripleGlazing.caption), this);
     tripleGlaze_->setObjectName("RadioButton2");
     glazing->addWidget(doubleGlaze_);
     glazing->addWidget(tripleGlaze_);
@@ -125,7 +125,7 @@ void GlassDialog::BuildMakeUp(QVBoxLayout* layout) {
     const int widest = fontMetrics().horizontalAdvance("10.8") + 6;
     makeUpScale_ = std::max(1.0, static_cast<double>(widest) / kMakeUpBoxWidth);
     makeUpRow->setFixedSize(
-        MakeUpPixels(form_.EditSpecCleanLeft + form_.EditSpecCleanWidth - kMakeUpOrigin),
+        MakeUpPixels(form_.descriptionLeftPx + form_.descriptionWidthPx - kMakeUpOrigin),
         kRowHeight);
     for (size_t i = 0; i < makeUp_.size(); ++i) {
         const std::string name = "Memo" + std::to_string(i + 1);
@@ -137,7 +137,7 @@ void GlassDialog::BuildMakeUp(QVBoxLayout* layout) {
         makeUp_[i] = box;
         const int number = static_cast<int>(i) + 1;
         connect(box, &QLineEdit::textEdited, this, [this, number](const QString& text) {
-            Apply(form_.MemoChange(number, text.toStdString()));
+            Apply(form_.MakeUpBoxChange(number, text.toStdString()));
         });
     }
     description_ = Box(makeUpRow, "EditSpecClean", 500);
@@ -187,18 +187,18 @@ void GlassDialog::BuildReport(QVBoxLayout* layout) {
     reportValid_ = new QLabel(this);
     reportValid_->setObjectName("LabelValid");
     reportExpiry_ = new QLabel(this);
-    reportExpiry_->setObjectName("LabelExpiry");
+    reportExpiry_->setObjectName("expiryLabel");
     reportTexts->addWidget(reportAdded_);
     reportTexts->addWidget(reportValid_);
     reportTexts->addWidget(reportExpiry_);
     report->addLayout(reportTexts, 1);
-    addReport_ = new QPushButton(Text(form_.ButtonAdd.caption), this);
+    addReport_ = new QPushButton(Text(form_.addReportButton.caption), this);
     addReport_->setObjectName("ButtonAdd");
-    openReport_ = new QPushButton(Text(form_.ButtonOpen.caption), this);
+    openReport_ = new QPushButton(Text(form_.openReportButton.caption), this);
     openReport_->setObjectName("ButtonOpen");
-    validate_ = new QPushButton(Text(form_.ButtonValidate.caption), this);
+    validate_ = new QPushButton(Text(form_.validateButton.caption), this);
     validate_->setObjectName("ButtonValidate");
-    invalidate_ = new QPushButton(Text(form_.ButtonInvalid.caption), this);
+    invalidate_ = new QPushButton(Text(form_.invalidateButton.caption), this);
     invalidate_->setObjectName("ButtonInvalid");
     for (QPushButton* button : {addReport_, openReport_, validate_, invalidate_}) {
         button->setAutoDefault(false);
@@ -225,10 +225,10 @@ void GlassDialog::BuildDownload(QVBoxLayout* layout) {
 void GlassDialog::BuildButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    save_ = new QPushButton(Text(form_.BtnSave.caption), this);
+    save_ = new QPushButton(Text(form_.saveButton.caption), this);
     save_->setObjectName("BtnSave");
     save_->setDefault(true);
-    cancel_ = new QPushButton(Text(form_.Button13.caption), this);
+    cancel_ = new QPushButton(Text(form_.cancelButton.caption), this);
     cancel_->setObjectName("Button13");
     cancel_->setAutoDefault(false);
     buttons->addWidget(save_);
@@ -249,28 +249,28 @@ void GlassDialog::SetTabOrder() {
 
 void GlassDialog::Connect() {
     connect(tripleGlaze_, &QRadioButton::toggled, this,
-            [this](bool triple) { Apply(form_.RadioButton2Click(triple)); });
+            [this](bool triple) { Apply(form_.GlazingChange(triple)); });
     connect(description_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Apply(form_.EditSpecCleanChange(text.toStdString())); });
+            [this](const QString& text) { Apply(form_.DescriptionChange(text.toStdString())); });
     connect(supplier_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Apply(form_.EditSupplierChange(text.toStdString())); });
+            [this](const QString& text) { Apply(form_.SupplierChange(text.toStdString())); });
     connect(centrePane_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Apply(form_.EditCPChange(text.toStdString())); });
+            [this](const QString& text) { Apply(form_.UgChange(text.toStdString())); });
     connect(gValue_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Apply(form_.MemogChange(text.toStdString())); });
-    connect(save_, &QPushButton::clicked, this, [this] { Apply(form_.BtnSaveClick()); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { Apply(form_.Button13Click()); });
-    connect(addReport_, &QPushButton::clicked, this, [this] { Apply(form_.ButtonAddClick()); });
-    connect(openReport_, &QPushButton::clicked, this, [this] { Apply(form_.ButtonOpenClick()); });
+            [this](const QString& text) { Apply(form_.GValueChange(text.toStdString())); });
+    connect(save_, &QPushButton::clicked, this, [this] { Apply(form_.SaveClick()); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Apply(form_.CancelClick()); });
+    connect(addReport_, &QPushButton::clicked, this, [this] { Apply(form_.AddReportClick()); });
+    connect(openReport_, &QPushButton::clicked, this, [this] { Apply(form_.OpenReportClick()); });
     connect(validate_, &QPushButton::clicked, this,
-            [this] { Apply(form_.ButtonValidateClick(true)); });
+            [this] { Apply(form_.ValidateReportClick(true)); });
     connect(invalidate_, &QPushButton::clicked, this,
-            [this] { Apply(form_.ButtonValidateClick(false)); });
+            [this] { Apply(form_.ValidateReportClick(false)); });
     connect(link_, &QLabel::linkHovered, this,
-            [this](const QString& link) { Apply(form_.Label34MouseMove(!link.isEmpty())); });
+            [this](const QString& link) { Apply(form_.WebLinkHover(!link.isEmpty())); });
     connect(link_, &QLabel::linkActivated, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const GlassSpecChanges changes = form_.Label34Click();
+        const GlassSpecChanges changes = form_.WebLinkClick();
         QApplication::restoreOverrideCursor();
         Apply(changes);
     });
@@ -301,7 +301,7 @@ void GlassDialog::Apply(const GlassSpecChanges& changes) {
 }
 
 void GlassDialog::reject() {
-    Apply(form_.Close1Click());
+    Apply(form_.CloseRequest());
 }
 
 void GlassDialog::showEvent(QShowEvent* event) {
@@ -326,62 +326,63 @@ void GlassDialog::Sync(const GlassSpecChanges& changes) {
 }
 
 void GlassDialog::SyncBoxes() {
-    setWindowTitle(Text(form_.Caption));
+    setWindowTitle(Text(form_.windowTitle));
     {
         const QSignalBlocker blockDouble(doubleGlaze_);
         const QSignalBlocker blockTriple(tripleGlaze_);
-        doubleGlaze_->setChecked(form_.RadioButton1.checked);
-        tripleGlaze_->setChecked(form_.RadioButton2.checked);
+        doubleGlaze_->setChecked(form_.doubleGlazing.checked);
+        tripleGlaze_->setChecked(form_.tripleGlazing.checked);
     }
-    const EditBox* boxes[] = {&form_.Memo1, &form_.Memo2, &form_.Memo3, &form_.Memo4, &form_.Memo5};
+    const EditBox* boxes[] = {&form_.pane1MmBox, &form_.cavity1MmBox, &form_.pane2MmBox,
+                              &form_.cavity2MmBox, &form_.pane3MmBox};
     for (size_t i = 0; i < makeUp_.size(); ++i) {
         SetText(makeUp_[i], boxes[i]->text);
         makeUp_[i]->setVisible(boxes[i]->visible);
     }
-    SetText(description_, form_.EditSpecClean.text);
-    description_->setGeometry(MakeUpPixels(form_.EditSpecCleanLeft - kMakeUpOrigin), 0,
-                              MakeUpPixels(form_.EditSpecCleanWidth), kRowHeight);
-    SetText(supplier_, form_.EditSupplier.text);
-    SetText(centrePane_, form_.EditCP.text);
-    SetText(gValue_, form_.Memog.text);
-    save_->setVisible(form_.BtnSave.visible);
-    cancel_->setText(Text(form_.Button13.caption));
+    SetText(description_, form_.descriptionBox.text);
+    description_->setGeometry(MakeUpPixels(form_.descriptionLeftPx - kMakeUpOrigin), 0,
+                              MakeUpPixels(form_.descriptionWidthPx), kRowHeight);
+    SetText(supplier_, form_.supplierBox.text);
+    SetText(centrePane_, form_.ugBox.text);
+    SetText(gValue_, form_.gBox.text);
+    save_->setVisible(form_.saveButton.visible);
+    cancel_->setText(Text(form_.cancelButton.caption));
 }
 
 void GlassDialog::SyncColours() {
-    SetColour(description_, form_.EditSpecClean.colour);
-    SetColour(supplier_, form_.EditSupplier.colour);
-    SetColour(centrePane_, form_.EditCP.colour);
-    SetColour(gValue_, form_.Memog.colour);
+    SetColour(description_, form_.descriptionBox.colour);
+    SetColour(supplier_, form_.supplierBox.colour);
+    SetColour(centrePane_, form_.ugBox.colour);
+    SetColour(gValue_, form_.gBox.colour);
 }
 
 void GlassDialog::SyncReport() {
-    reportAdded_->setText(Text(form_.LabelAdded.caption));
-    reportAdded_->setVisible(form_.LabelAdded.visible);
-    reportValid_->setText(Text(form_.LabelValid.caption));
-    reportValid_->setVisible(form_.LabelValid.visible);
-    reportExpiry_->setText(Text(form_.LabelExpiry.caption));
-    reportExpiry_->setToolTip(Text(form_.LabelExpiry.caption));
-    reportExpiry_->setVisible(form_.LabelExpiry.visible);
+    reportAdded_->setText(Text(form_.reportAddedLabel.caption));
+    reportAdded_->setVisible(form_.reportAddedLabel.visible);
+    reportValid_->setText(Text(form_.reportStatusLabel.caption));
+    reportValid_->setVisible(form_.reportStatusLabel.visible);
+    reportExpiry_->setText(Text(form_.expiryLabel.caption));
+    reportExpiry_->setToolTip(Text(form_.expiryLabel.caption));
+    reportExpiry_->setVisible(form_.expiryLabel.visible);
     // An expired or due report stands out in bold and colour; its words say which.
-    const bool due = form_.ExpiryDue == ReportDue::Expired || form_.ExpiryDue == ReportDue::Due;
+    const bool due = form_.expiryDue == ReportDue::Expired || form_.expiryDue == ReportDue::Due;
     reportExpiry_->setStyleSheet(
         due ? QString::fromStdString(
-                  "font-weight: bold; color: " + Css(ReportDueColour(form_.ExpiryDue, false)) + ";")
+                  "font-weight: bold; color: " + Css(ReportDueColour(form_.expiryDue, false)) + ";")
             : QString());
-    reportPicture_->setVisible(form_.Image1Visible);
-    warnPicture_->setVisible(form_.ImageWarnVisible);
-    addReport_->setVisible(form_.ButtonAdd.visible);
-    openReport_->setVisible(form_.ButtonOpen.visible);
-    validate_->setVisible(form_.ButtonValidate.visible);
-    invalidate_->setVisible(form_.ButtonInvalid.visible);
+    reportPicture_->setVisible(form_.reportIconShown);
+    warnPicture_->setVisible(form_.noReportIconShown);
+    addReport_->setVisible(form_.addReportButton.visible);
+    openReport_->setVisible(form_.openReportButton.visible);
+    validate_->setVisible(form_.validateButton.visible);
+    invalidate_->setVisible(form_.invalidateButton.visible);
 }
 
 void GlassDialog::SyncLink() {
-    const QString address = Text(form_.Label34.caption).toHtmlEscaped();
+    const QString address = Text(form_.webLink.caption).toHtmlEscaped();
     link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: #0000ff; text-decoration: %2\">"
                                   "%1</a>")
-                       .arg(address, form_.Label34.underlined ? "underline" : "none"));
+                       .arg(address, form_.webLink.underlined ? "underline" : "none"));
 }
 
 void GlassDialog::ShowMessage(const std::string& caption, const std::string& text,

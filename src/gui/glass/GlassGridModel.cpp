@@ -35,11 +35,11 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
     // The icon before the specification, told in words.
     if (role == Qt::AccessibleDescriptionRole && index.column() == Specification) {
         const auto row = static_cast<size_t>(index.row());
-        if (row >= form_.glassGrid.looks.size())
+        if (row >= form_.glass().grid().looks.size())
             return {};
         const std::string dueText = ReportDueTip(index.row());
         const QString due = dueText.empty() ? QString() : QString::fromStdString(". " + dueText);
-        switch (form_.glassGrid.looks[row].icon) {
+        switch (form_.glass().grid().looks[row].icon) {
             case ReportIcon::Pdf:
                 return QStringLiteral("Test report available") + due;
             case ReportIcon::Warning:
@@ -53,9 +53,9 @@ QVariant GlassGridModel::data(const QModelIndex& index, int role) const {
 
 std::string GlassGridModel::ReportDueTip(int row) const {
     const auto line = static_cast<size_t>(row);
-    if (line >= form_.glassGrid.looks.size())
+    if (line >= form_.glass().grid().looks.size())
         return {};
-    const GlassRowLook& look = form_.glassGrid.looks[line];
+    const GlassRowLook& look = form_.glass().grid().looks[line];
     return look.reportDueText;
 }
 
@@ -66,7 +66,7 @@ const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
     const auto row = static_cast<size_t>(index.row());
     if (index.column() == Regs)
         return row < verdicts_.size() ? verdicts_[row] : none;
-    return form_.glassGrid.Cell(row, index.column());
+    return form_.glass().grid().Cell(row, index.column());
 }
 
 QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -78,7 +78,7 @@ QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (section == Regs)
         return QStringLiteral("Regs");
-    std::string text = form_.glassGrid.header[static_cast<size_t>(section)];
+    std::string text = form_.glass().grid().header[static_cast<size_t>(section)];
     // Two lines, as the U value's caption has: the column stays narrow and its caption whole.
     if (section == CentrePane && text == "Centre Pane")
         text = "Centre\nPane";
@@ -125,7 +125,7 @@ QString GlassGridModel::HeaderTip(int section) const {
 }
 
 void GlassGridModel::Refresh(bool listChanged) {
-    const int rows = static_cast<int>(form_.glassGrid.workingLines.size());
+    const int rows = static_cast<int>(form_.glass().grid().workingLines.size());
     if (listChanged || rows != rows_) {
         beginResetModel();
         rows_ = rows;

@@ -112,7 +112,7 @@ void GlassPanel::BuildGrid() {
     MakeSelectionCurrent(grid_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() + 1 != form_.glassGrid.row)
+                if (current.isValid() && current.row() + 1 != form_.glass().grid().row)
                     emit rowChosen(current.row() + 1);
             });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -126,7 +126,7 @@ bool GlassPanel::eventFilter(QObject* watched, QEvent* event) {
     // A right-click makes its row current before the menu opens: remember the glass before it.
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        lineBeforePress_ = form_.glassGrid.CurrentLine();
+        lineBeforePress_ = form_.glass().grid().CurrentLine();
         pressedForMenu_ = true;
     }
     // Esc in a search box holding text clears it; an empty box lets Esc reach the window.
@@ -145,19 +145,19 @@ bool GlassPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void GlassPanel::ApplySearch() {
     const std::vector<bool> kept =
-        GlassLinesMatching(form_.glassGrid, search_->text().toStdString());
+        GlassLinesMatching(form_.glass().grid(), search_->text().toStdString());
     for (int r = 0; r < model_->rowCount(); ++r)
         grid_->setRowHidden(r, r < static_cast<int>(kept.size()) && !kept[static_cast<size_t>(r)]);
 }
 
 void GlassPanel::ShowMenu(const QPoint& at) {
-    const bool onRow = !form_.glassGrid.CurrentLine().empty();
+    const bool onRow = !form_.glass().grid().CurrentLine().empty();
     QMenu menu(this);
     QAction* edit = menu.addAction(tr("&Edit Glass"), this, &GlassPanel::editGlass);
     menu.addAction(tr("Add &New Glass"), this, &GlassPanel::addGlass);
     QAction* separator = menu.addSeparator();
     QAction* remove = menu.addAction(tr("&Delete Glass"), this, &GlassPanel::deleteGlass);
-    const std::string to = form_.glassGrid.CurrentLine();
+    const std::string to = form_.glass().grid().CurrentLine();
     const std::string from = pressedForMenu_ ? lineBeforePress_ : previousLine_;
     pressedForMenu_ = false;
     QAction* check = menu.addAction(tr("Check &Substitution..."), this, [this, from, to] {
@@ -175,9 +175,9 @@ void GlassPanel::ShowMenu(const QPoint& at) {
 }
 
 void GlassPanel::RebuildTabs() {
-    if (tabCaptions_ == form_.glassGrid.supplierTabs)
+    if (tabCaptions_ == form_.glass().grid().supplierTabs)
         return;
-    tabCaptions_ = form_.glassGrid.supplierTabs;
+    tabCaptions_ = form_.glass().grid().supplierTabs;
     const QSignalBlocker block(tabs_);
     while (tabs_->count() > 0)
         tabs_->removeTab(0);
@@ -190,11 +190,11 @@ void GlassPanel::RebuildTabs() {
 
 void GlassPanel::Sync() {
     RebuildTabs();
-    if (const std::string now = form_.glassGrid.CurrentLine(); now != shownLine_) {
+    if (const std::string now = form_.glass().grid().CurrentLine(); now != shownLine_) {
         previousLine_ = shownLine_;
         shownLine_ = now;
     }
-    const std::string& supplier = form_.glassGrid.supplierChoice.Text();
+    const std::string& supplier = form_.glass().grid().supplierChoice.Text();
     {
         const QSignalBlocker block(tabs_);
         for (size_t i = 0; i < tabCaptions_.size(); ++i) {
@@ -202,18 +202,18 @@ void GlassPanel::Sync() {
                 tabs_->setCurrentIndex(static_cast<int>(i));
         }
     }
-    const bool listChanged = form_.glassGrid.listRevision != seenRevision_;
-    seenRevision_ = form_.glassGrid.listRevision;
+    const bool listChanged = form_.glass().grid().listRevision != seenRevision_;
+    seenRevision_ = form_.glass().grid().listRevision;
     model_->Refresh(listChanged);
-    const int tag = form_.glassGrid.sortTag;
+    const int tag = form_.glass().grid().sortTag;
     const int sortColumn = tag == 9 ? 0 : tag == 0 ? 3 : tag;
-    const bool ascending = FirstClickAscending(sortColumn) != form_.glassGrid.sortReversed;
+    const bool ascending = FirstClickAscending(sortColumn) != form_.glass().grid().sortReversed;
     grid_->horizontalHeader()->setSortIndicator(
         sortColumn, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (listChanged)
         ApplySearch();
     const QSignalBlocker block(grid_->selectionModel());
-    const QModelIndex current = model_->index(form_.glassGrid.row - 1, 0);
+    const QModelIndex current = model_->index(form_.glass().grid().row - 1, 0);
     if (current.isValid()) {
         grid_->selectionModel()->setCurrentIndex(
             current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

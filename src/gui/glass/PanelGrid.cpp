@@ -31,12 +31,12 @@ class PanelGridDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         const MainForm& form = model_.form();
         const auto row = static_cast<size_t>(index.row());
-        if (row >= form.panelGrid.rows.size())
+        if (row >= form.glass().panels().rows.size())
             return;
-        const bool selected = index.row() + 1 == form.panelGrid.row;
-        const Rgb fill = selected                             ? kGridSelected
-                         : form.panelGrid.rows[row].evenGroup ? kGridEvenGroup
-                                                              : kWhite;
+        const bool selected = index.row() + 1 == form.glass().panels().row;
+        const Rgb fill = selected                                    ? kGridSelected
+                         : form.glass().panels().rows[row].evenGroup ? kGridEvenGroup
+                                                                     : kWhite;
         const std::string text = index.data().toString().toStdString();
         const int column = index.column();
         PaintGridCell(painter, option.rect, fill, selected ? kWhite : kBlack,
@@ -71,7 +71,7 @@ int PanelGridModel::columnCount(const QModelIndex& parent) const {
 QVariant PanelGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_)
         return {};
-    const auto& rows = form_.panelGrid.rows;
+    const auto& rows = form_.glass().panels().rows;
     const auto row = static_cast<size_t>(index.row());
     return row < rows.size()
                ? QString::fromStdString(rows[row].cells[static_cast<size_t>(index.column())])
@@ -91,7 +91,7 @@ QVariant PanelGridModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 void PanelGridModel::Refresh() {
-    const int rows = static_cast<int>(form_.panelGrid.rows.size());
+    const int rows = static_cast<int>(form_.glass().panels().rows.size());
     if (rows != rows_) {
         beginResetModel();
         rows_ = rows;
@@ -118,7 +118,7 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
     MakeSelectionCurrent(grid_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() + 1 != form_.panelGrid.row)
+                if (current.isValid() && current.row() + 1 != form_.glass().panels().row)
                     emit rowChosen(current.row() + 1);
             });
 }
@@ -137,14 +137,14 @@ void PanelGrid::Sync() {
         grid_->setRowHidden(r, !fullPanel && r >= offered);
     {
         const QSignalBlocker block(grid_->selectionModel());
-        const QModelIndex current = model_->index(form_.panelGrid.row - 1, 0);
+        const QModelIndex current = model_->index(form_.glass().panels().row - 1, 0);
         if (current.isValid())
             grid_->selectionModel()->setCurrentIndex(
                 current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     grid_->viewport()->update();
     SetColumnWidths();
-    const QString picture = QString::fromStdString(form_.panelGrid.picture);
+    const QString picture = QString::fromStdString(form_.glass().panels().picture);
     if (picture != shownPicture_) {
         shownPicture_ = picture;
         picture_->setPixmap(

@@ -17,7 +17,7 @@ class GlassDialogHost final : public GlassSpecHost {
     void LiveEdit(const std::string& centrePane, const std::string& gValue) override {
         sync_(form_.LiveGlassEdit(centrePane, gValue));
     }
-    void ReselectCurrentRow() override { sync_(form_.GlassRowClick(form_.glassGrid.row)); }
+    void ReselectCurrentRow() override { sync_(form_.GlassRowClick(form_.glass().grid().row)); }
     void SaveGlass(const std::string& record, bool replaceSelected) override {
         sync_(form_.SaveUserGlassRecord(record, replaceSelected));
     }

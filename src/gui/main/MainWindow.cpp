@@ -79,18 +79,18 @@ MainWindow::MainWindow(const DataFolders& folders, SettingsStore& store, const C
         if (online_)
             online_->AfterLoad();
         Sync(FormChanges::All());
-        if (form_->datasetLoaded && onLoaded)
+        if (form_->lifecycle().datasetLoaded() && onLoaded)
             onLoaded();
     });
     timer2_.setInterval(3000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
-        form_->Timer2Timer();
-        if (!form_->timer2Enabled)
+        form_->WatchForcedClose();
+        if (!form_->lifecycle().watchTimerEnabled())
             timer2_.stop();
-        if (form_->quitRequested && online_)
+        if (form_->lifecycle().quitRequested() && online_)
             online_->Log("Forced Close");
     });
-    if (form_->timer2Enabled)
+    if (form_->lifecycle().watchTimerEnabled())
         timer2_.start();
 }
 
@@ -114,7 +114,7 @@ void MainWindow::BuildWidgets() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    topMenu_ = new TopMenu(form_->screens, central);
+    topMenu_ = new TopMenu(form_->screens(), central);
     column->addWidget(topMenu_);
 
     auto* body = new QHBoxLayout();
@@ -172,7 +172,7 @@ void MainWindow::BuildShortcuts() {
     };
     add(Qt::Key_Escape, [this] { EscapePressed(); });
     add(Qt::CTRL | Qt::Key_F8, [this] { Apply(form_->OpenDeveloperSettings()); });
-    add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAll1Click()); });
+    add(Qt::CTRL | Qt::Key_F4, [this] { Apply(form_->ShowAllData()); });
     for (int i = 0; i < 4; ++i) {
         add(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), [this, i] {
             bool about = false;
@@ -215,7 +215,7 @@ void MainWindow::Connect() {
     connect(product_, &ProductPanel::optionsChosen, this,
             [this](bool low, bool foam) { Apply(form_->OptionsChange(low, foam)); });
     connect(product_, &ProductPanel::legacyChosen, this,
-            [this](bool legacy) { Apply(form_->CheckBoxLegacyClick(legacy)); });
+            [this](bool legacy) { Apply(form_->ShowLegacyChange(legacy)); });
     connect(product_, &ProductPanel::methodChosen, this,
             [this](UMethod m) { Apply(form_->MethodChange(m)); });
     connect(product_, &ProductPanel::spacerChosen, this,
@@ -239,7 +239,7 @@ void MainWindow::Connect() {
             [this](int row) { Apply(form_->PanelChange(row)); });
     connect(glass, &GlassPanel::addGlass, this, &MainWindow::AddGlass);
     connect(glass, &GlassPanel::editGlass, this, &MainWindow::EditGlass);
-    connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass1Click()); });
+    connect(glass, &GlassPanel::deleteGlass, this, [this] { Apply(form_->DeleteGlass()); });
     connect(glass, &GlassPanel::checkSubstitution, this, &MainWindow::CheckSubstitution);
     connect(reports_, &ReportScreen::reportChosen, this, [this](bool uValue) {
         Apply(form_->TabChange(uValue ? Screens::kUValueReport : Screens::kDazReport));
@@ -263,13 +263,14 @@ void MainWindow::Connect() {
 void MainWindow::Sync(const FormChanges& changes) {
     MainForm& f = *form_;
     if (changes.caption)
-        setWindowTitle(f.datasetLoaded ? QString::fromStdString(f.Caption()) : tr("DAZ"));
+        setWindowTitle(f.lifecycle().datasetLoaded() ? QString::fromStdString(f.Caption())
+                                                     : tr("DAZ"));
     product_->Sync(f, changes);
     if (changes.results || changes.lists)
         label_->Redraw(f);
     // The report page is drawn while it is on screen; a change meanwhile waits for it to show.
     reportStale_ = reportStale_ || changes.screen || changes.results || changes.report;
-    if (reportStale_ && f.screens.panelReportsVisible) {
+    if (reportStale_ && f.screens().panelReportsVisible) {
         reports_->Sync(f);
         reportStale_ = false;
     }
@@ -278,13 +279,13 @@ void MainWindow::Sync(const FormChanges& changes) {
     if (changes.caption && reportActions_.print) {
         // "DAZ &Report": the access key stays on "Report" whatever the rating's name.
         const QString report =
-            QString::fromStdString(f.screens.ReportName(false)).replace("Report", "&Report");
+            QString::fromStdString(f.screens().ReportName(false)).replace("Report", "&Report");
         reportActions_.print->setText(tr("Print %1...").arg(report));
         reportActions_.preview->setText(report);
         reportActions_.exportPdf->setText(report + "...");
     }
     if (changes.screen || changes.caption) {
-        const Screens& s = f.screens;
+        const Screens& s = f.screens();
         panelMain_->setVisible(s.panelMainVisible);
         reports_->setVisible(s.panelReportsVisible);
         product_->ListsColumn()->setVisible(s.systemListVisible);
@@ -303,7 +304,7 @@ void MainWindow::Sync(const FormChanges& changes) {
 }
 
 void MainWindow::ApplyLayoutRules() {
-    const Screens& s = form_->screens;
+    const Screens& s = form_->screens();
     label_->setVisible(s.LabelPreviewVisible(width()));
     if (s.labelFillsClient)
         label_->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -327,7 +328,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (quitting_ || form_->quitRequested || !form_->datasetLoaded) {
+    if (quitting_ || form_->lifecycle().quitRequested() || !form_->lifecycle().datasetLoaded()) {
         event->accept();
         return;
     }
@@ -425,7 +426,7 @@ void MainWindow::EnableOnlineServices() {
         return;
     online_ = std::make_unique<OnlineServices>(*form_, *aboutForm_, *store_, *clock_, *dialogs_,
                                                [this] { aboutWindow_->Sync(); });
-    if (form_->quitRequested)
+    if (form_->lifecycle().quitRequested())
         online_->Log("Forced Close");
 }
 
@@ -433,7 +434,7 @@ void MainWindow::UpdateCheckNow() {
     if (online_)
         online_->CheckNow();
     else
-        form_->ButtonOpenClick(true);
+        form_->OpenDataset(true);
     Sync(FormChanges::All());
 }
 
@@ -576,8 +577,8 @@ void MainWindow::RunGlassDialog(bool edit) {
     product_->setEnabled(false);
     if (edit) {
         dialog.ExecEdit(
-            CurrentGlass{f.glassSpecText, f.glassSupplierText, f.calc.State().glassUgText,
-                         f.calc.State().glassGText, f.glassReportText},
+            CurrentGlass{f.glass().specText(), f.glass().supplierText(), f.calc.State().glassUgText,
+                         f.calc.State().glassGText, f.glass().reportText()},
             f.UserGlassShown());
     } else {
         dialog.ExecAdd();

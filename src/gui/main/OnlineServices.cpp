@@ -57,17 +57,17 @@ OnlineServices::OnlineServices(MainForm& form, AboutForm& about, SettingsStore& 
     service_->acceptDataset = [this](const std::string& current, const std::string& downloaded) {
         return AskImpact(current, downloaded);
     };
-    form_.updateHook = [this](std::string& bytes, const LineList& early) {
+    form_.SetUpdateHook([this](std::string& bytes, const LineList& early) {
         service_->BeforeSplit(bytes, early, checkNow_);
         ShowStatus();
-    };
+    });
     poll_.setInterval(1000);
     connect(&poll_, &QTimer::timeout, this, &OnlineServices::Poll);
     poll_.start();
 }
 
 OnlineServices::~OnlineServices() {
-    form_.updateHook = nullptr;
+    form_.SetUpdateHook(nullptr);
 }
 
 std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
@@ -77,7 +77,7 @@ std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
     options.jobs = HardwareJobs();
     options.filter.userSections = form_.product.visibility.userSections;
     const ComplianceChoice choice = ComplianceChoiceOf(settings_, form_.clock());
-    options.rule = RuleOn(form_.rules.Get(form_.Folders().rules), choice.nation, choice.date);
+    options.rule = RuleOn(form_.outputs().rulePacks(), choice.nation, choice.date);
     options.progress = [this](uint64_t done, uint64_t total) {
         return dialogs_.ShowProgress(nullptr, "Comparing the products of the new dataset...",
                                      static_cast<int>(done * 1000 / std::max<uint64_t>(total, 1)));
@@ -115,9 +115,9 @@ void OnlineServices::ShowStatus() {
 }
 
 void OnlineServices::AfterLoad() {
-    service_->AfterLoad(form_.datasetLoaded);
+    service_->AfterLoad(form_.lifecycle().datasetLoaded());
     ShowStatus();
-    if (!form_.datasetLoaded)
+    if (!form_.lifecycle().datasetLoaded())
         return;
     if (!loggedOpen_) {
         loggedOpen_ = true;
@@ -131,13 +131,13 @@ void OnlineServices::AfterLoad() {
         if (dialogs_.AskYesNo(nullptr, "Update Available", QString::fromStdString(text),
                               QMessageBox::NoButton)) {
             dialogs_.OpenWithDesktop(address);
-            form_.quitRequested = true;
+            form_.lifecycle().RequestQuit();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }
     }
     online::UsageReport report;
-    const std::string& company = form_.reportNotes.note(ReportNotes::Company).text;
+    const std::string& company = form_.reportNotes().note(ReportNotes::Company).text;
     report.company1 = company.substr(0, company.find_first_of("\r\n"));
     report.build = VersionLine(form_.dataset, 2);
     report.user = Environment("USERNAME");
@@ -147,7 +147,7 @@ void OnlineServices::AfterLoad() {
 
 void OnlineServices::CheckNow() {
     checkNow_ = true;
-    form_.ButtonOpenClick(true);
+    form_.OpenDataset(true);
     AfterLoad();
     checkNow_ = false;
 }
@@ -158,7 +158,7 @@ void OnlineServices::Log(const std::string& event) {
     e.user = Environment("USERNAME");
     e.computer = Environment("COMPUTERNAME");
     e.event = event;
-    if (form_.datasetLoaded) {
+    if (form_.lifecycle().datasetLoaded()) {
         e.versionLabel = VersionLine(form_.dataset, 1);
         e.build = VersionLine(form_.dataset, 2);
     }
@@ -181,7 +181,7 @@ void OnlineServices::Poll() {
                           "Software Update Available\n\n\nDo you want to open the new version?",
                           QMessageBox::NoButton)) {
         if (dialogs_.StartProgram(*result.offerToStart)) {
-            form_.quitRequested = true;
+            form_.lifecycle().RequestQuit();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return;
         }

@@ -29,7 +29,7 @@ class OnlineServices : public QObject {
                    Dialogs& dialogs, std::function<void()> syncAbout);
     ~OnlineServices() override;
 
-    // After a load (ButtonOpenClick) has returned: the backup, the superseded notice, the usage
+    // After a load (OpenDataset) has returned: the backup, the superseded notice, the usage
     // report and the tidy-up; the "Open" log entry after the first.
     void AfterLoad();
     // "Update Check Now": the whole load again, with the check forced.

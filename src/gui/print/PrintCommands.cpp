@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <cctype>
 
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "app/SettingsMarginStore.h"
 #include "core/AtomicFile.h"
@@ -84,19 +85,21 @@ void PrintCommands::ShowError(const QString& title, const QString& text) {
 }
 
 ReportRequest PrintCommands::ReportOf(PrintedPage page) const {
-    return ReportRequestOf(form_, page == PrintedPage::UValueReport);
+    return ReportRequestOf(form_, form_.settings(), form_.reportNotes(),
+                           ProductCompliance(ComplianceInputsOf(form_)),
+                           page == PrintedPage::UValueReport);
 }
 
 PrintedPage PrintCommands::ShownReport() const {
-    return form_.screens.uValueReport ? PrintedPage::UValueReport : PrintedPage::Report;
+    return form_.screens().uValueReport ? PrintedPage::UValueReport : PrintedPage::Report;
 }
 
 QString PrintCommands::PrintTitle(PrintedPage page) const {
     switch (page) {
         case PrintedPage::Report:
-            return "Print " + QString::fromStdString(form_.screens.ReportName(false));
+            return "Print " + QString::fromStdString(form_.screens().ReportName(false));
         case PrintedPage::UValueReport:
-            return "Print " + QString::fromStdString(form_.screens.ReportName(true));
+            return "Print " + QString::fromStdString(form_.screens().ReportName(true));
         case PrintedPage::CalibrationSheet:
             return "Print Calibration Sheet";
         case PrintedPage::StationeryLabel:
@@ -114,7 +117,7 @@ bool PrintCommands::Available(PrintedPage page, QString* why) const {
     }
     switch (page) {
         case PrintedPage::StationeryLabel:
-            if (!StationeryLabelAvailable(PrintedLabelOf(form_))) {
+            if (!StationeryLabelAvailable(PrintedLabelOf(form_, form_.settings()))) {
                 *why = "Not available";
                 return false;
             }
@@ -147,7 +150,7 @@ void PrintCommands::Paint(PrintedPage page, QPrinter& printer) const {
             PaintReportPage(painter, ReportOf(page));
             break;
         case PrintedPage::StationeryLabel:
-            PaintStationeryLabel(painter, PrintedLabelOf(form_),
+            PaintStationeryLabel(painter, PrintedLabelOf(form_, form_.settings()),
                                  ReadPrinterMargins(SettingsMarginStore(store_)));
             break;
         case PrintedPage::SchemeLabel:
@@ -187,7 +190,7 @@ void PrintCommands::Preview(PrintedPage page) {
 }
 
 void PrintCommands::Export(ExportedFile file, FileKind kind) {
-    const ExportName name = NameOf(file, form_.screens);
+    const ExportName name = NameOf(file, form_.screens());
     if (!ProductRated(form_)) {
         ShowError(name.title, QString::fromStdString(NotAvailableMessage(form_)));
         return;
@@ -196,17 +199,21 @@ void PrintCommands::Export(ExportedFile file, FileKind kind) {
     std::optional<QByteArray> bytes;
     switch (file) {
         case ExportedFile::Report:
-            bytes = ReportPdf(ReportOf(PrintedPage::Report), ProductAboutOf(form_));
+            bytes =
+                ReportPdf(ReportOf(PrintedPage::Report), ProductAboutOf(form_, form_.settings()));
             break;
         case ExportedFile::UValueReport:
-            bytes = ReportPdf(ReportOf(PrintedPage::UValueReport), ProductAboutOf(form_));
+            bytes = ReportPdf(ReportOf(PrintedPage::UValueReport),
+                              ProductAboutOf(form_, form_.settings()));
             break;
         case ExportedFile::RatingLabel:
-            bytes = RatingLabelFile(RatingLabelInputs(form_), RatingLabelContextOf(form_),
-                                    ProductAboutOf(form_), kind);
+            bytes = RatingLabelFile(RatingLabelInputs(form_),
+                                    RatingLabelContextOf(form_, form_.settings()),
+                                    ProductAboutOf(form_, form_.settings()), kind);
             break;
         case ExportedFile::SchemeLabel:
-            bytes = SchemeLabelFile(SchemeLabelRequestOf(form_), ProductAboutOf(form_), kind);
+            bytes = SchemeLabelFile(SchemeLabelRequestOf(form_, form_.settings()),
+                                    ProductAboutOf(form_, form_.settings()), kind);
             break;
     }
     if (!bytes) {

@@ -100,7 +100,7 @@ int LabelPanel::PreviewWidth() const {
 
 void LabelPanel::Redraw(MainForm& form) {
     const LabelInputs inputs = RatingLabelInputs(form);
-    const RatingLabelContext context = RatingLabelContextOf(form);
+    const RatingLabelContext context = RatingLabelContextOf(form, form.settings());
     rating_->SetImage(
         rating_->Drawn(kRatingLabelPictureWidth, kRatingLabelPictureHeight,
                        [&](QtCanvas& canvas) { DrawRatingLabel(canvas, inputs, context); }));
@@ -121,7 +121,7 @@ void LabelPanel::Redraw(MainForm& form) {
     if (schemeAvailable_) {
         // Drawn again only when what it shows changes. The picture saved and printed is the
         // label's own size; the screen's is drawn at the screen's pixel ratio.
-        SchemeShown shown{s.storedRating, s.solarGain, SchemeLabelTextsOf(form),
+        SchemeShown shown{s.storedRating, s.solarGain, SchemeLabelTextsOf(form, form.settings()),
                           ManufacturerLogoChanges(), scheme_->devicePixelRatioF()};
         if (shown != schemeShown_) {
             const auto draw = [&](QtCanvas& canvas) {

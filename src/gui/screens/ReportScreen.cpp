@@ -13,6 +13,7 @@
 
 #include "app/AccessKeys.h"
 #include "app/PictureTexts.h"
+#include "app/ProductCompliance.h"
 #include "app/ProductOutputs.h"
 #include "gui/screens/PictureView.h"
 #include "output/Report.h"
@@ -95,7 +96,7 @@ void ReportScreen::EmitNotes(int group) {
 
 void ReportScreen::Sync(MainForm& form) {
     for (const auto group : {ReportNotes::Company, ReportNotes::Project, ReportNotes::Date}) {
-        const ReportNotes::Note& note = form.reportNotes.note(group);
+        const ReportNotes::Note& note = form.reportNotes().note(group);
         const size_t g = group;
         const QSignalBlocker a(headings_[g]);
         const QSignalBlocker b(texts_[g]);
@@ -108,23 +109,25 @@ void ReportScreen::Sync(MainForm& form) {
     }
     {
         const QSignalBlocker block(colour_);
-        colour_->setChecked(form.reportNotes.printInColour());
+        colour_->setChecked(form.reportNotes().printInColour());
     }
     {
         const QSignalBlocker block(reports_);
-        reports_->setTabText(0, QString::fromStdString(EscapeAccessKeys(form.screens.menu[1])));
-        reports_->setCurrentIndex(form.screens.uValueReport ? 1 : 0);
+        reports_->setTabText(0, QString::fromStdString(EscapeAccessKeys(form.screens().menu[1])));
+        reports_->setCurrentIndex(form.screens().uValueReport ? 1 : 0);
     }
     Redraw(form);
 }
 
 void ReportScreen::Redraw(MainForm& form) {
-    const ReportRequest request = ReportRequestOf(form, form.screens.uValueReport);
+    const ReportRequest request =
+        ReportRequestOf(form, form.settings(), form.reportNotes(),
+                        ProductCompliance(ComplianceInputsOf(form)), form.screens().uValueReport);
     picture_->SetImage(
         picture_->Drawn(kReportScreenWidth, kReportScreenHeight, [&](QtCanvas& canvas) {
             DrawReportPage(canvas, request, kReportScreenWidth, kReportScreenHeight);
         }));
-    const PictureText text = ReportPageText(form, form.screens.uValueReport);
+    const PictureText text = ReportPageText(form, form.screens(), form.screens().uValueReport);
     picture_->SetText(text.name, text.description);
 }
 

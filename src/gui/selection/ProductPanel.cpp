@@ -321,18 +321,18 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         glassLayout_->setRowStretch(5, glassPanel_->isVisibleTo(this) ? 1 : 0);
         glassLayout_->setRowStretch(6, panelGrid_->isVisibleTo(this) ? 1 : 0);
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glassGrid, ComplianceInputsOf(form)));
+            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
         panelGrid_->Sync();
     } else if (changes.grid) {
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glassGrid, ComplianceInputsOf(form)));
+            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
     }
     if (changes.hints) {
-        hint45_->setVisible(form.hints.Visible(HintPanels::SpacerBar));
-        hint44_->setVisible(form.hints.Visible(HintPanels::UValue));
-        hint61_->setVisible(form.hints.Visible(HintPanels::DoorPanels));
+        hint45_->setVisible(form.hints().Visible(HintPanels::SpacerBar));
+        hint44_->setVisible(form.hints().Visible(HintPanels::UValue));
+        hint61_->setVisible(form.hints().Visible(HintPanels::DoorPanels));
     }
 }
 
@@ -369,7 +369,7 @@ void ProductPanel::SyncLists(MainForm& form) {
         name.chop(1);  // the colon
         sections_[k]->setAccessibleName(name);
         Refill(sections_[k], m.sections[k], [&form](QComboBox* combo, const std::string& item) {
-            const std::string& picture = form.thumbnails.Known(item);
+            const std::string& picture = form.thumbnails().Known(item);
             combo->addItem(picture.empty() ? QIcon() : QIcon(Q(picture)), Q(StripMarker(item)));
         });
     }
@@ -386,11 +386,11 @@ void ProductPanel::SyncLists(MainForm& form) {
         combo->addItem(Q(FieldAt(line, 0)),
                        Q(FormatFloat(doublePsi, "0.000") + "/" + FormatFloat(triplePsi, "0.000")));
     });
-    Refill(suppliers_, form.glassGrid.supplierChoice,
+    Refill(suppliers_, form.glass().grid().supplierChoice,
            [](QComboBox* combo, const std::string& item) { combo->addItem(Q(item)); });
-    spacers_->setVisible(!form.spacerBoxShown);
-    spacerBox_->setVisible(form.spacerBoxShown);
-    spacerBox_->setText(Q(form.spacerPsiText));
+    spacers_->setVisible(!form.glass().spacerBoxShown());
+    spacerBox_->setVisible(form.glass().spacerBoxShown());
+    spacerBox_->setText(Q(form.glass().spacerPsiText()));
     en14351_->setEnabled(IsCasementFamily(form.calc.State().type));
     infillPanel_->setVisible(form.calc.State().panelChoiceShown);
 }
@@ -407,9 +407,11 @@ void ProductPanel::SyncResults(MainForm& form) {
         const QSignalBlocker block(infill_);
         infill_->button(static_cast<int>(s.infill))->setChecked(true);
     }
-    glass_->setText(Q(
-        "Glass: " + (form.glassSpecText.empty() ? std::string("(none)") : form.glassSpecText) +
-        "   " + form.glassSupplierText + "   Ug " + s.glassUgText + " W/m²K   g " + s.glassGText));
+    glass_->setText(
+        Q("Glass: " +
+          (form.glass().specText().empty() ? std::string("(none)") : form.glass().specText()) +
+          "   " + form.glass().supplierText() + "   Ug " + s.glassUgText + " W/m²K   g " +
+          s.glassGText));
 
     // Drawn at the routines' own scale, then cut to what was drawn and fitted into the panel. On
     // a scaled screen it is drawn again through the fitting scale at the screen's pixel ratio, so

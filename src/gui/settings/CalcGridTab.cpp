@@ -15,10 +15,12 @@ CalcGridTab::CalcGridTab(MainForm& form, Apply apply, QWidget* parent)
     : FormTab(form, std::move(apply), parent) {
     auto* column = new QVBoxLayout(this);
     FormGridModel::Source source;
-    source.rows = [this] { return form_.calcGrid.rowCount; };
+    source.rows = [this] { return form_.developer().calcGrid().rowCount; };
     source.columns = [] { return CalcGridForm::kColumnCount; };
-    source.cell = [this](int r, int c) { return form_.calcGrid.Cell(form_.calc.State(), r, c); };
-    source.editable = [this](int r, int c) { return form_.calcGrid.Editable(r, c); };
+    source.cell = [this](int r, int c) {
+        return form_.developer().calcGrid().Cell(form_.calc.State(), r, c);
+    };
+    source.editable = [this](int r, int c) { return form_.developer().calcGrid().Editable(r, c); };
     // Applied after the edit has finished: the recalculation repaints the whole grid.
     source.setText = [this](int r, int c, const std::string& text) {
         apply_(form_.CalcGridEdit(r, c, text));

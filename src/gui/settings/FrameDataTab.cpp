@@ -111,12 +111,12 @@ FrameDataTab::FrameDataTab(MainForm& form, Apply apply, QWidget* parent)
     buttons->addWidget(progress_, 1);
     column->addLayout(buttons);
 
-    form_.frameDataProgress = [this] {
-        const auto& bar = form_.frameData.progressBar1;
+    form_.developer().SetProgressView([this] {
+        const auto& bar = form_.developer().frameData().progressBar1;
         progress_->setVisible(bar.visible);
         progress_->setRange(0, std::max(1, bar.maximum));
         progress_->setValue(bar.position);
-    };
+    });
     column->addWidget(BuildDiagram());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(BuildMatrices());
@@ -166,11 +166,15 @@ QWidget* FrameDataTab::BuildMatrices() {
     for (int g = 0; g < kUfGridCount; ++g) {
         const auto id = static_cast<UfGrid>(g);
         FormGridModel::Source source;
-        source.rows = [this, id] { return form_.frameData.Grid(id).RowCount(); };
-        source.columns = [this, id] { return form_.frameData.Grid(id).ColumnCount(); };
-        source.cell = [this, id](int r, int c) { return form_.frameData.Grid(id).Cell(r, c); };
+        source.rows = [this, id] { return form_.developer().frameData().Grid(id).RowCount(); };
+        source.columns = [this, id] {
+            return form_.developer().frameData().Grid(id).ColumnCount();
+        };
+        source.cell = [this, id](int r, int c) {
+            return form_.developer().frameData().Grid(id).Cell(r, c);
+        };
         source.selected = [this, id](int r, int c) {
-            const UfGridCells& cells = form_.frameData.Grid(id);
+            const UfGridCells& cells = form_.developer().frameData().Grid(id);
             return cells.row == r && cells.column == c;
         };
         auto* model = new FormGridModel(std::move(source), this);
@@ -188,7 +192,7 @@ QWidget* FrameDataTab::BuildMatrices() {
 }
 
 void FrameDataTab::LayOutMatrices() {
-    const FrameDataForm& f = form_.frameData;
+    const FrameDataForm& f = form_.developer().frameData();
     const auto size = [&](UfGrid g, int width) {
         return QSize(width, kMatrixRowHeight * f.Grid(g).RowCount() + 34);
     };
@@ -206,7 +210,7 @@ void FrameDataTab::LayOutMatrices() {
 }
 
 void FrameDataTab::Sync() {
-    const FrameDataForm& f = form_.frameData;
+    const FrameDataForm& f = form_.developer().frameData();
     systemName_->setText(QString::fromStdString(f.labelSystemName));
     const auto show = [](QLineEdit* edit, const MarkedBox& box) {
         const QString text = QString::fromStdString(box.text);

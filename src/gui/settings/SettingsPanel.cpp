@@ -82,7 +82,7 @@ QHBoxLayout* SettingsPanel::BuildHeader() {
     for (QPushButton* button : {close, cross}) {
         connect(button, &QPushButton::clicked, this, [this] {
             FlushEdits();
-            apply_(form_.ButtonCloseSettings());
+            apply_(form_.CloseDeveloperSettings());
         });
     }
 
@@ -136,7 +136,7 @@ void SettingsPanel::BuildCustomAndMissingTabs() {
         layout->addWidget(missing_, 1);
         tabs_->insertTab(at, page, "Missing BMP");
         connect(copy, &QCheckBox::toggled, this, [this](bool on) {
-            form_.thumbnails.SetCopyFolder(on ? ThumbnailCopyFolder() : std::filesystem::path());
+            form_.thumbnails().SetCopyFolder(on ? ThumbnailCopyFolder() : std::filesystem::path());
         });
     }
 }
@@ -188,13 +188,13 @@ void SettingsPanel::SyncSections() {
         const QSignalBlocker block(custom_);
         custom_->setPlainText(custom);
     }
-    const QString missing = TextOf(form_.thumbnails.Missing());
+    const QString missing = TextOf(form_.thumbnails().Missing());
     if (missing_->toPlainText() != missing)
         missing_->setPlainText(missing);
 }
 
 void SettingsPanel::Sync(const FormChanges& changes) {
-    if (!form_.screens.settingsOpen)
+    if (!form_.screens().settingsOpen)
         return;  // synced in full when it opens
     const bool windows = form_.WindowsTabShown();
     tabs_->setTabVisible(tabs_->indexOf(windows_), windows);
