@@ -1,5 +1,6 @@
 #include "app/CatalogueExport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -288,13 +289,15 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::Texts::Add(Make&& make) {
     return span;
 }
 
-void CatalogueRowWriter::Stage(const CatalogueRow& row) {
+void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room) {
     const bool csv = format_ == CatalogueFormat::Csv;
     if (!framed_ || row.frameSerial != frame_) {
         frameTexts_.Clear();
         pairTexts_.Clear();
+        std::fill(pairParts_.begin(), pairParts_.end(), Texts::Span{});
+        std::fill(figuresParts_.begin(), figuresParts_.end(), Texts::Span{});
         framePart_ = frameTexts_.Add(
-            [&](std::string& out) { (csv ? AppendCsvFrame : AppendJsonFrame)(row, out); });
+            [&](std::string& text) { (csv ? AppendCsvFrame : AppendJsonFrame)(row, text); });
         frame_ = row.frameSerial;
         framed_ = true;
     }
@@ -303,75 +306,65 @@ void CatalogueRowWriter::Stage(const CatalogueRow& row) {
     std::optional<Texts::Span>& glass = glassParts_[row.glassIndex];
     if (!glass)
         glass = keptTexts_.Add(
-            [&](std::string& out) { (csv ? AppendCsvGlass : AppendJsonGlass)(row, out); });
+            [&](std::string& text) { (csv ? AppendCsvGlass : AppendJsonGlass)(row, text); });
     if (row.spacerIndex >= spacerParts_.size())
         spacerParts_.resize(row.spacerIndex + 1);
     std::optional<Texts::Span>& spacer = spacerParts_[row.spacerIndex];
     if (!spacer)
         spacer = keptTexts_.Add(
-            [&](std::string& out) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, out); });
+            [&](std::string& text) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text); });
     if (row.figuresIndex >= figuresParts_.size())
         figuresParts_.resize(row.figuresIndex + 1);
-    FramePart& figures = figuresParts_[row.figuresIndex];
-    if (!figures.made || figures.frame != row.frameSerial) {
+    Texts::Span& figures = figuresParts_[row.figuresIndex];
+    if (figures.size == 0) {
         // The U values' texts are shared by the rows of a pair with a U (most of them).
         std::string_view uValues;
         std::string ownUValues;
         if (row.hasU) {
             if (row.pairIndex >= pairParts_.size())
                 pairParts_.resize(row.pairIndex + 1);
-            FramePart& pair = pairParts_[row.pairIndex];
-            if (!pair.made || pair.frame != row.frameSerial) {
-                pair.text = pairTexts_.Add([&](std::string& out) {
-                    (csv ? AppendCsvUValues : AppendJsonUValues)(row, out);
+            Texts::Span& pair = pairParts_[row.pairIndex];
+            if (pair.size == 0) {
+                pair = pairTexts_.Add([&](std::string& text) {
+                    (csv ? AppendCsvUValues : AppendJsonUValues)(row, text);
                 });
-                pair.frame = row.frameSerial;
-                pair.made = true;
             }
-            uValues = std::string_view(pairTexts_.Data() + pair.text.offset, pair.text.size);
+            uValues = std::string_view(pairTexts_.Data() + pair.offset, pair.size);
         } else {
             (csv ? AppendCsvUValues : AppendJsonUValues)(row, ownUValues);
             uValues = ownUValues;
         }
         const std::string& verdicts = VerdictPart(row);
-        figures.text = frameTexts_.Add([&](std::string& out) {
-            (csv ? AppendCsvFigures : AppendJsonFigures)(row, uValues, verdicts, out);
+        figures = frameTexts_.Add([&](std::string& text) {
+            (csv ? AppendCsvFigures : AppendJsonFigures)(row, uValues, verdicts, text);
         });
-        figures.frame = row.frameSerial;
-        figures.made = true;
     }
-    const size_t size = framePart_.size + glass->size + spacer->size + figures.text.size;
-    if (stage_.size() < staged_ + size + kBlock)
-        stage_.resize(std::max(2 * stage_.size(), staged_ + size + kBlock));
-    char* to = stage_.data() + staged_;
+    const size_t size = framePart_.size + glass->size + spacer->size + figures.size;
+    if (out.size() < at + size + kBlock)
+        out.resize(at + size + kBlock + room);
+    char* to = out.data() + at;
     const char* frameTexts = frameTexts_.Data();
     const char* keptTexts = keptTexts_.Data();
     to = CopyBlocks(to, frameTexts + framePart_.offset, framePart_.size);
     to = CopyBlocks(to, keptTexts + glass->offset, glass->size);
     to = CopyBlocks(to, keptTexts + spacer->offset, spacer->size);
-    CopyBlocks(to, frameTexts + figures.text.offset, figures.text.size);
-    staged_ += size;
-}
-
-void CatalogueRowWriter::Flush(std::string& out) {
-    out.append(stage_.data(), staged_);
-    staged_ = 0;
+    CopyBlocks(to, frameTexts + figures.offset, figures.size);
+    at += size;
 }
 
 void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
-    Stage(row);
-    Flush(out);
+    size_t at = out.size();
+    Write(row, out, at, 0);
+    out.resize(at);
 }
 
 void CatalogueRowWriter::AppendItem(CatalogueRater& rater, uint64_t item, std::string& out) {
-    // Blocks of this size go to `out` in one copy each, while the stage stays in a fast cache.
-    constexpr size_t kStageBlock = 64 * 1024;
-    rater.RateItem(item, [&](const CatalogueRow& row) {
-        Stage(row);
-        if (staged_ >= kStageBlock)
-            Flush(out);
-    });
-    Flush(out);
+    // `out` grows by a block of lines at a time, small enough that the bytes filled in stay in
+    // a fast cache until the lines are copied over them.
+    constexpr size_t kRoom = 64 * 1024;
+    size_t at = out.size();
+    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out, at, kRoom); });
+    out.resize(at);
 }
 
 CatalogueRun RunCatalogue(const CataloguePlan& plan, CatalogueFormat format, int jobs,
