@@ -208,10 +208,14 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         look.invalid = GlassInvalid(line, userGlass);
         // As the glass dialog finds the report: an empty stem, or one that is not a plain file
         // name, names no report whatever the folder holds.
-        const std::string report = FieldAt(line, 5);
-        const std::string stem = report.substr(0, report.find('['));
-        const std::string file = ToUpperAscii(stem) + ".PDF";
-        const bool found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
+        // With no report in the folder none is found: the line's field is not read.
+        bool found = false;
+        if (!files.empty()) {
+            const std::string report = FieldAt(line, 5);
+            const std::string stem = report.substr(0, report.find('['));
+            const std::string file = ToUpperAscii(stem) + ".PDF";
+            found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
+        }
         look.icon = look.invalid ? ReportIcon::Invalid
                     : found      ? ReportIcon::Pdf
                                  : ReportIcon::Warning;
@@ -224,13 +228,21 @@ void GlassGridForm::Group() {
     // while the list is in centre-pane order.
     const bool grouped = sortTag == 0 || sortTag == 3;
     std::string previous;
+    std::string_view previousText;
     int group = 0;
     for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i) {
         GlassRowLook& look = looks[i];
         look.evenGroup = look.groupStart = look.groupEnd = false;
         if (!grouped)
             continue;
-        const std::string value = FormatFloat(ReadNumber(FieldAt(workingLines[i], 2), -99), "0.0");
+        // Neighbours in centre-pane order mostly have the same text, and so the same value.
+        const std::string_view text = FieldViewAt(workingLines[i], 2);
+        if (i > 0 && text == previousText) {
+            look.evenGroup = group % 2 == 0;
+            continue;
+        }
+        previousText = text;
+        const std::string value = FormatFloat(ReadNumber(text, -99), "0.0");
         if (i == 0 || value != previous) {
             ++group;
             look.groupStart = true;
