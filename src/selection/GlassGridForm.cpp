@@ -1,9 +1,11 @@
 #include "selection/GlassGridForm.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -229,6 +231,7 @@ void GlassGridForm::Group() {
     const bool grouped = sortTag == 0 || sortTag == 3;
     std::string previous;
     std::string_view previousText;
+    std::unordered_map<uint64_t, std::string> valueTexts;
     int group = 0;
     for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i) {
         GlassRowLook& look = looks[i];
@@ -242,7 +245,12 @@ void GlassGridForm::Group() {
             continue;
         }
         previousText = text;
-        const std::string value = FormatFloat(ReadNumber(text, -99), "0.0");
+        // A list has few distinct values: each is formatted once.
+        const double number = ReadNumber(text, -99);
+        auto [known, added] = valueTexts.try_emplace(std::bit_cast<uint64_t>(number));
+        if (added)
+            known->second = FormatFloat(number, "0.0");
+        const std::string& value = known->second;
         if (i == 0 || value != previous) {
             ++group;
             look.groupStart = true;
