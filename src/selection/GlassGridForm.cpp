@@ -109,6 +109,28 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     std::vector<uint64_t> hashes(workingLines.size());
     for (size_t i = 0; i < workingLines.size(); ++i)
         hashes[i] = LineHash(workingLines[i]);
+    const bool byLinesAlone = sortTag != 5 && sortTag != 6;
+    for (const SortMemo& memo : sortMemos_) {
+        if (!byLinesAlone || memo.tag != sortTag || memo.reversed != sortReversed ||
+            memo.from.size() != hashes.size() || memo.hashes != hashes)
+            continue;
+        from = memo.from;
+        Reorder(workingLines, from);
+        if (hashes == sortKeyHashes_) {
+            sortKeys_.Permute(from);
+            Reorder(sortKeyHashes_, from);
+        } else {
+            sortKeyHashes_.clear();  // the keys are of another list: read again when needed
+        }
+        return true;
+    }
+    if (byLinesAlone) {
+        SortMemo& memo = sortMemos_[nextSortMemo_];
+        memo.hashes = hashes;
+        memo.tag = sortTag;
+        memo.reversed = sortReversed;
+        memo.from.clear();  // filled below once the order is known to keep the texts
+    }
     if (hashes != sortKeyHashes_) {
         sortKeys_ = GlassSortKeys(workingLines);
         sortKeyHashes_ = std::move(hashes);
@@ -130,6 +152,10 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     }
     sortKeys_.Permute(from);
     Reorder(sortKeyHashes_, from);
+    if (byLinesAlone) {
+        sortMemos_[nextSortMemo_].from = from;
+        nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
+    }
     return true;
 }
 
