@@ -284,7 +284,7 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::Texts::Add(Make&& make) {
     const size_t offset = bytes_.empty() ? 0 : bytes_.size() - kBlock;
     bytes_.resize(offset);
     make(bytes_);
-    const Span span{static_cast<uint32_t>(offset), static_cast<uint32_t>(bytes_.size() - offset)};
+    const Span span{offset, bytes_.size() - offset};
     bytes_.append(kBlock, '\0');
     return span;
 }

@@ -49,8 +49,8 @@ class CatalogueRowWriter {
     class Texts {
       public:
         struct Span {
-            uint32_t offset = 0;
-            uint32_t size = 0;
+            size_t offset = 0;  // texts of a frame may pass 4 GB in a dataset of millions of glass
+            size_t size = 0;
         };
         // Keeps what `make` appends to a text.
         template <typename Make>
