@@ -80,7 +80,7 @@ void BM_CatalogueRateAndCsv(benchmark::State& state) {
         size_t bytes = 0;
         for (const uint64_t item : w.items) {
             text.clear();
-            rater.RateItem(item, [&](const CatalogueRow& row) { writer.Append(row, text); });
+            writer.AppendItem(rater, item, text);
             bytes += text.size();
         }
         return bytes;

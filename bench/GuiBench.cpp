@@ -187,6 +187,13 @@ void BM_EventTypeChange(benchmark::State& state) {
 }
 BENCHMARK(BM_EventTypeChange)->Unit(benchmark::kMillisecond);
 
+// Processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Between the first supplier and "All Glass" (21,606 rows on the x100 dataset), with the paint;
 // the worst of the two is what a user waits for.
 void BM_EventSupplierChange(benchmark::State& state) {
@@ -195,25 +202,22 @@ void BM_EventSupplierChange(benchmark::State& state) {
     const int all = static_cast<int>(form.glass().grid().supplierChoice.items.size()) - 1;
     bool toAll = false;
     double worstMs = 0;
+    double worstCpuMs = 0;  // the event's own processor time, which others' work does not swell
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         toAll = !toAll;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         SyncAndPaint(w, form.SupplierChange(toAll ? all : 1));
+        worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpuStart);
         worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(
                                         std::chrono::steady_clock::now() - start)
                                         .count());
         return 0;
     });
     state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
 }
 BENCHMARK(BM_EventSupplierChange)->Unit(benchmark::kMillisecond);
-
-// Processor time of the calling thread so far, in milliseconds.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // Scrolling the whole list a screen at a time; the worst frame is what a user would notice. On a
 // shared machine a frame's time also holds the time others had the processor, so the frame's own

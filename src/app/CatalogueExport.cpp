@@ -1,7 +1,9 @@
 #include "app/CatalogueExport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -125,20 +127,26 @@ void AppendCsvUValues(const CatalogueRow& row, std::string& out) {
     out += ',';
 }
 
-// The columns after the U values; `uValues` is AppendCsvUValues' text of the row.
-void AppendCsvFigures(const CatalogueRow& row, std::string_view uValues,
-                      CatalogueVerdicts& verdicts, std::string& out) {
+// The verdict columns of a CSV line, with its end.
+void AppendCsvVerdicts(const std::array<std::string, 4>& cells, std::string& out) {
+    for (const std::string& cell : cells) {
+        out += ',';
+        AppendCsvField(cell, out);
+    }
+    out += '\n';
+}
+
+// The columns after the U values; `uValues` is AppendCsvUValues' text of the row, `verdicts`
+// AppendCsvVerdicts' of its verdict.
+void AppendCsvFigures(const CatalogueRow& row, std::string_view uValues, std::string_view verdicts,
+                      std::string& out) {
     out += uValues;
     AppendCsvNumber(row.rated, row.rating, out);
     out += ',';
     out += row.rated ? row.band : kNotDetermined;
     out += ',';
     AppendCsvField(row.sel, out);
-    for (const std::string& cell : verdicts.Cells(row)) {
-        out += ',';
-        AppendCsvField(cell, out);
-    }
-    out += '\n';
+    out += verdicts;
 }
 
 // Every key follows the frame's part, so it is never the object's first.
@@ -196,8 +204,16 @@ void AppendJsonUValues(const CatalogueRow& row, std::string& out) {
     AppendJsonNumber(row.hasU, row.uShown, out);
 }
 
-void AppendJsonFigures(const CatalogueRow& row, std::string_view uValues,
-                       CatalogueVerdicts& verdicts, std::string& out) {
+void AppendJsonVerdicts(const std::array<std::string, 4>& cells, std::string& out) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        AppendJsonKey(kCatalogueVerdictColumns[i], out);
+        AppendJsonString(cells[i], out);
+    }
+    out += "}\n";
+}
+
+void AppendJsonFigures(const CatalogueRow& row, std::string_view uValues, std::string_view verdicts,
+                       std::string& out) {
     const auto key = [&out](std::string_view name) { AppendJsonKey(name, out); };
     out += uValues;
     key("rating");
@@ -209,12 +225,19 @@ void AppendJsonFigures(const CatalogueRow& row, std::string_view uValues,
         out += "null";
     key("sel");
     AppendJsonString(row.sel, out);
-    const auto& cells = verdicts.Cells(row);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        key(kCatalogueVerdictColumns[i]);
-        AppendJsonString(cells[i], out);
-    }
-    out += "}\n";
+    out += verdicts;
+}
+
+constexpr size_t kBlock = 32;
+
+// Copies `size` bytes from `from` to `to` in whole blocks: the bytes past them are padding or
+// other texts read from the kept texts, and written into the room the stage keeps past a line.
+// Fixed-size copies compile to a few vector moves, where a call to copy each short text cost
+// more than its bytes.
+char* CopyBlocks(char* to, const char* from, size_t size) {
+    for (size_t at = 0; at < size; at += kBlock)
+        std::memcpy(to + at, from + at, kBlock);
+    return to + size;
 }
 
 }  // namespace
@@ -245,57 +268,103 @@ std::string CatalogueHeader(CatalogueFormat format) {
 CatalogueRowWriter::CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule)
     : format_(format), verdicts_(rule) {}
 
-void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
+const std::string& CatalogueRowWriter::VerdictPart(const CatalogueRow& row) {
+    const std::array<std::string, 4>& cells = verdicts_.Cells(row);
+    for (const auto& [key, text] : verdictParts_) {
+        if (key == &cells)
+            return text;
+    }
+    std::string text;
+    (format_ == CatalogueFormat::Csv ? AppendCsvVerdicts : AppendJsonVerdicts)(cells, text);
+    return verdictParts_.emplace_back(&cells, std::move(text)).second;
+}
+
+template <typename Make>
+CatalogueRowWriter::Texts::Span CatalogueRowWriter::Texts::Add(Make&& make) {
+    const size_t offset = bytes_.empty() ? 0 : bytes_.size() - kBlock;
+    bytes_.resize(offset);
+    make(bytes_);
+    const Span span{offset, bytes_.size() - offset};
+    bytes_.append(kBlock, '\0');
+    return span;
+}
+
+void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room) {
     const bool csv = format_ == CatalogueFormat::Csv;
     if (!framed_ || row.frameSerial != frame_) {
-        framePart_.clear();
-        (csv ? AppendCsvFrame : AppendJsonFrame)(row, framePart_);
+        frameTexts_.Clear();
+        pairTexts_.Clear();
+        std::fill(pairParts_.begin(), pairParts_.end(), Texts::Span{});
+        std::fill(figuresParts_.begin(), figuresParts_.end(), Texts::Span{});
+        framePart_ = frameTexts_.Add(
+            [&](std::string& text) { (csv ? AppendCsvFrame : AppendJsonFrame)(row, text); });
         frame_ = row.frameSerial;
         framed_ = true;
     }
     if (row.glassIndex >= glassParts_.size())
         glassParts_.resize(row.glassIndex + 1);
-    std::string& glass = glassParts_[row.glassIndex];
-    if (glass.empty())
-        (csv ? AppendCsvGlass : AppendJsonGlass)(row, glass);
+    std::optional<Texts::Span>& glass = glassParts_[row.glassIndex];
+    if (!glass)
+        glass = keptTexts_.Add(
+            [&](std::string& text) { (csv ? AppendCsvGlass : AppendJsonGlass)(row, text); });
     if (row.spacerIndex >= spacerParts_.size())
         spacerParts_.resize(row.spacerIndex + 1);
-    std::string& spacer = spacerParts_[row.spacerIndex];
-    if (spacer.empty())
-        (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, spacer);
+    std::optional<Texts::Span>& spacer = spacerParts_[row.spacerIndex];
+    if (!spacer)
+        spacer = keptTexts_.Add(
+            [&](std::string& text) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text); });
     if (row.figuresIndex >= figuresParts_.size())
         figuresParts_.resize(row.figuresIndex + 1);
-    FramePart& figures = figuresParts_[row.figuresIndex];
-    if (!figures.made || figures.frame != row.frameSerial) {
+    Texts::Span& figures = figuresParts_[row.figuresIndex];
+    if (figures.size == 0) {
         // The U values' texts are shared by the rows of a pair with a U (most of them).
         std::string_view uValues;
         std::string ownUValues;
         if (row.hasU) {
             if (row.pairIndex >= pairParts_.size())
                 pairParts_.resize(row.pairIndex + 1);
-            FramePart& pair = pairParts_[row.pairIndex];
-            if (!pair.made || pair.frame != row.frameSerial) {
-                pair.text.clear();
-                (csv ? AppendCsvUValues : AppendJsonUValues)(row, pair.text);
-                pair.frame = row.frameSerial;
-                pair.made = true;
+            Texts::Span& pair = pairParts_[row.pairIndex];
+            if (pair.size == 0) {
+                pair = pairTexts_.Add([&](std::string& text) {
+                    (csv ? AppendCsvUValues : AppendJsonUValues)(row, text);
+                });
             }
-            uValues = pair.text;
+            uValues = std::string_view(pairTexts_.Data() + pair.offset, pair.size);
         } else {
             (csv ? AppendCsvUValues : AppendJsonUValues)(row, ownUValues);
             uValues = ownUValues;
         }
-        figures.text.clear();
-        (csv ? AppendCsvFigures : AppendJsonFigures)(row, uValues, verdicts_, figures.text);
-        figures.frame = row.frameSerial;
-        figures.made = true;
+        const std::string& verdicts = VerdictPart(row);
+        figures = frameTexts_.Add([&](std::string& text) {
+            (csv ? AppendCsvFigures : AppendJsonFigures)(row, uValues, verdicts, text);
+        });
     }
-    out.reserve(out.size() + framePart_.size() + glass.size() + spacer.size() +
-                figures.text.size());
-    out += framePart_;
-    out += glass;
-    out += spacer;
-    out += figures.text;
+    const size_t size = framePart_.size + glass->size + spacer->size + figures.size;
+    if (out.size() < at + size + kBlock)
+        out.resize(at + size + kBlock + room);
+    char* to = out.data() + at;
+    const char* frameTexts = frameTexts_.Data();
+    const char* keptTexts = keptTexts_.Data();
+    to = CopyBlocks(to, frameTexts + framePart_.offset, framePart_.size);
+    to = CopyBlocks(to, keptTexts + glass->offset, glass->size);
+    to = CopyBlocks(to, keptTexts + spacer->offset, spacer->size);
+    CopyBlocks(to, frameTexts + figures.offset, figures.size);
+    at += size;
+}
+
+void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
+    size_t at = out.size();
+    Write(row, out, at, 0);
+    out.resize(at);
+}
+
+void CatalogueRowWriter::AppendItem(CatalogueRater& rater, uint64_t item, std::string& out) {
+    // `out` grows by a block of lines at a time, small enough that the bytes filled in stay in
+    // a fast cache until the lines are copied over them.
+    constexpr size_t kRoom = 64 * 1024;
+    size_t at = out.size();
+    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out, at, kRoom); });
+    out.resize(at);
 }
 
 CatalogueRun RunCatalogue(const CataloguePlan& plan, CatalogueFormat format, int jobs,
@@ -318,9 +387,8 @@ CatalogueRun RunCatalogue(const CataloguePlan& plan, CatalogueFormat format, int
     run.finished = RunOrdered(
         items, jobs,
         [&](int worker, uint64_t item, std::string& out) {
-            CatalogueRowWriter& writer = writers[static_cast<size_t>(worker)];
-            raters[static_cast<size_t>(worker)]->RateItem(
-                item, [&](const CatalogueRow& row) { writer.Append(row, out); });
+            writers[static_cast<size_t>(worker)].AppendItem(*raters[static_cast<size_t>(worker)],
+                                                            item, out);
         },
         [&](uint64_t item, std::string& text) {
             if (!write(text))

@@ -38,23 +38,53 @@ class CatalogueRowWriter {
     // `rule`: the building-regulation rule of the verdict columns (none in force by default).
     explicit CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule = {});
     void Append(const CatalogueRow& row, std::string& out);
+    // The lines of item `item` rated by `rater`, as many Appends would give them, copied into
+    // `out` in whole blocks.
+    void AppendItem(CatalogueRater& rater, uint64_t item, std::string& out);
 
   private:
+    // Texts kept for many lines, one after another in one buffer, so that the lines read them
+    // from a few places in memory; a block of padding follows the last, so that any of them can
+    // be copied in whole blocks.
+    class Texts {
+      public:
+        struct Span {
+            size_t offset = 0;  // texts of a frame may pass 4 GB in a dataset of millions of glass
+            size_t size = 0;
+        };
+        // Keeps what `make` appends to a text.
+        template <typename Make>
+        Span Add(Make&& make);
+        const char* Data() const { return bytes_.data(); }
+        void Clear() { bytes_.clear(); }
+
+      private:
+        std::string bytes_;  // the texts, then the padding
+    };
+
+    // Writes the row's line at `at` in `out` and moves `at` past it. `out` is kept at least a
+    // block longer than the lines, and grows by `room` bytes more when it must grow.
+    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room);
+    const std::string& VerdictPart(const CatalogueRow& row);
+
     CatalogueFormat format_;
     CatalogueVerdicts verdicts_;
     bool framed_ = false;
     uint64_t frame_ = 0;
-    std::string framePart_;
-    std::vector<std::string> glassParts_;
-    std::vector<std::string> spacerParts_;
-    // A text that holds for the rows of one frame.
-    struct FramePart {
-        bool made = false;
-        uint64_t frame = 0;  // the frame serial it was made for
-        std::string text;
-    };
-    std::vector<FramePart> pairParts_;     // by pair index, for rows with a U
-    std::vector<FramePart> figuresParts_;  // by figures index
+    // The frame's part and the figures' parts of the current frame, the pairs', and the glass
+    // and spacer bars' parts, which stay for every frame.
+    Texts frameTexts_;
+    Texts pairTexts_;  // the pairs' of the current frame
+    Texts keptTexts_;
+    Texts::Span framePart_;
+    std::vector<std::optional<Texts::Span>> glassParts_;
+    std::vector<std::optional<Texts::Span>> spacerParts_;
+    // The texts of the current frame: a size of 0 until made (no such text is empty).
+    std::vector<Texts::Span> pairParts_;     // by pair index, for rows with a U
+    std::vector<Texts::Span> figuresParts_;  // by figures index
+    // The verdict columns' text of each set of verdict texts, by the set's address (the sets
+    // stay where CatalogueVerdicts made them).
+    std::vector<std::pair<const void*, std::string>> verdictParts_;
 };
 
 // Reports rows done of rows in all; false cancels.

@@ -104,6 +104,10 @@ std::string EncodeCp1252(std::string_view utf8) {
     return out;
 }
 
+bool IsAscii(std::string_view bytes) {
+    return AsciiRun(bytes, 0) == bytes.size();
+}
+
 void AppendCp1252(std::string& out, std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {

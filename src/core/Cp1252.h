@@ -19,4 +19,7 @@ size_t DecodedCp1252Size(std::string_view bytes);
 std::string EncodeCp1252(std::string_view utf8);
 void AppendCp1252(std::string& out, std::string_view utf8);
 
+// Whether every byte is below 0x80: such text is the same in UTF-8 and Windows-1252.
+bool IsAscii(std::string_view bytes);
+
 }  // namespace daz

@@ -302,48 +302,73 @@ SavePlan PlanSave(const Dataset& dataset, const DateTime& now) {
 
 namespace {
 
-// The saved file, each line given to `append` (plain or encoding) and ended by CR LF.
-template <typename Append>
-std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, Append append) {
+// Whether a line is saved: one of blanks alone is dropped (it holds nothing TrimView keeps).
+bool HasText(std::string_view line) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) > ' ')
+            return true;
+    }
+    return false;
+}
+
+// The saved file, in one pass over the lines into one buffer sized beforehand: each line that
+// has text, encoded to Windows-1252 when `encode` is set, and ended by CR LF. A part of plain
+// ASCII text (nearly every section) is copied as it is, with no look at its characters.
+std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, bool encode) {
     const auto takesHistory = [](Section s) {
         return s == Section::WindowData || s == Section::DoorData;
     };
-    // The lines of section s as saved, each given to add(line, blank).
-    const auto forEachLine = [&](Section s, auto&& add) {
-        const auto each = [&](const auto& lines) {
-            for (const std::string_view line : lines)
-                add(line, TrimView(line).empty());
-        };
-        if (s == Section::Version)
-            each(plan.version);
-        else
-            each(dataset.Lines(s));
-        if (takesHistory(s))
-            each(plan.history);
+    // Enough for every line, blank or not: encoding never makes a line longer.
+    const auto listBytes = [](const auto& lines) {
+        size_t bytes = 0;
+        for (const std::string_view line : lines)
+            bytes += line.size() + 2;
+        return bytes;
     };
-    size_t total = 0;
+    size_t total = listBytes(dataset.Leftovers().preamble);
     for (Section s : kAllSections) {
         total += 2 * SectionTag(s).size() + 9;
-        forEachLine(
-            s, [&](std::string_view line, bool blank) { total += blank ? 0 : line.size() + 2; });
+        if (s == Section::Version) {
+            total += listBytes(plan.version);
+        } else {
+            const LineStore& lines = dataset.Lines(s);
+            total += lines.Text().size() + 2 * lines.NonEmptyCount();
+        }
+        if (takesHistory(s))
+            total += listBytes(plan.history);
     }
-    for (const std::string_view line : dataset.Leftovers().preamble)
-        total += line.size() + 2;
     std::string out;
     out.reserve(total);
+    std::string encoded;
+    const auto add = [&](std::string_view line, bool plain) {
+        if (plain) {
+            out.append(line);
+        } else {
+            encoded.clear();
+            AppendCp1252(encoded, line);
+            out.append(encoded);
+        }
+        out.append("\r\n", 2);
+    };
+    const auto addLines = [&](const auto& lines, bool plain) {
+        for (const std::string_view line : lines) {
+            if (HasText(line))
+                add(line, plain || IsAscii(line));
+        }
+    };
     // The text before the first tag goes back where it was, as it was.
-    for (const std::string_view line : dataset.Leftovers().preamble) {
-        append(out, line);
-        out.append("\r\n");
-    }
+    for (const std::string_view line : dataset.Leftovers().preamble)
+        add(line, !encode || IsAscii(line));
     for (Section s : kAllSections) {
         out.append("<").append(SectionTag(s)).append(">\r\n");
-        forEachLine(s, [&](std::string_view line, bool blank) {
-            if (!blank) {
-                append(out, line);
-                out.append("\r\n");
-            }
-        });
+        if (s == Section::Version) {
+            addLines(plan.version, !encode);
+        } else {
+            const LineStore& lines = dataset.Lines(s);
+            addLines(lines, !encode || IsAscii(lines.Text()));
+        }
+        if (takesHistory(s))
+            addLines(plan.history, !encode);
         out.append("</").append(SectionTag(s)).append(">\r\n");
     }
     return out;
@@ -352,13 +377,11 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, Append a
 }  // namespace
 
 std::string SaveFileText(const Dataset& dataset, const SavePlan& plan) {
-    return BuildSaveFile(dataset, plan,
-                         [](std::string& out, std::string_view line) { out.append(line); });
+    return BuildSaveFile(dataset, plan, false);
 }
 
 std::string SaveFileBytes(const Dataset& dataset, const SavePlan& plan) {
-    return BuildSaveFile(dataset, plan,
-                         [](std::string& out, std::string_view line) { AppendCp1252(out, line); });
+    return BuildSaveFile(dataset, plan, true);
 }
 
 void ApplySave(Dataset& dataset, const SavePlan& plan) {

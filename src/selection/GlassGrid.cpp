@@ -414,13 +414,20 @@ LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGla
 }
 
 bool GlassInvalid(std::string_view line, const LineList& userGlass) {
-    if (MarkedInvalid(StrictFieldAt(line, 5)))
+    // A field marked invalid holds a "[": a line without one is not marked, and its fields need
+    // not be read (the whole list is judged on every supplier change).
+    const auto marked = [](std::string_view text) {
+        return text.find('[') != std::string_view::npos && MarkedInvalid(StrictFieldAt(text, 5));
+    };
+    if (marked(line))
         return true;
     for (const auto& user : userGlass) {
+        if (!marked(user))
+            continue;
         bool same = true;
         for (int f = 0; f < 5 && same; ++f)
             same = StrictFieldAt(user, f) == StrictFieldAt(line, f);
-        if (same && MarkedInvalid(StrictFieldAt(user, 5)))
+        if (same)
             return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #include "selection/GlassGridForm.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -107,6 +109,28 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     std::vector<uint64_t> hashes(workingLines.size());
     for (size_t i = 0; i < workingLines.size(); ++i)
         hashes[i] = LineHash(workingLines[i]);
+    const bool byLinesAlone = sortTag != 5 && sortTag != 6;
+    for (const SortMemo& memo : sortMemos_) {
+        if (!byLinesAlone || memo.tag != sortTag || memo.reversed != sortReversed ||
+            memo.from.size() != hashes.size() || memo.hashes != hashes)
+            continue;
+        from = memo.from;
+        Reorder(workingLines, from);
+        if (hashes == sortKeyHashes_) {
+            sortKeys_.Permute(from);
+            Reorder(sortKeyHashes_, from);
+        } else {
+            sortKeyHashes_.clear();  // the keys are of another list: read again when needed
+        }
+        return true;
+    }
+    if (byLinesAlone) {
+        SortMemo& memo = sortMemos_[nextSortMemo_];
+        memo.hashes = hashes;
+        memo.tag = sortTag;
+        memo.reversed = sortReversed;
+        memo.from.clear();  // filled below once the order is known to keep the texts
+    }
     if (hashes != sortKeyHashes_) {
         sortKeys_ = GlassSortKeys(workingLines);
         sortKeyHashes_ = std::move(hashes);
@@ -128,6 +152,10 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     }
     sortKeys_.Permute(from);
     Reorder(sortKeyHashes_, from);
+    if (byLinesAlone) {
+        sortMemos_[nextSortMemo_].from = from;
+        nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
+    }
     return true;
 }
 
@@ -209,10 +237,14 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         look.invalid = GlassInvalid(line, userGlass);
         // As the glass dialog finds the report: an empty stem, or one that is not a plain file
         // name, names no report whatever the folder holds.
-        const std::string report = FieldAt(line, 5);
-        const std::string stem = report.substr(0, report.find('['));
-        const std::string file = ToUpperAscii(stem) + ".PDF";
-        const bool found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
+        // With no report in the folder none is found: the line's field is not read.
+        bool found = false;
+        if (!files.empty()) {
+            const std::string report = FieldAt(line, 5);
+            const std::string stem = report.substr(0, report.find('['));
+            const std::string file = ToUpperAscii(stem) + ".PDF";
+            found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
+        }
         look.icon = look.invalid ? ReportIcon::Invalid
                     : found      ? ReportIcon::Pdf
                                  : ReportIcon::Warning;
@@ -230,13 +262,27 @@ void GlassGridForm::Group() {
     // while the list is in centre-pane order.
     const bool grouped = sortTag == 0 || sortTag == 3;
     std::string previous;
+    std::string_view previousText;
+    std::unordered_map<uint64_t, std::string> valueTexts;
     int group = 0;
     for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i) {
         GlassRowLook& look = looks[i];
         look.evenGroup = look.groupStart = look.groupEnd = false;
         if (!grouped)
             continue;
-        const std::string value = FormatFloat(ReadNumber(FieldAt(workingLines[i], 2), -99), "0.0");
+        // Neighbours in centre-pane order mostly have the same text, and so the same value.
+        const std::string_view text = FieldViewAt(workingLines[i], 2);
+        if (i > 0 && text == previousText) {
+            look.evenGroup = group % 2 == 0;
+            continue;
+        }
+        previousText = text;
+        // A list has few distinct values: each is formatted once.
+        const double number = ReadNumber(text, -99);
+        auto [known, added] = valueTexts.try_emplace(std::bit_cast<uint64_t>(number));
+        if (added)
+            known->second = FormatFloat(number, "0.0");
+        const std::string& value = known->second;
         if (i == 0 || value != previous) {
             ++group;
             look.groupStart = true;

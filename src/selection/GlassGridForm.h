@@ -129,6 +129,17 @@ class GlassGridForm {
     // it was read from tells), so that sorting again by another header does not read them again.
     GlassSortKeys sortKeys_;
     std::vector<uint64_t> sortKeyHashes_;
+    // The orders of the last two lists sorted by their texts alone (every column but the psi
+    // and rating ones, which depend on the product): switching back to a supplier's list, the
+    // biggest of all included, puts it in the order found before rather than sorting it again.
+    struct SortMemo {
+        std::vector<uint64_t> hashes;  // of the lines as they came
+        int tag = 0;
+        bool reversed = false;
+        std::vector<size_t> from;
+    };
+    std::array<SortMemo, 2> sortMemos_;
+    size_t nextSortMemo_ = 0;
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -204,6 +204,27 @@ TEST(CatalogueRowWriter, LinesFromKeptTextsAreTheLinesOfAFreshWriter) {
     }
 }
 
+// An item's lines are made straight into the caller's text: they must be the lines Append makes
+// row by row (which the test above holds to a fresh writer's), after what the text held.
+TEST(CatalogueRowWriter, AnItemIsItsRowsOneByOne) {
+    const auto loaded = LoadDataset(kSample);
+    ASSERT_TRUE(loaded.dataset);
+    CatalogueFilter filter;
+    filter.showAll = true;
+    const CataloguePlan plan(*loaded.dataset, filter);
+    CatalogueRater itemRater(plan), rowRater(plan);
+    for (const auto format : {CatalogueFormat::Csv, CatalogueFormat::JsonLines}) {
+        CatalogueRowWriter writer(format), rowWriter(format);
+        for (uint64_t item = 0; item < plan.ItemCount(); item += 11) {
+            std::string made = "before\n", expected = "before\n";
+            writer.AppendItem(itemRater, item, made);
+            rowRater.RateItem(item,
+                              [&](const CatalogueRow& row) { rowWriter.Append(row, expected); });
+            ASSERT_EQ(made, expected) << "item " << item;
+        }
+    }
+}
+
 // Texts the dataset may hold that CSV and JSON must carry whole: commas, quotes, a backslash,
 // a control character, text outside ASCII.
 TEST(CatalogueRowWriter, QuotesAndEscapesTexts) {

@@ -173,6 +173,36 @@ TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
     EXPECT_EQ(form.workingLines.front(), "1/1/1 Changed,Zed,9.9,0.1,");
 }
 
+// A list chosen again is put in the order found before rather than sorted again: whatever the
+// column, the direction and the lists between, it must be the order a fresh sort gives.
+TEST_F(GlassGridFormTest, ASupplierChosenAgainIsInTheOrderOfAFreshSort) {
+    auto ctx = Context();
+    const struct {
+        const char* supplier;
+        int tag;     // the sort column's tag as the list is chosen
+        int column;  // then a header click; -1: none
+    } steps[] = {{"All Glass", 0, -1}, {"Acme", 0, -1},  {"All Glass", 0, -1}, {"All Glass", 2, -1},
+                 {"All Glass", 0, 2},  {"Other", 2, -1}, {"All Glass", 2, -1}, {"Acme", 2, 5},
+                 {"All Glass", 5, -1}, {"Other", 0, 3},  {"All Glass", 3, -1}, {"All Glass", 3, 3},
+                 {"All Glass", 3, -1}};
+    for (const auto& step : steps) {
+        form.sortTag = step.tag;
+        form.supplierChoice.SelectText(step.supplier);
+        form.ApplySupplier(datasetGlass, userGlass, ctx);
+        if (step.column >= 0) {
+            ASSERT_TRUE(form.HeaderClick(step.column, ctx));
+        }
+        LineList sorted = SortGlassLines(form.workingLines, form.sortTag, ctx);
+        if (form.sortReversed)
+            std::reverse(sorted.begin(), sorted.end());
+        EXPECT_EQ(form.workingLines, sorted) << step.supplier << " " << step.column;
+        const LineList shown = FilterBySupplier(datasetGlass, userGlass, step.supplier,
+                                                form.supplierChoice.index, step.supplier);
+        EXPECT_TRUE(std::is_permutation(shown.begin(), shown.end(), form.workingLines.begin(),
+                                        form.workingLines.end()));
+    }
+}
+
 TEST_F(GlassGridFormTest, DeleteRemovesEveryUserCopy) {
     userGlass.push_back(userGlass.front());
     form.supplierChoice.SelectText("User Glass");

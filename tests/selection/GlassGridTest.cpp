@@ -43,6 +43,10 @@ TEST(GlassValidity, ReportStatusAndUserMarks) {
     EXPECT_TRUE(GlassInvalid("a,b,1,0.5,", {"a,b,1,0.5,,TR9[-2024]"}));
     EXPECT_FALSE(
         GlassInvalid("a,b,1,0.5,", {"a,b,1.0,0.5,,TR9[-2024]"}));  // fields compared as text
+    // Only the report field's mark counts, wherever else a bracket stands.
+    EXPECT_FALSE(GlassInvalid("a[-1],b,1,0.5,,TR1", {"a[-1],b,1,0.5,,TR1"}));
+    EXPECT_FALSE(GlassInvalid("a,b,1,0.5,,TR1", {"x,y,1,0.5,,TR9[-2024]", "a,b,1,0.5,,TR1"}));
+    EXPECT_TRUE(GlassInvalid("a,b,1,0.5,,TR1", {"x,y,1,0.5,,TR9[-2024]", "a,b,1,0.5,,TR2[-1]"}));
 }
 
 class GlassGridTest : public ::testing::Test {

@@ -340,22 +340,31 @@ void ProductPanel::SyncLists(MainForm& form) {
     const ProductModel& m = form.product;
     {
         const QSignalBlocker block(types_);
-        types_->clear();
-        for (const auto& type : m.types.items)
-            types_->addItem(Q(type));
-        types_->setCurrentRow(m.types.index);
+        // Refilled only when the items change: a refill lays the whole list out again.
+        if (shownTypes_ != m.types.items) {
+            types_->clear();
+            for (const auto& type : m.types.items)
+                types_->addItem(Q(type));
+            shownTypes_ = m.types.items;
+        }
+        if (types_->currentRow() != m.types.index)
+            types_->setCurrentRow(m.types.index);
         types_->setFixedHeight(types_->count() * std::max(1, types_->sizeHintForRow(0)) +
                                2 * types_->frameWidth());
     }
     {
         const QSignalBlocker block(systems_);
-        systems_->clear();
-        for (const auto& line : m.systems.items) {
-            const std::string name = FieldAt(line, 0);
-            auto* item = new QListWidgetItem(Q(StripMarker(name)), systems_);
-            item->setData(Qt::UserRole, Q(name));
+        if (shownSystems_ != m.systems.items) {
+            systems_->clear();
+            for (const auto& line : m.systems.items) {
+                const std::string name = FieldAt(line, 0);
+                auto* item = new QListWidgetItem(Q(StripMarker(name)), systems_);
+                item->setData(Qt::UserRole, Q(name));
+            }
+            shownSystems_ = m.systems.items;
         }
-        systems_->setCurrentRow(m.systems.index);
+        if (systems_->currentRow() != m.systems.index)
+            systems_->setCurrentRow(m.systems.index);
     }
     {
         const QSignalBlocker block(legacy_);

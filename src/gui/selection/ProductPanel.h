@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/MainForm.h"
 
@@ -64,6 +66,9 @@ class ProductPanel : public QWidget {
     QWidget* glassBox_ = nullptr;
     QListWidget* types_;
     QListWidget* systems_;
+    // The items the two lists were last filled with.
+    std::vector<std::string> shownTypes_;
+    std::vector<std::string> shownSystems_;
     QCheckBox* legacy_;
     std::array<QLabel*, 4> sectionCaptions_{};
     std::array<QComboBox*, 4> sections_{};
