@@ -235,20 +235,22 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         const std::string& line = workingLines[i];
         GlassRowLook& look = looks[i];
         look.invalid = GlassInvalid(line, userGlass);
+        // The report field is looked at in place: most lines have no report in the folder and
+        // no expiry, and a list can hold tens of thousands of lines.
+        const std::string_view report = FieldViewAt(line, 5);
         // As the glass dialog finds the report: an empty stem, or one that is not a plain file
-        // name, names no report whatever the folder holds.
-        // With no report in the folder none is found: the line's field is not read.
+        // name, names no report whatever the folder holds. With no report in the folder none is
+        // found.
         bool found = false;
         if (!files.empty()) {
-            const std::string report = FieldAt(line, 5);
-            const std::string stem = report.substr(0, report.find('['));
+            const std::string_view stem = report.substr(0, report.find('['));
             const std::string file = ToUpperAscii(stem) + ".PDF";
             found = !stem.empty() && IsPlainFileName(file) && files.count(file) > 0;
         }
         look.icon = look.invalid ? ReportIcon::Invalid
                     : found      ? ReportIcon::Pdf
                                  : ReportIcon::Warning;
-        if (clock) {
+        if (clock && report.find('[') != std::string_view::npos) {
             const ReportMark mark = ReadReportMark(report);
             look.reportDue = ReportDueOn(mark, today);
             look.reportDueText = ReportDueText(mark, today);
