@@ -1,6 +1,7 @@
 // The product as the documents and captions read it: the dataset, the calculation, the choices
-// and the glass chosen, none of them changeable through the view, and the day they are read on. A main form converts to the
-// view of its product, so a function that takes the view reads the product and nothing else.
+// and the glass chosen, none of them changeable through the view, and the day they are read on. A
+// main form converts to the view of its product, so a function that takes the view reads the
+// product and nothing else.
 #pragma once
 
 #include "app/GlassChoice.h"

@@ -176,9 +176,9 @@ TEST_F(GlassDialogTest, TheReportExpiryIsShown) {
         Screenshot("glass-dialog-expired.png");
         QTest::mouseClick(Find<QPushButton>("Button13"), Qt::LeftButton);
     });
-    dialog.ExecEdit({"4/16/4  Low-E", "Pilkington", "1.2", "0.6",
-                     "20240202-0001[+20240305][expires 20270305]"},
-                    true);
+    dialog.ExecEdit(
+        {"4/16/4  Low-E", "Pilkington", "1.2", "0.6", "20240202-0001[+20240305][expires 20270305]"},
+        true);
     WhileShown([this] {
         EXPECT_FALSE(Find<QLabel>("expiryLabel")->isVisible());
         QTest::mouseClick(Find<QPushButton>("Button13"), Qt::LeftButton);
