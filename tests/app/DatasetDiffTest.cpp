@@ -11,6 +11,7 @@
 #include "app/UpdateImpact.h"
 #include "core/Fields.h"
 #include "dataset/DatasetFile.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
@@ -158,7 +159,8 @@ TEST(DatasetDiff, ProductsOfOneSideOnlyAreListedByWhatIsMissing) {
 TEST(DatasetDiff, TheFileHoldsEveryChangeOrNothing) {
     const Dataset before(SplitSectionBytes(SampleBytes()));
     const Dataset after(SplitSectionBytes(Changed(SampleBytes())));
-    const fs::path file = fs::temp_directory_path() / "daz-diff-test.csv";
+    const testing::TempFolder dir;
+    const fs::path file = dir.path() / "diff.csv";
     const DiffFileResult r = WriteDiffFile(file, CatalogueFormat::Csv, before, after, Options());
     ASSERT_TRUE(r.written) << r.error;
     std::ifstream in(file);
@@ -169,7 +171,6 @@ TEST(DatasetDiff, TheFileHoldsEveryChangeOrNothing) {
     while (std::getline(in, line))
         ++rows;
     EXPECT_EQ(rows, r.diff.summary.changed);
-    fs::remove(file);
 
     const DiffFileResult refused = WriteDiffFile(fs::path("/nonexistent-folder/x.csv"),
                                                  CatalogueFormat::Csv, before, after, Options());
