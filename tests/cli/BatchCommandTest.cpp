@@ -59,7 +59,8 @@ std::unique_ptr<cli::Product> RateOneAtATime(const KeptRow& k,
     }
     const cli::Args args(words, cli::ProductSpec({}, {}));
     std::ostringstream out, err;
-    const FixedClock clock(DateTime{2026, 12, 12, 10, 30, 0});
+    // The product's form keeps the clock: it outlives this call.
+    static const FixedClock clock(DateTime{2026, 12, 12, 10, 30, 0});
     cli::CliContext ctx{out, err, "/nonexistent/daz-cli", clock};
     return cli::BuildProduct(args, ctx);
 }
