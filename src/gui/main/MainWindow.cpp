@@ -407,7 +407,7 @@ void MainWindow::SetProgress(int position, int maximum) {
 }
 
 void MainWindow::FinishProgressWindow(bool close) {
-    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset());
     // A program download keeps the window open as its progress window until it ends.
     if (online_ && online_->service().Downloading()) {
         aboutWindow_->Sync();
@@ -439,7 +439,7 @@ void MainWindow::UpdateCheckNow() {
 }
 
 void MainWindow::ShowAbout() {
-    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset());
     aboutForm_->ShowAsAboutBox();
     aboutWindow_->Sync();
     aboutWindow_->exec();
@@ -576,10 +576,10 @@ void MainWindow::RunGlassDialog(bool edit) {
     // The grids are greyed, and take no clicks, while the dialog is open.
     product_->setEnabled(false);
     if (edit) {
-        dialog.ExecEdit(
-            CurrentGlass{f.glass().specText(), f.glass().supplierText(), f.calc.State().glassUgText,
-                         f.calc.State().glassGText, f.glass().reportText()},
-            f.UserGlassShown());
+        dialog.ExecEdit(CurrentGlass{f.glass().specText(), f.glass().supplierText(),
+                                     f.calc().State().glassUgText, f.calc().State().glassGText,
+                                     f.glass().reportText()},
+                        f.UserGlassShown());
     } else {
         dialog.ExecAdd();
     }
