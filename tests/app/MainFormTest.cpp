@@ -364,7 +364,7 @@ TEST_F(MainFormTest, ScreensAndMenu) {
     bool about = false;
     form->MenuEntryClick(1, &about);  // "DSER Report"
     EXPECT_EQ(form->screens().tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form->screens().panelReportsVisible);
+    EXPECT_TRUE(form->screens().reportScreenVisible);
     EXPECT_TRUE(form->screens().MenuHighlighted(1));
     form->MenuEntryClick(2, &about);
     EXPECT_TRUE(form->screens().uValueReport);

@@ -358,7 +358,7 @@ TEST_F(KeyboardAccessTest, PicturesDescribedAndScreensAsTabs) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 1000));
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(form.screens().tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form.screens().panelReportsVisible);
+    EXPECT_TRUE(form.screens().reportScreenVisible);
     QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(form.screens().tabIndex, Screens::kSpecification);
 
