@@ -4,7 +4,6 @@
 
 #include "app/ProductFingerprint.h"
 #include "app/ProductOutputs.h"
-#include "calc/GlassRow.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/UValue.h"
