@@ -62,13 +62,13 @@ BenchWindow& TheWindow() {
 
 double RecalculateFloor() {
     MainForm& form = TheWindow().window->form();
-    return NanosPerCall([&] { form.calc.Recalculate(); });
+    return NanosPerCall([&] { form.calcForTesting().Recalculate(); });
 }
 
 void BM_EventSystemChange(benchmark::State& state) {
     gui::MainWindow& w = *TheWindow().window;
     MainForm& form = w.form();
-    const int systems = static_cast<int>(form.product.systems.items.size());
+    const int systems = static_cast<int>(form.product().systems.items.size());
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(systems, 1);
@@ -81,7 +81,7 @@ BENCHMARK(BM_EventSystemChange)->Unit(benchmark::kMillisecond);
 void BM_EventSectionChange(benchmark::State& state) {
     gui::MainWindow& w = *TheWindow().window;
     MainForm& form = w.form();
-    const int sections = static_cast<int>(form.product.sections[1].items.size());
+    const int sections = static_cast<int>(form.product().sections[1].items.size());
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(sections, 1);
@@ -122,9 +122,9 @@ double FortyRowsFloor() {
     const LineList rows(form.glass().grid().workingLines.begin(),
                         form.glass().grid().workingLines.begin() + 40);
     const auto inputs = ReadGlassRowInputs(rows);
-    const SpacerPsi spacer = ReadSpacerPsi(form.product.spacers.Text());
+    const SpacerPsi spacer = ReadSpacerPsi(form.product().spacers.Text());
     return NanosPerCall([&] {
-        GlassRowRater rater(form.calc.State(), spacer, false);
+        GlassRowRater rater(form.calc().State(), spacer, false);
         for (const auto& input : inputs)
             benchmark::DoNotOptimize(rater.Rate(input));
     });
@@ -164,7 +164,7 @@ BENCHMARK(BM_EventGlassRowClick)->Unit(benchmark::kMillisecond);
 void BM_EventSpacerChange(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    const int spacers = static_cast<int>(form.product.spacers.items.size());
+    const int spacers = static_cast<int>(form.product().spacers.items.size());
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(spacers, 1);
@@ -177,7 +177,7 @@ BENCHMARK(BM_EventSpacerChange)->Unit(benchmark::kMillisecond);
 void BM_EventTypeChange(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    const int types = static_cast<int>(form.product.types.items.size());
+    const int types = static_cast<int>(form.product().types.items.size());
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(types, 1);
@@ -271,7 +271,7 @@ BENCHMARK(BM_GridHeaderSort)->Unit(benchmark::kMillisecond);
 void BM_GridSortParts(benchmark::State& state) {
     gui::MainWindow& w = GridWindow();
     MainForm& form = w.form();
-    GlassGridContext ctx{form.calc.State(), form.dataset, form.product.spacers.Text(), "",
+    GlassGridContext ctx{form.calc().State(), form.dataset(), form.product().spacers.Text(), "",
                          "Casement"};
     double sortMs = 0, rateMs = 0, syncMs = 0;
     const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7};

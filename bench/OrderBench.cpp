@@ -77,9 +77,9 @@ void BM_OrderItemsAtSize10000(benchmark::State& state) {
     ProductChoice choice;
     choice.type = "Casement";
     choice.system = "Ventra 70";
-    choice.glassLine = form.dataset.Lines(Section::GlassFull)[0];
+    choice.glassLine = form.dataset().Lines(Section::GlassFull)[0];
     ApplyProductChoice(form, choice);
-    const CalcState& s = form.calc.State();
+    const CalcState& s = form.calc().State();
     const double ug = ReadNumber(Trim(s.glassUgText), 0);
     const double psi = s.records[0].psi;
     RunAgainstFloor(state, Floor(), [&] {

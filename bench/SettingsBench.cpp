@@ -26,7 +26,7 @@ struct PanelWindow {
         MainForm& form = window->form();
         window->Sync(form.OpenDeveloperSettings());
         size_t most = 0;
-        for (const SystemBlock& b : form.dataset.Get<SystemTable>().blocks) {
+        for (const SystemBlock& b : form.dataset().Get<SystemTable>().blocks) {
             if (b.type != "Casement")
                 continue;
             const size_t outer = SectionCodes(b.listLines[0]).size();
@@ -57,7 +57,7 @@ PanelWindow& ThePanel() {
 double WindowDataPassFloor(const MainForm& form) {
     return NanosPerCall([&] {
         size_t commas = 0;
-        for (const std::string_view line : form.dataset.Lines(Section::WindowData))
+        for (const std::string_view line : form.dataset().Lines(Section::WindowData))
             commas += line.find(',');
         benchmark::DoNotOptimize(commas);
     });
@@ -65,11 +65,11 @@ double WindowDataPassFloor(const MainForm& form) {
 
 void BM_SettingsUfMatricesAfterWrite(benchmark::State& state) {
     MainForm& form = ThePanel().loaded.window->form();
-    const std::string line = form.product.sections[0].Text() + "+BEAD,1.3,0.06";
+    const std::string line = form.product().sections[0].Text() + "+BEAD,1.3,0.06";
     RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
-        form.dataset.AppendLine(Section::WindowData, line);  // drops the lookup index
-        form.developer().UpdateUfValues(form.dataset, form.product.systems.Text(),
-                                        form.product.sections[3].Text(), {});
+        form.datasetForTesting().AppendLine(Section::WindowData, line);  // drops the lookup index
+        form.developer().UpdateUfValues(form.dataset(), form.product().systems.Text(),
+                                        form.product().sections[3].Text(), {});
         return form.developer().frameData().Grid(UfGrid::OuterVent).RowCount();
     });
     state.counters["cells"] = static_cast<double>(
@@ -84,14 +84,14 @@ BENCHMARK(BM_SettingsUfMatricesAfterWrite)->Unit(benchmark::kMillisecond);
 // the lookup index from all its lines; the copy of the lines is outside the timing.
 void BM_SettingsUfMatricesAfterSectionEdit(benchmark::State& state) {
     MainForm& form = ThePanel().loaded.window->form();
-    const LineList lines = form.dataset.Lines(Section::WindowData).ToList();
+    const LineList lines = form.dataset().Lines(Section::WindowData).ToList();
     double total = 0;
     for (auto _ : state) {
         LineList copy = lines;
         const auto start = std::chrono::steady_clock::now();
-        form.dataset.SetLines(Section::WindowData, std::move(copy));
-        form.developer().UpdateUfValues(form.dataset, form.product.systems.Text(),
-                                        form.product.sections[3].Text(), {});
+        form.datasetForTesting().SetLines(Section::WindowData, std::move(copy));
+        form.developer().UpdateUfValues(form.dataset(), form.product().systems.Text(),
+                                        form.product().sections[3].Text(), {});
         total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                      .count();
     }
@@ -117,7 +117,7 @@ BENCHMARK(BM_SettingsRefreshToWidgets)->Unit(benchmark::kMillisecond);
 void BM_SettingsCalcGridEdit(benchmark::State& state) {
     gui::MainWindow& w = *ThePanel().loaded.window;
     MainForm& form = w.form();
-    const double floor = NanosPerCall([&] { form.calc.Recalculate(); });
+    const double floor = NanosPerCall([&] { form.calcForTesting().Recalculate(); });
     bool high = false;
     RunAgainstFloor(state, floor, [&] {
         high = !high;

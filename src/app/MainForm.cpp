@@ -82,7 +82,7 @@ FormChanges FormChanges::All() {
 }
 
 MainForm::MainForm(DataFolders folders, SettingsStore& store, const Clock& clock, MainHost& host)
-    : product(dataset, calc),
+    : product_(dataset_, calc_),
       folders_(std::move(folders)),
       settings_(store),
       clock_(clock),
@@ -93,18 +93,18 @@ MainForm::MainForm(DataFolders folders, SettingsStore& store, const Clock& clock
       outputs_(folders_.rules),
       thumbnails_(DefaultPictureFolders(folders_.program, folders_.user)) {
     glass_.UseClock(&clock_);
-    product.lastSystemFor = [this](const std::string& type) {
+    product_.lastSystemFor = [this](const std::string& type) {
         return settings_.LastSystemForType(type);
     };
-    product.rememberSystemFor = [this](const std::string& type, const std::string& system) {
+    product_.rememberSystemFor = [this](const std::string& type, const std::string& system) {
         settings_.SetLastSystemForType(type, system);
     };
-    product.afterSystemChange = [this] {
+    product_.afterSystemChange = [this] {
         if (developer_.settingsShown())
             RefreshFrameDataTab();
     };
-    product.afterFrameSectionChange = [this] {
-        const CalcState& s = calc.State();
+    product_.afterFrameSectionChange = [this] {
+        const CalcState& s = calc_.State();
         if (s.doorStyleCalc || s.verticalSliderMode)
             developer_.ShowAllCalcRows();
         developer_.UpdateDiagram(s.records);
@@ -151,7 +151,7 @@ bool MainForm::OpenDataset(bool fromUpdateButton) {
         return false;
     }
     // Assigned into the same object: the product model's reference stays valid.
-    dataset = std::move(*loaded.dataset);
+    dataset_ = std::move(*loaded.dataset);
     Initialise(fromUpdateButton);
     return true;
 }
@@ -160,16 +160,16 @@ void MainForm::Initialise(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.ProcessPendingEvents();
     // Cleared at the first start; a reload keeps the product, a slider included.
-    calc.State().verticalSliderMode = calc.State().type == ProductType::VerticalSlider;
+    calc_.State().verticalSliderMode = calc_.State().type == ProductType::VerticalSlider;
     reportNotes_.SetText(ReportNotes::Date, FormatDateDayMonthName(clock_.Now()));
-    calc.State().glassUgText = "1.163";
-    calc.State().glassGText = "0.74";
-    calc.ResetDefaultRecords();
-    LineStore datasetGlass = dataset.Lines(Section::GlassFull).NonBlank();
+    calc_.State().glassUgText = "1.163";
+    calc_.State().glassGText = "0.74";
+    calc_.ResetDefaultRecords();
+    LineStore datasetGlass = dataset_.Lines(Section::GlassFull).NonBlank();
     LineList userGlass = LoadUserGlass(folders_.user, datasetGlass);
     glass_.Load(std::move(datasetGlass), std::move(userGlass));
     host_.ProcessPendingEvents();
-    product.visibility.userSections = LoadUserSections(folders_.user);
+    product_.visibility.userSections = LoadUserSections(folders_.user);
     // A reload keeps the supplier chosen (the list is filled again and starts on its first).
     const std::string supplier = glass_.grid().supplierChoice.Text();
     glass_.FillSuppliers();
@@ -189,22 +189,22 @@ void MainForm::Initialise(bool fromUpdateButton) {
     ApplyGlassRow();
     // The panel grid's current row applies from the start, so a door with a panel is rated at
     // once rather than shown without data until a row is clicked.
-    product.SelectPanel(glass_.panels().row - 1);
-    glass_.FindPanelPicture(folders_.program, dataset.Lines(Section::Panel));
-    product.SpacerChange(true);
-    product.FrameSectionChange(false);
+    product_.SelectPanel(glass_.panels().row - 1);
+    glass_.FindPanelPicture(folders_.program, dataset_.Lines(Section::Panel));
+    product_.SpacerChange(true);
+    product_.FrameSectionChange(false);
     if (developer_.settingsShown())
-        product.SystemChange();
+        product_.SystemChange();
 
     ApplySpacerDisplay();
-    product.SpacerChange(true);
+    product_.SpacerChange(true);
     ApplyHints();
     ApplyMethodRule();
 
     host_.FinishProgressWindow(!fromUpdateButton);
     lifecycle_.FinishLoading();
-    product.FrameSectionChange(false);
-    screens_.SetRatingName(calc.State().doorsetRating);
+    product_.FrameSectionChange(false);
+    screens_.SetRatingName(calc_.State().doorsetRating);
     AfterProductChange();
     host_.ProcessPendingEvents();
 }
@@ -217,7 +217,7 @@ void MainForm::RestoreLastSelection() {
     lastSystem = lastSystem.substr(0, lastSystem.find(','));
 
     host_.ProcessPendingEvents();
-    product.LoadSpacers();
+    product_.LoadSpacers();
 
     host_.ProcessPendingEvents();
     glass_.SelectSupplierIndex(0);
@@ -240,17 +240,17 @@ void MainForm::RestoreLastSelection() {
         }
     }
 
-    product.LoadTypes(lastType);
+    product_.LoadTypes(lastType);
 
     host_.ProcessPendingEvents();
-    product.systems.SelectIndex(0);
-    if (!product.systems.SelectText(settings_.LastSystem())) {
-        for (size_t i = 0; i < product.systems.items.size(); ++i) {
-            if (Contains(product.systems.items[i], lastSystem + ","))
-                product.systems.SelectIndex(static_cast<int>(i));
+    product_.systems.SelectIndex(0);
+    if (!product_.systems.SelectText(settings_.LastSystem())) {
+        for (size_t i = 0; i < product_.systems.items.size(); ++i) {
+            if (Contains(product_.systems.items[i], lastSystem + ","))
+                product_.systems.SelectIndex(static_cast<int>(i));
         }
     }
-    product.SystemChange();
+    product_.SystemChange();
 
     const std::string stored[4] = {settings_.LastOuterFrame(), settings_.LastVentFrame(),
                                    settings_.LastTransomFrame(), settings_.LastBeadFrame()};
@@ -260,14 +260,14 @@ void MainForm::RestoreLastSelection() {
             continue;
         if (k == 3 && stored[k].empty())
             continue;
-        RestoreEntry(product.sections[k], stored[k]);
+        RestoreEntry(product_.sections[k], stored[k]);
     }
-    product.lowProfileGaskets = settings_.LastLowProfile();
-    calc.State().gasketWidthText = product.lowProfileGaskets ? "0" : "5";
+    product_.lowProfileGaskets = settings_.LastLowProfile();
+    calc_.State().gasketWidthText = product_.lowProfileGaskets ? "0" : "5";
     // The spacer bar closed with, when it is still offered (the lowest psi otherwise).
-    product.spacers.SelectText(settings_.LastSpacerBar());
+    product_.spacers.SelectText(settings_.LastSpacerBar());
     const std::string lastPanel = settings_.LastDoorPanel();
-    const auto& panels = dataset.Lines(Section::Panel);
+    const auto& panels = dataset_.Lines(Section::Panel);
     for (size_t i = 0; i < panels.size() && !lastPanel.empty(); ++i) {
         if (panels[i] == lastPanel)
             glass_.SelectPanelRow(static_cast<int>(i) + 1);
@@ -281,8 +281,8 @@ void MainForm::RestoreLastSelection() {
 }
 
 GlassGridContext MainForm::GridContext() {
-    return GlassGridContext{calc.State(), dataset, product.spacers.Text(),
-                            SchemeSystemName(product.systems.Text()), product.types.Text()};
+    return GlassGridContext{calc_.State(), dataset_, product_.spacers.Text(),
+                            SchemeSystemName(product_.systems.Text()), product_.types.Text()};
 }
 
 void MainForm::ApplySupplier() {
@@ -290,7 +290,7 @@ void MainForm::ApplySupplier() {
     glass_.ApplySupplier(ctx, GlassFolder(folders_.user));
     ApplyGlassRow();
     ApplySpacerDisplay();
-    product.SpacerChange(true);
+    product_.SpacerChange(true);
 }
 
 void MainForm::ApplyGlassRow() {
@@ -298,8 +298,8 @@ void MainForm::ApplyGlassRow() {
 }
 
 void MainForm::ApplyGlassLine(std::string_view glass) {
-    product.SelectGlass(glass);
-    glass_.ShowGlass(product.glassSpec, product.glassSupplier, product.glassReport, glass);
+    product_.SelectGlass(glass);
+    glass_.ShowGlass(product_.glassSpec, product_.glassSupplier, product_.glassReport, glass);
 }
 
 void MainForm::ApplySpacerDisplay() {
@@ -308,30 +308,30 @@ void MainForm::ApplySpacerDisplay() {
 
 void MainForm::ApplyHints() {
     if (hints_.ShowAtStart(settings_)) {
-        product.LoadTypes("Hinge Door Single");
-        calc.State().infill = Infill::FullPanel;
+        product_.LoadTypes("Hinge Door Single");
+        calc_.State().infill = Infill::FullPanel;
     } else {
         const std::string panel = settings_.Lastpanel();
-        calc.State().infill = panel == "0"   ? Infill::Glazed
-                              : panel == "1" ? Infill::HalfGlazed
-                                             : Infill::FullPanel;
+        calc_.State().infill = panel == "0"   ? Infill::Glazed
+                               : panel == "1" ? Infill::HalfGlazed
+                                              : Infill::FullPanel;
     }
-    product.SetInfill(calc.State().infill);
+    product_.SetInfill(calc_.State().infill);
 }
 
 void MainForm::ApplyMethodRule() {
-    if (!IsCasementFamily(calc.State().type))
+    if (!IsCasementFamily(calc_.State().type))
         return;  // "EN 14351-1" is disabled: the method stays as it is
     std::string preference = settings_.BR443();
     if (IsLaterOrSameDay(clock_.Now(), kMethodRuleDate))
         preference = "Yes";
-    calc.State().method = preference == "Yes" ? UMethod::DocL : UMethod::EN14351;
+    calc_.State().method = preference == "Yes" ? UMethod::DocL : UMethod::EN14351;
 }
 
 // --- Shutdown ------------------------------------------------------------------------------------
 
 std::string MainForm::NextBuild() const {
-    return PlanSave(dataset, clock_.Now()).build;
+    return PlanSave(dataset_, clock_.Now()).build;
 }
 
 bool MainForm::FormCloseQuery() {
@@ -342,7 +342,7 @@ bool MainForm::FormCloseQuery() {
     switch (host_.AskYesNoCancel("Save Data", text)) {
         case MainHost::Answer::Yes: {
             std::string error;
-            if (!SaveDataset(dataset, folders_.user, clock_, &error)) {
+            if (!SaveDataset(dataset_, folders_.user, clock_, &error)) {
                 host_.ShowError("Error", "The thermal data was not saved: " + error);
                 return false;
             }
@@ -366,7 +366,7 @@ void MainForm::FormClose() {
 }
 
 void MainForm::StoreLastSelection() {
-    settings_.SetLastSpacerBar(product.spacers.Text());
+    settings_.SetLastSpacerBar(product_.spacers.Text());
     settings_.SetLastColor(reportNotes_.printInColour());
     const GlassGridForm& grid = glass_.grid();
     const int line = grid.row - 2;
@@ -374,26 +374,26 @@ void MainForm::StoreLastSelection() {
                                ? grid.workingLines[static_cast<size_t>(line)] + ","
                                : std::string());
     settings_.SetLastGlassLine(grid.CurrentLine());
-    settings_.SetLastLowProfile(product.lowProfileGaskets);
+    settings_.SetLastLowProfile(product_.lowProfileGaskets);
     const int panel = glass_.panels().row - 1;
-    const auto& panels = dataset.Lines(Section::Panel);
+    const auto& panels = dataset_.Lines(Section::Panel);
     settings_.SetLastDoorPanel(panel >= 0 && panel < static_cast<int>(panels.size())
                                    ? std::string(panels[static_cast<size_t>(panel)])
                                    : std::string());
     settings_.SetLastSupplier(grid.supplierChoice.Text());
-    settings_.SetLastSystem(product.systems.Text());
-    settings_.SetLastOuterFrame(product.sections[0].Text());
-    settings_.SetLastVentFrame(product.sections[1].Text());
-    settings_.SetLastTransomFrame(product.sections[2].Text());
-    settings_.SetLastBeadFrame(product.sections[3].Text());
+    settings_.SetLastSystem(product_.systems.Text());
+    settings_.SetLastOuterFrame(product_.sections[0].Text());
+    settings_.SetLastVentFrame(product_.sections[1].Text());
+    settings_.SetLastTransomFrame(product_.sections[2].Text());
+    settings_.SetLastBeadFrame(product_.sections[3].Text());
     settings_.SetLastHeader("");
     settings_.SetLastCompany(reportNotes_.note(ReportNotes::Company).text);
     settings_.SetLastProject(reportNotes_.note(ReportNotes::Project).text);
-    settings_.SetLastType(product.types.Text());
+    settings_.SetLastType(product_.types.Text());
     settings_.SetLastCompany1(reportNotes_.note(ReportNotes::Company).heading);
     settings_.SetLastProject1(reportNotes_.note(ReportNotes::Project).heading);
     settings_.SetLastDate1(reportNotes_.note(ReportNotes::Date).heading);
-    const Infill infill = calc.State().infill;
+    const Infill infill = calc_.State().infill;
     settings_.SetLastpanel(infill == Infill::Glazed       ? "0"
                            : infill == Infill::HalfGlazed ? "1"
                                                           : "2");
@@ -407,7 +407,7 @@ void MainForm::WatchForcedClose() {
 }
 
 std::string MainForm::Caption() const {
-    const auto& version = dataset.Lines(Section::Version);
+    const auto& version = dataset_.Lines(Section::Version);
     return "Tarvo Dodiru Zuduvo Rovozizori " + std::string(kProgramVersion) + " (Build " +
            (version.size() > 2 ? std::string(version[2]) : std::string()) + ")";
 }
@@ -418,69 +418,73 @@ FormChanges MainForm::AfterProductChange() {
     // The grid shows its rows after every recalculation; what that leaves in the state is
     // applied here, once, so painting the rows only reads.
     if (!glass_.grid().workingLines.empty())
-        ApplyGlassRowEffects(calc.State());
+        ApplyGlassRowEffects(calc_.State());
     GlassGridContext ctx = GridContext();
     glass_.RateRows(ctx);
-    glass_.RatePanelRows(calc.State(), dataset.Lines(Section::Panel));
-    for (const ListChoice& list : product.sections) {
+    glass_.RatePanelRows(calc_.State(), dataset_.Lines(Section::Panel));
+    for (const ListChoice& list : product_.sections) {
         for (const std::string& item : list.items)
             thumbnails_.For(item);
     }
-    const auto& label = calc.Label();
+    const auto& label = calc_.Label();
     outputs_.KeepLabel(RatingLabelStateOf(label.value_or(LabelInputs{})));
-    screens_.SetRatingName(calc.State().doorsetRating);
+    screens_.SetRatingName(calc_.State().doorsetRating);
     return {true, true, true, true, false, false, developer_.settingsShown()};
 }
 
+void MainForm::GlassRowsShown() {
+    ApplyGlassRowEffects(calc_.State());
+}
+
 FormChanges MainForm::TypeChange(int typeIndex) {
-    product.types.SelectIndex(typeIndex);
-    product.TypeChange();
+    product_.types.SelectIndex(typeIndex);
+    product_.TypeChange();
     return AfterProductChange();
 }
 
 FormChanges MainForm::SystemChange(int systemIndex) {
-    product.systems.SelectIndex(systemIndex);
-    product.SystemChange();
+    product_.systems.SelectIndex(systemIndex);
+    product_.SystemChange();
     return AfterProductChange();
 }
 
 FormChanges MainForm::SectionChange(int list, int sectionIndex) {
     if (list < 0 || list > 3)
         return {};
-    product.sections[static_cast<size_t>(list)].SelectIndex(sectionIndex);
+    product_.sections[static_cast<size_t>(list)].SelectIndex(sectionIndex);
     if (list == 0) {
         // The missing-data search may run: the hourglass shows meanwhile.
         BusyCursor busy(host_);
-        product.FrameSectionChange(true);
+        product_.FrameSectionChange(true);
     } else {
-        product.FrameSectionChange(false);
+        product_.FrameSectionChange(false);
     }
     return AfterProductChange();
 }
 
 FormChanges MainForm::OptionsChange(bool lowProfileGaskets, bool withFoam) {
-    product.lowProfileGaskets = lowProfileGaskets;
-    product.withFoam = withFoam;
-    product.OptionsChange();
+    product_.lowProfileGaskets = lowProfileGaskets;
+    product_.withFoam = withFoam;
+    product_.OptionsChange();
     return AfterProductChange();
 }
 
 FormChanges MainForm::ShowAllData() {
-    product.visibility.showAllData = true;
-    product.LoadTypes(product.types.Text());
+    product_.visibility.showAllData = true;
+    product_.LoadTypes(product_.types.Text());
     return AfterProductChange();
 }
 
 FormChanges MainForm::ShowLegacyChange(bool showLegacy) {
-    product.visibility.showLegacy = showLegacy;
-    product.LoadTypes(product.types.Text());
+    product_.visibility.showLegacy = showLegacy;
+    product_.LoadTypes(product_.types.Text());
     return AfterProductChange();
 }
 
 FormChanges MainForm::MethodChange(UMethod method) {
-    if (method == UMethod::EN14351 && !IsCasementFamily(calc.State().type))
+    if (method == UMethod::EN14351 && !IsCasementFamily(calc_.State().type))
         return {};  // the button is disabled for other types
-    calc.State().method = method;
+    calc_.State().method = method;
     // The grid's U column shows the method's U value, and its caption names the method: the
     // rows are worked out again, or they would keep the last method's values.
     GlassGridContext ctx = GridContext();
@@ -489,31 +493,31 @@ FormChanges MainForm::MethodChange(UMethod method) {
 }
 
 FormChanges MainForm::SpacerChange(int spacerIndex) {
-    product.spacers.SelectIndex(spacerIndex);
-    product.SpacerChange(true);
+    product_.spacers.SelectIndex(spacerIndex);
+    product_.SpacerChange(true);
     return AfterProductChange();
 }
 
 FormChanges MainForm::InfillChange(Infill infill) {
-    product.SetInfill(infill);
+    product_.SetInfill(infill);
     // A panel the grid no longer offers (past the three of a half glazed door) gives way to the
     // first, so the door is never rated with a panel the user cannot see or choose.
-    const auto& panels = dataset.Lines(Section::Panel);
-    const size_t offered = OfferedPanelCount(calc.State().panelChoiceShown, infill, panels.size());
+    const auto& panels = dataset_.Lines(Section::Panel);
+    const size_t offered = OfferedPanelCount(calc_.State().panelChoiceShown, infill, panels.size());
     if (offered > 0 && glass_.panels().row > static_cast<int>(offered)) {
         glass_.SelectPanelRow(1);
         glass_.FindPanelPicture(folders_.program, panels);
-        product.SelectPanel(0);
+        product_.SelectPanel(0);
     }
-    product.FrameSectionChange(false);
+    product_.FrameSectionChange(false);
     return AfterProductChange();
 }
 
 FormChanges MainForm::PanelChange(int row) {
     BusyCursor busy(host_);
     glass_.SelectPanelRow(row);
-    glass_.FindPanelPicture(folders_.program, dataset.Lines(Section::Panel));
-    product.SelectPanel(row - 1);
+    glass_.FindPanelPicture(folders_.program, dataset_.Lines(Section::Panel));
+    product_.SelectPanel(row - 1);
     return AfterProductChange();
 }
 
@@ -580,9 +584,9 @@ FormChanges MainForm::ShowHint(int panel) {
 }
 
 FormChanges MainForm::LiveGlassEdit(const std::string& centrePane, const std::string& gValue) {
-    calc.State().glassUgText = centrePane;
-    calc.State().glassGText = gValue;
-    product.SpacerChange(true);
+    calc_.State().glassUgText = centrePane;
+    calc_.State().glassGText = gValue;
+    product_.SpacerChange(true);
     return AfterProductChange();
 }
 
@@ -594,7 +598,7 @@ FormChanges MainForm::SaveUserGlassRecord(const std::string& record, bool replac
     ApplySupplier();
     if (glass_.SelectLine(record)) {
         ApplyGlassRow();
-        product.SpacerChange(true);
+        product_.SpacerChange(true);
     }
     return AfterProductChange();
 }
@@ -653,10 +657,10 @@ FormChanges MainForm::OpenDeveloperSettings(bool fromTabStrip) {
     if (screens_.settingsOpen)
         return CloseDeveloperSettings();
     FormChanges changes{false, false, true, false, false, false};
-    if (!product.visibility.showAllData) {
+    if (!product_.visibility.showAllData) {
         // Opening the settings panel always shows all data.
-        product.visibility.showAllData = true;
-        product.LoadTypes(product.types.Text());
+        product_.visibility.showAllData = true;
+        product_.LoadTypes(product_.types.Text());
         changes |= AfterProductChange();
     }
     screens_.OpenSettings(fromTabStrip);

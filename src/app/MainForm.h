@@ -132,6 +132,10 @@ class MainForm {
     void OpenGlassDialog() { glass_.MarkUserGlassChanged(); }
     bool UserGlassShown() const { return glass_.UserGlassShown(); }
 
+    // The glass grid's rows are shown elsewhere (the command line's grid): what rating them
+    // leaves in the calculation's state, as the window's grid leaves it after a change.
+    void GlassRowsShown();
+
     // Writes the user glass now (after an add, edit or delete, and at close), so nothing the
     // user entered waits for the close to reach the disk; says why when it cannot.
     bool SaveUserGlass();
@@ -197,14 +201,20 @@ class MainForm {
 
     // Which frame data tab the current type edits: "Windows" for the casement family, "Doors"
     // otherwise.
-    bool WindowsTabShown() const { return IsCasementFamily(calc.State().type); }
+    bool WindowsTabShown() const { return IsCasementFamily(calc_.State().type); }
 
     // --- State
     // ------------------------------------------------------------------------------------
 
-    Dataset dataset;  // replaced in place by a reload; the product model refers to this object
-    Calculation calc;
-    ProductModel product;
+    // The loaded dataset, the calculation and the product model the handlers above change.
+    const Dataset& dataset() const { return dataset_; }
+    const Calculation& calc() const { return calc_; }
+    const ProductModel& product() const { return product_; }
+    // For tests and benchmarks that set up or time what no handler does on its own: exact inputs
+    // for a rating, a bare recalculation, a dataset write the screens do not follow. The window
+    // and the command line change these only through the handlers.
+    Dataset& datasetForTesting() { return dataset_; }
+    Calculation& calcForTesting() { return calc_; }
 
     // The parts of the window, each with its own state: read through the const accessors,
     // changed through their named operations (most of them only through the handlers above).
@@ -251,6 +261,10 @@ class MainForm {
     // "Write Uf" without the lookup that follows from its button: false when it was refused.
     bool WriteUf();
     FormChanges Recalculated();
+
+    Dataset dataset_;  // replaced in place by a reload; the product model refers to this object
+    Calculation calc_;
+    ProductModel product_;
 
     DataFolders folders_;
     Settings settings_;

@@ -13,33 +13,33 @@ namespace daz {
 
 FormChanges MainForm::SectionTextChange(Section section, std::string_view text) {
     LineList lines = SplitLines(text);
-    if (lines == dataset.Lines(section))
+    if (lines == dataset_.Lines(section))
         return {};
-    const std::string type = product.types.Text();
-    const std::string spacer = product.spacers.Text();
-    dataset.SetLines(section, std::move(lines));
+    const std::string type = product_.types.Text();
+    const std::string spacer = product_.spacers.Text();
+    dataset_.SetLines(section, std::move(lines));
     developer_.MarkDataChanged();
     FormChanges changes{};
     switch (section) {
         case Section::System:
-            product.LoadTypes(type);
+            product_.LoadTypes(type);
             break;
         case Section::Spacer:
-            product.LoadSpacers();
-            product.spacers.SelectText(spacer);
-            product.SpacerChange(true);
+            product_.LoadSpacers();
+            product_.spacers.SelectText(spacer);
+            product_.SpacerChange(true);
             break;
         case Section::WindowData:
         case Section::DoorData:
         case Section::Panel:
-            product.FrameSectionChange(false);
+            product_.FrameSectionChange(false);
             break;
         case Section::Version:
             changes.caption = true;
             break;
         case Section::GlassFull:
             // The grid's dataset glass is the section's copy: the supplier's rows follow it.
-            glass_.SetDatasetGlass(dataset.Lines(Section::GlassFull).NonBlank());
+            glass_.SetDatasetGlass(dataset_.Lines(Section::GlassFull).NonBlank());
             ApplySupplier();
             break;
         case Section::Sel:
@@ -54,7 +54,7 @@ FormChanges MainForm::SectionTextChange(Section section, std::string_view text) 
 
 FormChanges MainForm::SaveClick() {
     std::string error;
-    if (!SaveDataset(dataset, folders_.user, clock_, &error)) {
+    if (!SaveDataset(dataset_, folders_.user, clock_, &error)) {
         host_.ShowError("Error", "The thermal data was not saved: " + error);
         return {};
     }
@@ -69,9 +69,9 @@ FormChanges MainForm::SaveClick() {
 // --- "Windows" tab -------------------------------------------------------------------------------
 
 void MainForm::RefreshFrameDataTab() {
-    developer_.UpdateUfValues(dataset, product.systems.Text(), product.sections[3].Text(),
+    developer_.UpdateUfValues(dataset_, product_.systems.Text(), product_.sections[3].Text(),
                               [this] { host_.ProcessPendingEvents(); });
-    developer_.UpdateDiagram(calc.State().records);
+    developer_.UpdateDiagram(calc_.State().records);
     SelectCurrentCells();
 }
 
@@ -91,8 +91,8 @@ FormChanges MainForm::CodeLineChange(CodeLine line, std::string text) {
 
 bool MainForm::WriteUf() {
     const std::string refusal =
-        developer_.WriteUf(dataset, product.sections[0].Text(), product.sections[1].Text(),
-                           product.sections[2].Text(), product.sections[3].Text());
+        developer_.WriteUf(dataset_, product_.sections[0].Text(), product_.sections[1].Text(),
+                           product_.sections[2].Text(), product_.sections[3].Text());
     if (!refusal.empty()) {
         host_.ShowError("Write Uf", refusal);
         return false;
@@ -106,7 +106,7 @@ FormChanges MainForm::WriteUfClick(bool fromButtonAdd) {
         changes.settings = changes.sections = true;
         return changes;
     }
-    product.FrameSectionChange(false);
+    product_.FrameSectionChange(false);
     FormChanges changes = AfterProductChange();
     changes.settings = changes.sections = true;
     return changes;
@@ -118,7 +118,7 @@ FormChanges MainForm::RefreshFrameData() {
         changes.settings = true;
         return changes;
     }
-    product.SystemChange();
+    product_.SystemChange();
     FormChanges changes = AfterProductChange();
     changes.settings = changes.sections = true;
     return changes;
@@ -127,16 +127,16 @@ FormChanges MainForm::RefreshFrameData() {
 FormChanges MainForm::UfMatrixClick(UfGrid grid, int row, int column) {
     if (!developer_.settingsShown() || !WriteUf())
         return {};
-    const std::array<int, 3> sizes{static_cast<int>(product.sections[0].items.size()),
-                                   static_cast<int>(product.sections[1].items.size()),
-                                   static_cast<int>(product.sections[2].items.size())};
+    const std::array<int, 3> sizes{static_cast<int>(product_.sections[0].items.size()),
+                                   static_cast<int>(product_.sections[1].items.size()),
+                                   static_cast<int>(product_.sections[2].items.size())};
     const SectionPick pick = developer_.GridClick(grid, row, column, sizes);
     const int picked[3] = {pick.outer, pick.vent, pick.transom};
     for (size_t k = 0; k < 3; ++k) {
         if (picked[k] >= 0)
-            product.sections[k].SelectIndex(picked[k]);
+            product_.sections[k].SelectIndex(picked[k]);
     }
-    product.FrameSectionChange(false);
+    product_.FrameSectionChange(false);
     FormChanges changes = AfterProductChange();
     changes.settings = changes.sections = true;
     return changes;
@@ -144,7 +144,7 @@ FormChanges MainForm::UfMatrixClick(UfGrid grid, int row, int column) {
 
 FormChanges MainForm::SelectCurrentCells(int focusedGrid) {
     developer_.SelectCurrentCells(
-        {product.sections[0].index, product.sections[1].index, product.sections[2].index},
+        {product_.sections[0].index, product_.sections[1].index, product_.sections[2].index},
         focusedGrid);
     FormChanges changes{};
     changes.settings = true;
@@ -154,7 +154,7 @@ FormChanges MainForm::SelectCurrentCells(int focusedGrid) {
 // --- "Calculation" tab ---------------------------------------------------------------------------
 
 FormChanges MainForm::Recalculated() {
-    calc.Recalculate();
+    calc_.Recalculate();
     // The product's lists, screens and names stay as they are: only the results change.
     FormChanges changes = AfterProductChange();
     changes.lists = changes.screen = changes.caption = false;
@@ -162,7 +162,7 @@ FormChanges MainForm::Recalculated() {
 }
 
 FormChanges MainForm::CalcGridEdit(int row, int column, std::string_view text) {
-    if (!developer_.EditCalcGrid(calc.State(), row, column, text))
+    if (!developer_.EditCalcGrid(calc_.State(), row, column, text))
         return {};
     return Recalculated();
 }
@@ -172,7 +172,7 @@ FormChanges MainForm::CalcGridEdit(int row, int column, std::string_view text) {
 FormChanges MainForm::DoorGridEdit(int row, int column, std::string_view text) {
     if (row < 1 || row > kDoorSectionRows || (column != 1 && column != 2))
         return {};
-    auto& cells = column == 1 ? product.doorGrid.uf : product.doorGrid.width;
+    auto& cells = column == 1 ? product_.doorGrid.uf : product_.doorGrid.width;
     cells[static_cast<size_t>(row - 1)] = std::string(text);
     FormChanges changes{};
     changes.settings = true;
@@ -180,23 +180,23 @@ FormChanges MainForm::DoorGridEdit(int row, int column, std::string_view text) {
 }
 
 FormChanges MainForm::GetDoorData() {
-    product.doorGrid = FetchDoorSections(dataset, product.sections[0].Text(),
-                                         product.sections[1].Text(), product.sections[2].Text());
+    product_.doorGrid = FetchDoorSections(dataset_, product_.sections[0].Text(),
+                                          product_.sections[1].Text(), product_.sections[2].Text());
     FormChanges changes{};
     changes.settings = true;
     return changes;
 }
 
 FormChanges MainForm::CalculateDoor() {
-    product.doorResult = calc.RunDoorset(product.doorGrid);
+    product_.doorResult = calc_.RunDoorset(product_.doorGrid);
     developer_.ShowAllCalcRows();
     return AfterProductChange();
 }
 
 FormChanges MainForm::SaveDoorData() {
-    dataset.AppendLine(Section::DoorData,
-                       DoorSaveLine(product.sections[0].Text(), product.sections[1].Text(),
-                                    product.sections[2].Text(), product.doorGrid));
+    dataset_.AppendLine(Section::DoorData,
+                        DoorSaveLine(product_.sections[0].Text(), product_.sections[1].Text(),
+                                     product_.sections[2].Text(), product_.doorGrid));
     developer_.MarkDataChanged();
     FormChanges changes = CalculateDoor();
     changes.sections = true;
@@ -204,29 +204,29 @@ FormChanges MainForm::SaveDoorData() {
 }
 
 FormChanges MainForm::DrawDoorLabel() {
-    const DoorsetResult& r = product.doorResult;
+    const DoorsetResult& r = product_.doorResult;
     LabelInputs label;
-    label.header1 = product.sections[0].Text();
-    label.header2 = product.sections[1].Text();
-    label.header3 = product.sections[2].Text();
+    label.header1 = product_.sections[0].Text();
+    label.header2 = product_.sections[1].Text();
+    label.header3 = product_.sections[2].Text();
     label.glassU = r.ug;
-    label.glassG = FormatGeneral(ReadNumber(calc.State().glassGText, -1));
+    label.glassG = FormatGeneral(ReadNumber(calc_.State().glassGText, -1));
     label.glassPsi = r.psi;
     label.airLeakage = -99;
     label.gWindow = -99;
     label.uValue = ReadNumber(r.ud, kNotAvailable);
     label.rating = ReadNumber(r.dser, kNotAvailable);
-    calc.ShowLabel(std::move(label));
+    calc_.ShowLabel(std::move(label));
     return AfterProductChange();
 }
 
 // --- "Custom" tab --------------------------------------------------------------------------------
 
 FormChanges MainForm::UserSectionsChange(std::string text) {
-    if (text == product.visibility.userSections)
+    if (text == product_.visibility.userSections)
         return {};
-    product.visibility.userSections = std::move(text);
-    product.LoadTypes(product.types.Text());
+    product_.visibility.userSections = std::move(text);
+    product_.LoadTypes(product_.types.Text());
     return AfterProductChange();
 }
 

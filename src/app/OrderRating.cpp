@@ -247,7 +247,7 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
         form.FormShow();
         form.LoadOnFirstTick();
         ProductChoice choice = in.choice;
-        const auto& glass = form.dataset.Lines(Section::GlassFull);
+        const auto& glass = form.dataset().Lines(Section::GlassFull);
         if (!form.lifecycle().datasetLoaded()) {
             ref.error =
                 "the dataset cannot be loaded" + (form.lifecycle().loadDetail().empty()
@@ -265,13 +265,13 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
                 ref.error =
                     std::string(ChoiceErrorKey(e->what)) + " " + Quoted(e->given) +
                     " is not offered" +
-                    (e->what == ChoiceError::What::System ? " for " + form.product.types.Text()
+                    (e->what == ChoiceError::What::System ? " for " + form.product().types.Text()
                                                           : std::string()) +
                     "; offered: " + Offered(e->offered);
             } else if (const std::string why = NotRatedBecause(form); !why.empty()) {
                 ref.error = "not rated: " + why;
             } else {
-                const CalcState& s = form.calc.State();
+                const CalcState& s = form.calc().State();
                 ref.state = s;
                 ref.ug = ReadNumber(Trim(s.glassUgText), 0);
                 ref.psi = s.records[0].psi;
@@ -280,8 +280,8 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
                 ref.rating = s.storedRating;
                 ref.band = ProductBand(form);
                 ref.ratingName = s.doorsetRating ? "DSER" : "DAZ";
-                ref.type = StripMarker(form.product.types.Text());
-                ref.system = StripMarker(FieldAt(form.product.systems.Text(), 0));
+                ref.type = StripMarker(form.product().types.Text());
+                ref.system = StripMarker(FieldAt(form.product().systems.Text(), 0));
                 ref.fingerprint = ProductFingerprint(form);
                 ref.kind = ProductKindOf(s);
             }

@@ -83,7 +83,7 @@ std::string_view ChoiceErrorKey(ChoiceError::What what) {
 
 std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoice& choice) {
     using What = ChoiceError::What;
-    ProductModel& m = form.product;
+    const ProductModel& m = form.product();
     if (choice.showAll)
         form.ShowAllData();
     if (choice.showLegacy)
@@ -144,9 +144,9 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
         form.InfillChange(*choice.infill);
     if (choice.panel) {
         // The panels the window's grid offers for this type and infill.
-        const CalcState& s = form.calc.State();
+        const CalcState& s = form.calc().State();
         const size_t offered = OfferedPanelCount(s.panelChoiceShown, s.infill,
-                                                 form.dataset.Lines(Section::Panel).size());
+                                                 form.dataset().Lines(Section::Panel).size());
         if (*choice.panel < 0 || *choice.panel >= static_cast<int>(offered)) {
             std::vector<std::string> panels;
             for (size_t i = 0; i < offered; ++i)

@@ -5,6 +5,6 @@
 namespace daz {
 
 ProductView::ProductView(const MainForm& form)
-    : ProductView(form.dataset, form.calc, form.product, form.glass(), form.Now()) {}
+    : ProductView(form.dataset(), form.calc(), form.product(), form.glass(), form.Now()) {}
 
 }  // namespace daz

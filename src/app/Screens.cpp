@@ -78,15 +78,15 @@ Screens::MenuAction Screens::MenuEntryClick(int entry, bool loading) {
 }
 
 void Screens::ShowSpecification() {
-    systemListVisible = !comboPanelShown;
-    panel16Visible = false;
-    panel28Visible = false;
-    panel15Visible = true;
+    systemListVisible = !listsAsComboBoxes;
+    backButtonVisible = false;
+    labelExtrasVisible = false;
+    reportsButtonVisible = true;
     currentScreenName = "Specification";
-    panelReportsVisible = false;
-    panelMainVisible = true;
-    panel6Visible = true;
-    labelFillsClient = false;
+    reportScreenVisible = false;
+    productScreensVisible = true;
+    selectionAreaVisible = true;
+    labelFillsWindow = false;
 }
 
 bool Screens::TabChange(int index, bool loading, bool* settingsCommand) {
@@ -97,22 +97,22 @@ bool Screens::TabChange(int index, bool loading, bool* settingsCommand) {
     tabIndex = index;
     if (index == kDazReport || index == kUValueReport) {
         systemListVisible = false;
-        panel16Visible = true;
-        panel15Visible = false;
-        panelMainVisible = false;
-        panelReportsVisible = true;
+        backButtonVisible = true;
+        reportsButtonVisible = false;
+        productScreensVisible = false;
+        reportScreenVisible = true;
         uValueReport = index == kUValueReport;
         currentScreenName = uValueReport ? menu[2] : menu[1];
     } else if (index == kLabel) {
         systemListVisible = false;
-        panel16Visible = true;
-        panel28Visible = true;
-        panel15Visible = false;
+        backButtonVisible = true;
+        labelExtrasVisible = true;
+        reportsButtonVisible = false;
         currentScreenName = menu[3];
-        panelReportsVisible = false;
-        panelMainVisible = true;
-        panel6Visible = false;
-        labelFillsClient = true;
+        reportScreenVisible = false;
+        productScreensVisible = true;
+        selectionAreaVisible = false;
+        labelFillsWindow = true;
     } else {
         ShowSpecification();
         if (index == kSpecification)
@@ -149,7 +149,7 @@ bool Screens::MenuHighlighted(int entry) const {
 }
 
 bool Screens::LabelPreviewVisible(int windowWidth) const {
-    return labelFillsClient || !(windowWidth <= kNarrowWindow && panel6Visible);
+    return labelFillsWindow || !(windowWidth <= kNarrowWindow && selectionAreaVisible);
 }
 
 int Screens::SettingsTab() const {

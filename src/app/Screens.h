@@ -31,26 +31,27 @@ class Screens {
     // Menu entries in order; "Settings" only in developer mode.
     explicit Screens(bool developerMode);
 
-    // `TabSet1`: tab captions; its index is the current screen.
+    // The hidden tab strip: its captions; its index is the current screen.
     std::vector<std::string> tabs{"Window Energy Rating", "DAZ Report", "U Value Report", "Label"};
     int tabIndex = kSpecification;
     std::string currentScreenName = "Specification";
     bool uValueReport = false;  // the U value report is the one shown
 
-    // The menu bar (`PanelTopMenu`): captions, and the entry under the mouse (-1: none).
+    // The menu bar: captions, and the entry under the mouse (-1: none).
     std::vector<std::string> menu;
     int hoverEntry = -1;
 
-    // Panels.
-    bool panelMainVisible = true;      // `PanelMain`: specification and label screens
-    bool panelReportsVisible = false;  // `PanelReports`
-    bool panel6Visible = true;         // the selection area beside the label preview
-    bool panel15Visible = true;        // "REPORTS" button
-    bool panel16Visible = false;       // back panel "<" "DAZ"
-    bool panel28Visible = false;       // label screen extras
-    bool systemListVisible = true;     // `PanelSystems`
-    bool comboPanelShown = false;      // `Panel54`: the lists collapsed into combo boxes
-    bool labelFillsClient = false;     // `Panel3` fills the client area (label screen)
+    // What shows of the window: the specification and label screens or the report screen, the
+    // buttons that switch to the reports and back, and the label screen's layout.
+    bool productScreensVisible = true;  // the specification and label screens
+    bool reportScreenVisible = false;   // the report screen
+    bool selectionAreaVisible = true;   // the selection area beside the label preview
+    bool reportsButtonVisible = true;   // "REPORTS"
+    bool backButtonVisible = false;     // "<  DAZ", back to the specification
+    bool labelExtrasVisible = false;    // what only the label screen shows
+    bool systemListVisible = true;      // the type and system lists' column
+    bool listsAsComboBoxes = false;     // the lists collapsed into combo boxes
+    bool labelFillsWindow = false;      // the label fills the window's body (label screen)
 
     // The developer settings panel in place of the glass grid.
     bool settingsOpen = false;
@@ -77,7 +78,7 @@ class Screens {
     void OpenSettings(bool fromTabStrip);
     void CloseSettings();
 
-    // `LabelMouseMove`: whether menu entry `entry` shows the highlight colours.
+    // Whether menu entry `entry` shows the highlight colours (the mouse over it, or its screen).
     bool MenuHighlighted(int entry) const;
 
     // The label preview hides at a window width of 1200 px or less beside the selection area.

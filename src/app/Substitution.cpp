@@ -144,8 +144,8 @@ SubstitutionAnswer JudgeSubstitution(SubstitutionKind kind, Licence licence, Sub
 
 SubstitutionAnswer CheckGlassSubstitution(const MainForm& form, std::string_view fromGlass,
                                           std::string_view toGlass, Licence licence) {
-    const std::string spacer = form.product.spacers.Text();
-    const CalcState& state = form.calc.State();
+    const std::string spacer = form.product().spacers.Text();
+    const CalcState& state = form.calc().State();
     return JudgeSubstitution(SubstitutionKind::Glass, licence,
                              RateSubstitutionSide(state, fromGlass, spacer),
                              RateSubstitutionSide(state, toGlass, spacer));
@@ -154,7 +154,7 @@ SubstitutionAnswer CheckGlassSubstitution(const MainForm& form, std::string_view
 SubstitutionAnswer CheckSpacerSubstitution(const MainForm& form, std::string_view glassLine,
                                            std::string_view fromSpacer, std::string_view toSpacer,
                                            Licence licence) {
-    const CalcState& state = form.calc.State();
+    const CalcState& state = form.calc().State();
     return JudgeSubstitution(SubstitutionKind::Spacer, licence,
                              RateSubstitutionSide(state, glassLine, fromSpacer),
                              RateSubstitutionSide(state, glassLine, toSpacer));

@@ -57,7 +57,7 @@ namespace {
 
 // The infill as the window's buttons name it.
 std::string InfillText(const MainForm& form) {
-    switch (form.calc.State().infill) {
+    switch (form.calc().State().infill) {
         case Infill::Glazed:
             return "Glazed";
         case Infill::HalfGlazed:
@@ -74,14 +74,15 @@ std::string Describe(const ChoiceError& e, const MainForm& form) {
         case ChoiceError::What::Spacer:
             return given + " is not a spacer bar; offered: " + Offered(e.offered);
         case ChoiceError::What::System:
-            return given + " is not offered for " + form.product.types.Text() +
+            return given + " is not offered for " + form.product().types.Text() +
                    "; offered: " + Offered(e.offered);
         case ChoiceError::What::Panel:
             return e.offered.empty()
-                       ? "--panel " + e.given + " is not offered: " + form.product.types.Text() +
+                       ? "--panel " + e.given + " is not offered: " + form.product().types.Text() +
                              " " + InfillText(form) + " has no door panel to choose"
-                       : "--panel " + e.given + " is not offered for " + form.product.types.Text() +
-                             " " + InfillText(form) + "; offered: " + Offered(e.offered);
+                       : "--panel " + e.given + " is not offered for " +
+                             form.product().types.Text() + " " + InfillText(form) +
+                             "; offered: " + Offered(e.offered);
         default:
             return given + " is not offered; offered: " + Offered(e.offered);
     }
@@ -142,7 +143,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
     }
 
     // The glass: a whole line, or a line of the dataset's glass list (the first by default).
-    const auto& glass = form.dataset.Lines(Section::GlassFull);
+    const auto& glass = form.dataset().Lines(Section::GlassFull);
     if (overrides.glassLine) {
         p->glassLine = *overrides.glassLine;
     } else if (const auto line = args.Value("--glass")) {

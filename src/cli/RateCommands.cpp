@@ -4,7 +4,6 @@
 
 #include "app/ProductFingerprint.h"
 #include "app/ProductOutputs.h"
-#include "calc/GlassRow.h"
 #include "calc/Rating.h"
 #include "calc/SchemeLabel.h"
 #include "calc/UValue.h"
@@ -34,7 +33,7 @@ struct RateFigures {
 };
 
 RateFigures Figures(Product& p) {
-    const CalcState& s = p.form->calc.State();
+    const CalcState& s = p.form->calc().State();
     RateFigures f;
     const std::string cp = Trim(s.glassUgText);
     f.ug = cp.empty() ? 0 : ReadNumber(cp, -1);
@@ -51,9 +50,9 @@ RateFigures Figures(Product& p) {
 }
 
 void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
-    const CalcState& s = p.form->calc.State();
+    const CalcState& s = p.form->calc().State();
     const WindowGeometry& g = s.geometry;
-    const ProductModel& m = p.form->product;
+    const ProductModel& m = p.form->product();
     const RateFigures f = Figures(p);
     const std::string notRatedBecause = NotRatedBecause(*p.form);
     const bool rated = notRatedBecause.empty();
@@ -120,11 +119,11 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
     figure("u_en14351", f.uEn14351);
     figure("u_docl", f.uDocL);
     figure("u_shown", f.uShown);
-    j.Key("gasket_fraction").Number(p.form->calc.GasketFractionValue());
+    j.Key("gasket_fraction").Number(p.form->calc().GasketFractionValue());
     j.Key("rating").Number(rated ? s.storedRating : kNotAvailable);
     text("band", f.band);
     j.Key("rating_name").String(s.doorsetRating ? "DSER" : "DAZ");
-    figure("window_g", p.form->calc.WindowG());
+    figure("window_g", p.form->calc().WindowG());
     j.Key("air_leakage_term");
     if (const auto al = ParseNumber(s.airLeakageText))
         j.Number(*al * 0.0165 * 2.54);
@@ -148,8 +147,8 @@ void WriteJson(Product& p, const ComplianceChoice& choice, std::ostream& os) {
 }
 
 void WriteSummary(Product& p, std::ostream& os) {
-    const CalcState& s = p.form->calc.State();
-    const ProductModel& m = p.form->product;
+    const CalcState& s = p.form->calc().State();
+    const ProductModel& m = p.form->product();
     const RateFigures f = Figures(p);
     os << "Type:        " << m.types.Text() << "\n";
     os << "System:      " << FieldAt(m.systems.Text(), 0) << "\n";
@@ -201,7 +200,7 @@ int Grid(const Args& args, CliContext& ctx) {
     if (!product)
         return kExitFindings;
     Product& p = *product;
-    const LineStore datasetGlass = p.form->dataset.Lines(Section::GlassFull).NonBlank();
+    const LineStore datasetGlass = p.form->dataset().Lines(Section::GlassFull).NonBlank();
     const auto suppliers = SupplierList(datasetGlass);
     const std::string choice = args.Value("--supplier").value_or("All Glass");
     int index = -1;
@@ -215,15 +214,15 @@ int Grid(const Args& args, CliContext& ctx) {
             offered += (offered.empty() ? "\"" : ", \"") + s + "\"";
         throw UsageError{"--supplier \"" + choice + "\" is not offered; offered: " + offered};
     }
-    ApplyGlassRowEffects(p.form->calc.State());
-    GlassGridContext grid{p.form->calc.State(), p.form->dataset, p.form->product.spacers.Text(),
-                          SchemeSystemName(p.form->product.systems.Text()),
-                          p.form->product.types.Text()};
+    p.form->GlassRowsShown();
+    GlassGridContext grid{
+        p.form->calc().State(), p.form->dataset(), p.form->product().spacers.Text(),
+        SchemeSystemName(p.form->product().systems.Text()), p.form->product().types.Text()};
     const LineList working = SortGlassLines(
         FilterBySupplier(datasetGlass, p.form->glass().userGlass(), choice, index, choice), tag,
         grid);
     CsvWriter csv(ctx.out);
-    const auto header = GlassGridHeader(p.form->calc.State());
+    const auto header = GlassGridHeader(p.form->calc().State());
     csv.Row(std::vector<std::string>(header.begin(), header.end()));
     for (const auto& cells : GlassGridCells(grid, working, ReadGlassRowInputs(working)))
         csv.Row(std::vector<std::string>(cells.begin(), cells.end()));

@@ -31,8 +31,8 @@ void WriteSide(JsonWriter& j, const SubstitutionSide& side) {
 void WriteJson(const SubstitutionAnswer& a, const MainForm& form, std::ostream& os) {
     JsonWriter j(os);
     j.BeginObject();
-    j.Key("type").String(form.product.types.Text());
-    j.Key("system").String(form.product.systems.Text());
+    j.Key("type").String(form.product().types.Text());
+    j.Key("system").String(form.product().systems.Text());
     j.Key("component").String(a.kind == SubstitutionKind::Glass ? "glass" : "spacer");
     j.Key("licence").String(LicenceWord(a.licence));
     j.Key("allowed").Bool(a.allowed);
@@ -52,7 +52,7 @@ void WriteJson(const SubstitutionAnswer& a, const MainForm& form, std::ostream& 
 // The spacer record named `name` (field 0), as the product's spacer list offers it.
 std::string SpacerLine(const MainForm& form, const std::string& option, const std::string& name) {
     std::string offered;
-    for (const auto& line : form.product.spacers.items) {
+    for (const auto& line : form.product().spacers.items) {
         const std::string field = FieldAt(line, 0);
         if (field == name)
             return line;
@@ -109,7 +109,7 @@ int Substitute(const Args& args, CliContext& ctx) {
     if (args.Flag("--json")) {
         WriteJson(answer, form, ctx.out);
     } else {
-        ctx.out << form.product.types.Text() << ", " << FieldAt(form.product.systems.Text(), 0)
+        ctx.out << form.product().types.Text() << ", " << FieldAt(form.product().systems.Text(), 0)
                 << "\n"
                 << SubstitutionText(answer);
     }

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
                 form.OpenDeveloperSettings();
             if (glassRow) {
                 // As daz-cli takes it: a line of the dataset's glass list.
-                const auto& glass = form.dataset.Lines(daz::Section::GlassFull);
+                const auto& glass = form.dataset().Lines(daz::Section::GlassFull);
                 if (*glassRow < static_cast<int>(glass.size())) {
                     choice.glassLine = std::string(glass[static_cast<size_t>(*glassRow)]);
                 } else {

@@ -42,7 +42,7 @@ class DeveloperPanelTest : public SampleFormTest {
     }
     void ChooseVentra() { Choose("Casement", "Ventra 70", "VN101", "VN201", "VN301", "VNB28"); }
 
-    LineList WindowData() const { return form->dataset.Lines(Section::WindowData).ToList(); }
+    LineList WindowData() const { return form->dataset().Lines(Section::WindowData).ToList(); }
     LineList Tail(const LineList& lines, size_t n) const {
         return LineList(lines.end() - static_cast<std::ptrdiff_t>(n), lines.end());
     }
@@ -51,7 +51,7 @@ class DeveloperPanelTest : public SampleFormTest {
 TEST_F(DeveloperPanelTest, WriteUfAppendsTheEditedCombinationsAndTheProductUsesThem) {
     ChooseVentra();
     const size_t before = WindowData().size();
-    const double rating = form->calc.State().storedRating;
+    const double rating = form->calc().State().storedRating;
     EXPECT_FALSE(form->developer().thermalDataChanged());
     EXPECT_EQ(form->developer().frameData().Box(UfBox::OuterWidth).text, "60.1");
 
@@ -64,8 +64,8 @@ TEST_F(DeveloperPanelTest, WriteUfAppendsTheEditedCombinationsAndTheProductUsesT
     EXPECT_EQ(WindowData().size(), before + 3);
     EXPECT_TRUE(form->developer().thermalDataChanged());
     // The new lines win the lookup at once: the product is rated on them.
-    EXPECT_EQ(form->calc.State().records[0].widthMm, 102);
-    EXPECT_NE(form->calc.State().storedRating, rating);
+    EXPECT_EQ(form->calc().State().records[0].widthMm, 102);
+    EXPECT_NE(form->calc().State().storedRating, rating);
     EXPECT_EQ(form->developer().frameData().Box(UfBox::OuterWidth).text, "102");
     EXPECT_FALSE(form->developer()
                      .frameData()
@@ -97,9 +97,9 @@ TEST_F(DeveloperPanelTest, AnUnreadableBoxRefusesTheWholeWrite) {
     // What the user typed is still there to be mended; a matrix click writes first, so it
     // refuses too and picks nothing.
     EXPECT_TRUE(form->developer().frameData().Box(UfBox::VentWidth).edited);
-    const int outer = form->product.sections[0].index;
+    const int outer = form->product().sections[0].index;
     form->UfMatrixClick(UfGrid::Outer, 3, 1);
-    EXPECT_EQ(form->product.sections[0].index, outer);
+    EXPECT_EQ(form->product().sections[0].index, outer);
     EXPECT_EQ(host.errors.size(), 2u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(DeveloperPanelTest, CodeLinesRefreshAndMatrixClicks) {
     form->CodeLineChange(CodeLine::VentCodes, f.codeLines[1].text + ",VN205");
     form->RefreshFrameData();
     const int systemLine = f.systemLine;
-    EXPECT_EQ(form->dataset.Lines(Section::System)[static_cast<size_t>(systemLine) + 2],
+    EXPECT_EQ(form->dataset().Lines(Section::System)[static_cast<size_t>(systemLine) + 2],
               "VN201,VN201F,VN202,VN203,VN203F,VN204,~VN299,VN205");
     const UfGridCells& opening = f.Grid(UfGrid::OuterVent);
     EXPECT_EQ(opening.Cell(0, opening.ColumnCount() - 1), "VN205");
@@ -123,31 +123,31 @@ TEST_F(DeveloperPanelTest, CodeLinesRefreshAndMatrixClicks) {
 
     // A click in the outer x vent matrix picks both; SelectCurrentCells then marks the same cells.
     form->UfMatrixClick(UfGrid::OuterVent, 2, 3);
-    EXPECT_EQ(form->product.sections[0].Text(), "VN101F");
-    EXPECT_EQ(form->product.sections[1].Text(), "VN202");
+    EXPECT_EQ(form->product().sections[0].Text(), "VN101F");
+    EXPECT_EQ(form->product().sections[1].Text(), "VN202");
     EXPECT_EQ(f.Grid(UfGrid::Outer).row, 2);
     form->UfMatrixClick(UfGrid::TransomVent, 3, 1);
-    EXPECT_EQ(form->product.sections[2].Text(), "VN302");
-    EXPECT_EQ(form->product.sections[1].Text(), "VN201");
+    EXPECT_EQ(form->product().sections[2].Text(), "VN302");
+    EXPECT_EQ(form->product().sections[1].Text(), "VN201");
 }
 
 TEST_F(DeveloperPanelTest, CalculationGridEditsRecalculate) {
     ChooseVentra();
-    const double rating = form->calc.State().storedRating;
+    const double rating = form->calc().State().storedRating;
     form->CalcGridEdit(1, 2, "abc");  // changes nothing, still recalculates
-    EXPECT_EQ(form->calc.State().storedRating, rating);
+    EXPECT_EQ(form->calc().State().storedRating, rating);
     form->CalcGridEdit(2, 2, "2.9");
-    EXPECT_EQ(form->calc.State().records[1].uf, 2.9);
-    EXPECT_LT(form->calc.State().storedRating, rating);
-    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc.State().storedRating);
-    EXPECT_EQ(form->developer().calcGrid().Cell(form->calc.State(), 2, 2), "2.9");
+    EXPECT_EQ(form->calc().State().records[1].uf, 2.9);
+    EXPECT_LT(form->calc().State().storedRating, rating);
+    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc().State().storedRating);
+    EXPECT_EQ(form->developer().calcGrid().Cell(form->calc().State(), 2, 2), "2.9");
 }
 
 TEST_F(DeveloperPanelTest, DoorsGetCalcSave) {
     Choose("Hinge Door Single", "Ventra Door", "VD401", "VD501", "VD601");
     EXPECT_FALSE(form->WindowsTabShown());
     form->GetDoorData();
-    const DoorSectionGrid& grid = form->product.doorGrid;
+    const DoorSectionGrid& grid = form->product().doorGrid;
     EXPECT_EQ(grid.uf[0], "1.36");
     EXPECT_EQ(grid.width[4], "109.8");
     EXPECT_EQ(grid.width[7], "0");  // past the record's end: its last field
@@ -155,20 +155,20 @@ TEST_F(DeveloperPanelTest, DoorsGetCalcSave) {
     form->DoorGridEdit(1, 2, "80");
     form->DoorGridEdit(2, 1, "x");  // reads as 0 in the calculation
     form->CalculateDoor();
-    const DoorsetResult& r = form->product.doorResult;
+    const DoorsetResult& r = form->product().doorResult;
     EXPECT_FALSE(r.dser.empty());
-    EXPECT_EQ(form->calc.State().records[0].widthMm, 80);
-    EXPECT_EQ(form->calc.State().records[1].uf, 0);
+    EXPECT_EQ(form->calc().State().records[0].widthMm, 80);
+    EXPECT_EQ(form->calc().State().records[1].uf, 0);
     EXPECT_EQ(form->developer().calcGrid().rowCount, 10);
-    EXPECT_NEAR(form->calc.State().storedRating, std::stod(r.dser), 1e-9);
+    EXPECT_NEAR(form->calc().State().storedRating, std::stod(r.dser), 1e-9);
 
     form->SaveDoorData();
-    EXPECT_EQ(form->dataset.Lines(Section::DoorData).back(),
+    EXPECT_EQ(form->dataset().Lines(Section::DoorData).back(),
               "VD401+VD501+VD601,1.36,80,x,60.1,0,0,0,0,1.62,109.8,0,0,0,0,0,0,,");
     EXPECT_TRUE(form->developer().thermalDataChanged());
     form->DoorGridEdit(1, 2, "1");
     form->GetDoorData();  // the saved line wins the next "Get"
-    EXPECT_EQ(form->product.doorGrid.width[0], "80");
+    EXPECT_EQ(form->product().doorGrid.width[0], "80");
 
     form->DrawDoorLabel();
     EXPECT_NEAR(form->outputs().labelState().LabelRating, std::stod(r.dser), 1e-3);
@@ -182,7 +182,7 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     EXPECT_TRUE(changes.results);
     EXPECT_EQ(Tail(WindowData(), 3),
               (LineList{"VN101+VNB28,1.11,0.07", "EXTRA,1,2", std::string(1 << 20, 'Z')}));
-    EXPECT_EQ(form->calc.State().records[0].uf, 1.11);
+    EXPECT_EQ(form->calc().State().records[0].uf, 1.11);
     EXPECT_TRUE(form->developer().thermalDataChanged());
 
     // A read-only file is refused with the reason; nothing in memory or on disk changes.
@@ -190,12 +190,12 @@ TEST_F(DeveloperPanelTest, SectionTextsWithAnyLineEndingsAndTheSave) {
     const auto bytes = ReadFileBytes(file);
     fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const LineList version = form->dataset.Lines(Section::Version).ToList();
+    const LineList version = form->dataset().Lines(Section::Version).ToList();
     form->SaveClick();
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("The thermal data was not saved: "), std::string::npos);
     EXPECT_TRUE(form->developer().thermalDataChanged());
-    EXPECT_EQ(form->dataset.Lines(Section::Version), version);
+    EXPECT_EQ(form->dataset().Lines(Section::Version), version);
     EXPECT_EQ(ReadFileBytes(file), bytes);
 
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
@@ -213,19 +213,19 @@ TEST_F(DeveloperPanelTest, AGlassTypedIntoItsSectionIsOfferedAtOnce) {
     const std::string glass = "4/16/4 Test Low-E," + supplier + ",1.1,0.6";
     form->SectionTextChange(
         Section::GlassFull,
-        JoinLinesCrlf(form->dataset.Lines(Section::GlassFull).ToList()) + glass);
+        JoinLinesCrlf(form->dataset().Lines(Section::GlassFull).ToList()) + glass);
     const auto& rows = form->glass().grid().workingLines;
     EXPECT_NE(std::find(rows.begin(), rows.end(), glass), rows.end());
 }
 
 TEST_F(DeveloperPanelTest, CustomTextUnlocksAndTheSystemEditorReloadsTheLists) {
-    const size_t systems = form->product.systems.items.size();
+    const size_t systems = form->product().systems.items.size();
     form->UserSectionsChange("anything");
-    EXPECT_EQ(form->product.visibility.userSections, "anything");
+    EXPECT_EQ(form->product().visibility.userSections, "anything");
     // An empty systems section: empty lists, no crash, nothing determined.
     form->SectionTextChange(Section::System, "");
-    EXPECT_TRUE(form->product.systems.items.empty());
-    EXPECT_FALSE(form->calc.State().performanceDetermined);
+    EXPECT_TRUE(form->product().systems.items.empty());
+    EXPECT_FALSE(form->calc().State().performanceDetermined);
     EXPECT_GT(systems, 0u);
 }
 

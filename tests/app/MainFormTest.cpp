@@ -58,8 +58,8 @@ TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
     // The door panel announcement of a first start: "Hinge Door Single" with "Full Panel".
     EXPECT_TRUE(form->hints().Visible(HintPanels::DoorPanels));
     EXPECT_TRUE(form->hints().Visible(HintPanels::SpacerBar));
-    EXPECT_EQ(form->product.types.Text(), "Hinge Door Single");
-    EXPECT_EQ(form->calc.State().infill, Infill::FullPanel);
+    EXPECT_EQ(form->product().types.Text(), "Hinge Door Single");
+    EXPECT_EQ(form->calc().State().infill, Infill::FullPanel);
     EXPECT_EQ(form->screens().menu[1], "DSER Report");
     EXPECT_EQ(form->screens().menu[3], "DSER Label");
 
@@ -70,20 +70,20 @@ TEST_F(MainFormTest, FirstStartOnAFreshSettingsStore) {
     EXPECT_EQ(form->reportNotes().note(ReportNotes::Date).text, "12 Dec 2026");
     EXPECT_EQ(form->Caption(), "Tarvo Dodiru Zuduvo Rovozizori 20240202 (Build 0042)");
     double lowest = 99;
-    for (const auto& line : form->dataset.Lines(Section::Spacer))
+    for (const auto& line : form->dataset().Lines(Section::Spacer))
         lowest = std::min(lowest, ReadNumber(FieldAt(line, 2), 0.111));
-    EXPECT_EQ(ReadNumber(FieldAt(form->product.spacers.Text(), 2), 0.111), lowest);
+    EXPECT_EQ(ReadNumber(FieldAt(form->product().spacers.Text(), 2), 0.111), lowest);
 
     // A product is rated end to end with the glass the start-up picked.
-    EXPECT_TRUE(form->calc.State().performanceDetermined);
-    EXPECT_NE(form->calc.State().storedRating, kNotAvailable)
-        << "system " << form->product.systems.Text() << " glass " << form->glass().specText()
-        << " cp " << form->calc.State().glassUgText << " g " << form->calc.State().glassGText
-        << " U " << form->calc.State().uBr443Text << " F " << form->calc.State().frameFractionText
-        << " AL " << form->calc.State().airLeakageText << " gasket "
-        << form->calc.State().gasketWidthText;
+    EXPECT_TRUE(form->calc().State().performanceDetermined);
+    EXPECT_NE(form->calc().State().storedRating, kNotAvailable)
+        << "system " << form->product().systems.Text() << " glass " << form->glass().specText()
+        << " cp " << form->calc().State().glassUgText << " g " << form->calc().State().glassGText
+        << " U " << form->calc().State().uBr443Text << " F "
+        << form->calc().State().frameFractionText << " AL " << form->calc().State().airLeakageText
+        << " gasket " << form->calc().State().gasketWidthText;
     EXPECT_FALSE(form->glass().specText().empty());
-    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc.State().storedRating);
+    EXPECT_EQ(form->outputs().labelState().LabelRating, form->calc().State().storedRating);
 }
 
 TEST_F(MainFormTest, TheFirstTimerTickLoadsOnce) {
@@ -131,7 +131,7 @@ TEST_F(MainFormTest, UValuesNameTheirMethodAndTheGridFollowsIt) {
     auto form = Start();
     form->TypeChange(0);  // Casement: all three methods
     const int line = form->glass().grid().row - 1;
-    const CalcState& s = form->calc.State();
+    const CalcState& s = form->calc().State();
     for (const UMethod method : {UMethod::BR443, UMethod::EN14351, UMethod::DocL}) {
         form->MethodChange(method);
         const std::string shown = form->glass().grid().Cell(line, 7);
@@ -239,24 +239,24 @@ TEST_F(MainFormTest, LastSelectionIsRestoredAtTheNextStart) {
     {
         auto form = Start();
         form->HintOk(61);
-        const auto& types = form->product.types.items;
+        const auto& types = form->product().types.items;
         const auto casement = std::find(types.begin(), types.end(), "Casement") - types.begin();
         form->TypeChange(static_cast<int>(casement));
-        form->SystemChange(static_cast<int>(form->product.systems.items.size()) - 1);
-        form->SectionChange(0, static_cast<int>(form->product.sections[0].items.size()) - 1);
+        form->SystemChange(static_cast<int>(form->product().systems.items.size()) - 1);
+        form->SectionChange(0, static_cast<int>(form->product().sections[0].items.size()) - 1);
         form->GlassRowClick(5);
         form->reportNotes().SetText(ReportNotes::Company, "Example Windows Ltd");
-        system = form->product.systems.Text();
-        outer = form->product.sections[0].Text();
+        system = form->product().systems.Text();
+        outer = form->product().sections[0].Text();
         glass = form->glass().specText();
         ASSERT_TRUE(form->FormCloseQuery());
         form->FormClose();
     }
     auto again = Start();
     EXPECT_FALSE(again->hints().Visible(HintPanels::DoorPanels));
-    EXPECT_EQ(again->product.types.Text(), "Casement");
-    EXPECT_EQ(again->product.systems.Text(), system);
-    EXPECT_EQ(again->product.sections[0].Text(), outer);
+    EXPECT_EQ(again->product().types.Text(), "Casement");
+    EXPECT_EQ(again->product().systems.Text(), system);
+    EXPECT_EQ(again->product().sections[0].Text(), outer);
     EXPECT_EQ(again->glass().grid().row, 5);
     EXPECT_EQ(again->glass().specText(), glass);
     EXPECT_EQ(again->reportNotes().note(ReportNotes::Company).text, "Example Windows Ltd");
@@ -272,11 +272,11 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
         return static_cast<int>(it - items.begin());
     };
     const auto product = [](MainForm& f) {
-        const CalcState& s = f.calc.State();
-        std::string out = f.product.types.Text() + "|" + f.product.systems.Text() + "|";
-        for (const auto& list : f.product.sections)
+        const CalcState& s = f.calc().State();
+        std::string out = f.product().types.Text() + "|" + f.product().systems.Text() + "|";
+        for (const auto& list : f.product().sections)
             out += list.Text() + "|";
-        out += f.glass().grid().CurrentLine() + "|" + f.product.spacers.Text() + "|" +
+        out += f.glass().grid().CurrentLine() + "|" + f.product().spacers.Text() + "|" +
                s.gasketWidthText + "|" + s.geometry.panelDescription + "|" +
                std::to_string(s.storedRating);
         return out;
@@ -288,11 +288,11 @@ TEST_F(MainFormTest, ARestartRestoresExactlyWhatWasClosed) {
     const Case cases[] = {
         {"foam siblings",
          [&](MainForm& f) {
-             f.TypeChange(index(f.product.types.items, "Casement"));
-             f.SystemChange(index(f.product.systems.items, "Ventra 70"));
-             f.SectionChange(0, index(f.product.sections[0].items, "VN101"));
-             f.SectionChange(1, index(f.product.sections[1].items, "VN201"));
-             f.SectionChange(2, index(f.product.sections[2].items, "VN301"));
+             f.TypeChange(index(f.product().types.items, "Casement"));
+             f.SystemChange(index(f.product().systems.items, "Ventra 70"));
+             f.SectionChange(0, index(f.product().sections[0].items, "VN101"));
+             f.SectionChange(1, index(f.product().sections[1].items, "VN201"));
+             f.SectionChange(2, index(f.product().sections[2].items, "VN301"));
              f.OptionsChange(true, false);
          }},
         {"first glass row", [](MainForm& f) { f.GlassRowClick(1); }},
@@ -342,21 +342,21 @@ TEST_F(MainFormTest, AnOlderVersionsLastSelectionIsStillRestored) {
     auto again = Start();
     EXPECT_EQ(again->glass().grid().row, 4);
     EXPECT_EQ(again->glass().grid().CurrentLine(), glass);
-    EXPECT_EQ(again->product.systems.Text().rfind("Ventra 70,", 0), 0u);
-    EXPECT_EQ(again->product.sections[0].Text(), "VN102");
-    EXPECT_EQ(again->product.sections[1].Text(), "VN204");  // the last that contains "N20"
+    EXPECT_EQ(again->product().systems.Text().rfind("Ventra 70,", 0), 0u);
+    EXPECT_EQ(again->product().sections[0].Text(), "VN102");
+    EXPECT_EQ(again->product().sections[1].Text(), "VN204");  // the last that contains "N20"
 }
 
 TEST_F(MainFormTest, MethodRuleForWindowTypes) {
     store.WriteText("HintsAddedPanel", "DoneIt");
     store.WriteText("BR443", "No");
     auto after = Start(DateTime{2026, 12, 12});
-    EXPECT_EQ(after->product.types.Text(), "Casement");
-    EXPECT_EQ(after->calc.State().method, UMethod::DocL);  // "No" no longer counts
+    EXPECT_EQ(after->product().types.Text(), "Casement");
+    EXPECT_EQ(after->calc().State().method, UMethod::DocL);  // "No" no longer counts
     auto before = Start(DateTime{2022, 6, 14});
-    EXPECT_EQ(before->calc.State().method, UMethod::EN14351);
+    EXPECT_EQ(before->calc().State().method, UMethod::EN14351);
     auto onTheDay = Start(DateTime{2022, 6, 15});
-    EXPECT_EQ(onTheDay->calc.State().method, UMethod::DocL);
+    EXPECT_EQ(onTheDay->calc().State().method, UMethod::DocL);
 }
 
 TEST_F(MainFormTest, ScreensAndMenu) {
@@ -364,7 +364,7 @@ TEST_F(MainFormTest, ScreensAndMenu) {
     bool about = false;
     form->MenuEntryClick(1, &about);  // "DSER Report"
     EXPECT_EQ(form->screens().tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form->screens().panelReportsVisible);
+    EXPECT_TRUE(form->screens().reportScreenVisible);
     EXPECT_TRUE(form->screens().MenuHighlighted(1));
     form->MenuEntryClick(2, &about);
     EXPECT_TRUE(form->screens().uValueReport);
@@ -381,7 +381,7 @@ TEST_F(MainFormTest, ScreensAndMenu) {
     form->OpenDeveloperSettings();
     EXPECT_TRUE(form->screens().settingsOpen);
     EXPECT_EQ(form->screens().tabIndex, 4);
-    EXPECT_TRUE(form->product.visibility.showAllData);
+    EXPECT_TRUE(form->product().visibility.showAllData);
     EXPECT_TRUE(form->developer().settingsShown());
     form->OpenDeveloperSettings();
     EXPECT_FALSE(form->screens().settingsOpen);
@@ -406,12 +406,12 @@ TEST_F(MainFormTest, HintPanelsStoreTheirFlags) {
 
 TEST_F(MainFormTest, AReloadKeepsTheProductModelOnTheNewData) {
     auto form = Start();
-    const std::string type = form->product.types.Text();
+    const std::string type = form->product().types.Text();
     ASSERT_TRUE(form->OpenDataset(true));
-    EXPECT_EQ(form->product.types.Text(), type);  // no second restore of the last selection
-    EXPECT_FALSE(host.progressClosed);            // the update button keeps the About box open
+    EXPECT_EQ(form->product().types.Text(), type);  // no second restore of the last selection
+    EXPECT_FALSE(host.progressClosed);              // the update button keeps the About box open
     form->SystemChange(0);
-    EXPECT_TRUE(form->calc.State().performanceDetermined);
+    EXPECT_TRUE(form->calc().State().performanceDetermined);
 }
 
 }  // namespace
@@ -441,32 +441,32 @@ TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
     auto form = Start();
     ASSERT_TRUE(form->lifecycle().datasetLoaded());
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(form->product.types.Text(), "Casement");
+    EXPECT_EQ(form->product().types.Text(), "Casement");
     EXPECT_FALSE(form->reportNotes().printInColour());
     EXPECT_EQ(form->glass().datasetGlass(), LineList{"4/16/4 Clear,Sup,1.1,0.6,"});
-    EXPECT_EQ(form->product.spacers.items, LineList{"S1,X,0.04"});
+    EXPECT_EQ(form->product().spacers.items, LineList{"S1,X,0.04"});
 
     // The system with empty lists: nothing to rate, "npd", no crash.
-    const auto& systems = form->product.systems.items;
+    const auto& systems = form->product().systems.items;
     const auto empty = std::find_if(systems.begin(), systems.end(),
                                     [](const std::string& s) { return s.rfind("Empty,", 0) == 0; });
     ASSERT_NE(empty, systems.end());
     form->SystemChange(static_cast<int>(empty - systems.begin()));
-    EXPECT_EQ(form->product.sections[0].Text(), "");  // an empty list line offers one empty name
-    EXPECT_FALSE(form->calc.State().performanceDetermined);
-    EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
+    EXPECT_EQ(form->product().sections[0].Text(), "");  // an empty list line offers one empty name
+    EXPECT_FALSE(form->calc().State().performanceDetermined);
+    EXPECT_EQ(form->calc().State().storedRating, kNotAvailable);
 
     // A section no frame data mentions; then back to a rated one.
     form->SystemChange(0);
     form->SectionChange(0, 1);  // A2: no data, the search finds none either
-    EXPECT_FALSE(form->calc.State().performanceDetermined);
+    EXPECT_FALSE(form->calc().State().performanceDetermined);
     form->SectionChange(0, 0);
-    EXPECT_TRUE(form->calc.State().performanceDetermined);
+    EXPECT_TRUE(form->calc().State().performanceDetermined);
     EXPECT_FALSE(form->thumbnails().Missing().empty());  // listed, not reported
 
     // The legacy type appears with the box ticked, and its system is rated without data.
     form->ShowLegacyChange(true);
-    const auto& types = form->product.types.items;
+    const auto& types = form->product().types.items;
     ASSERT_NE(std::find(types.begin(), types.end(), "*Patio"), types.end());
 
     // Closing with a user glass that cannot be written says so and still stores the rest.
@@ -475,7 +475,7 @@ TEST_F(MainFormTest, BadInputKeepsTheWindowUsable) {
     form->FormClose();
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("not saved"), std::string::npos);
-    EXPECT_EQ(store.ReadText("LastType", ""), form->product.types.Text());
+    EXPECT_EQ(store.ReadText("LastType", ""), form->product().types.Text());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class NotRatedTest : public SampleFormTest {
         MainForm& f = *form;
         const bool rated = why.empty();
         EXPECT_EQ(NotRatedBecause(f), why);
-        EXPECT_EQ(f.calc.State().storedRating != kNotAvailable, rated);
+        EXPECT_EQ(f.calc().State().storedRating != kNotAvailable, rated);
         const std::string band = ProductBand(f);
         EXPECT_EQ(band.empty(), !rated);
 
@@ -63,7 +63,7 @@ class NotRatedTest : public SampleFormTest {
             EXPECT_EQ(f.glass().grid().Cell(line, 6), rated ? band : "npd");
             EXPECT_EQ(f.glass().grid().Cell(line, 7) == "npd", !rated);
         }
-        if (f.calc.State().panelChoiceShown && f.calc.State().infill != Infill::Glazed) {
+        if (f.calc().State().panelChoiceShown && f.calc().State().infill != Infill::Glazed) {
             const auto& panel =
                 f.glass().panels().rows.at(static_cast<size_t>(f.glass().panels().row - 1));
             EXPECT_EQ(panel.cells[5], rated ? band : "npd");
@@ -119,7 +119,7 @@ TEST_F(NotRatedTest, AGlassThatCannotBeRatedIsNotRatedAnywhere) {
         Start(type, system);
         ChooseUserGlass("4/16/4 Ok,Test,1.2,0.6,");
         ExpectOneAnswer("");
-        const double rating = form->calc.State().storedRating;
+        const double rating = form->calc().State().storedRating;
         for (const BadGlass& bad : kBadGlass) {
             SCOPED_TRACE(bad.line);
             ChooseUserGlass(bad.line);
@@ -128,7 +128,7 @@ TEST_F(NotRatedTest, AGlassThatCannotBeRatedIsNotRatedAnywhere) {
         // A valid glass again: the same figures as before.
         ChooseUserGlass("4/16/4 Ok,Test,1.2,0.6,");
         ExpectOneAnswer("");
-        EXPECT_EQ(form->calc.State().storedRating, rating);
+        EXPECT_EQ(form->calc().State().storedRating, rating);
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(NotRatedTest, LiveEditAndDeletingTheOnlyGlassLeaveNoRating) {
     form->DeleteGlass();
     EXPECT_TRUE(form->glass().grid().workingLines.empty());
     EXPECT_EQ(NotRatedBecause(*form), "no glass is chosen");
-    EXPECT_EQ(form->calc.State().storedRating, kNotAvailable);
+    EXPECT_EQ(form->calc().State().storedRating, kNotAvailable);
     EXPECT_EQ(ProductBand(*form), "");
     EXPECT_EQ(ProductCompliance(ComplianceInputsOf(*form)).verdict, Verdict::NotRated);
     EXPECT_FALSE(StationeryLabelAvailable(PrintedLabelOf(*form, form->settings())));

@@ -27,10 +27,10 @@ class OrderRatingTest : public SampleFormTest {
         f.ShowAllData();
         f.ShowLegacyChange(true);
         std::vector<std::pair<std::string, std::string>> out;
-        for (size_t t = 0; t < f.product.types.items.size(); ++t) {
+        for (size_t t = 0; t < f.product().types.items.size(); ++t) {
             f.TypeChange(static_cast<int>(t));
-            for (const std::string& system : f.product.systems.items)
-                out.emplace_back(f.product.types.items[t], FieldAt(system, 0));
+            for (const std::string& system : f.product().systems.items)
+                out.emplace_back(f.product().types.items[t], FieldAt(system, 0));
         }
         return out;
     }
@@ -58,9 +58,9 @@ TEST_F(OrderRatingTest, AtTheReferenceSizeEveryProductIsItsEn14351UValueExactly)
             choice.system = system;
             choice.showAll = choice.showLegacy = true;
             choice.infill = infill;
-            choice.glassLine = f.dataset.Lines(Section::GlassFull)[0];
+            choice.glassLine = f.dataset().Lines(Section::GlassFull)[0];
             ASSERT_FALSE(ApplyProductChoice(f, choice).has_value());
-            const CalcState& s = f.calc.State();
+            const CalcState& s = f.calc().State();
             if (!s.performanceDetermined || (infill && !s.panelChoiceShown))
                 continue;
             const double ug = ReadNumber(Trim(s.glassUgText), 0);
@@ -86,9 +86,9 @@ TEST_F(OrderRatingTest, FrameFractionFallsAsAProductGrows) {
         choice.type = type;
         choice.system = system;
         choice.showAll = choice.showLegacy = true;
-        choice.glassLine = f.dataset.Lines(Section::GlassFull)[0];
+        choice.glassLine = f.dataset().Lines(Section::GlassFull)[0];
         ASSERT_FALSE(ApplyProductChoice(f, choice).has_value());
-        const CalcState& s = f.calc.State();
+        const CalcState& s = f.calc().State();
         if (!s.performanceDetermined)
             continue;
         const SizeMm ref = ReferenceSize(s.type);

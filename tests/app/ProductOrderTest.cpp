@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 // Everything a customer or the report reads of the product, as one text so a difference shows
 // where it is.
 std::string FiguresOf(const MainForm& form) {
-    const CalcState& s = form.calc.State();
-    const ProductModel& m = form.product;
+    const CalcState& s = form.calc().State();
+    const ProductModel& m = form.product();
     std::string out = m.types.Text() + " | " + FieldAt(m.systems.Text(), 0) + " |";
     for (const auto& list : m.sections)
         out += " " + list.Text();
@@ -76,7 +76,7 @@ int IndexOf(const std::vector<std::string>& items, std::string_view text) {
 }
 
 int SystemIndex(const MainForm& form, std::string_view name) {
-    const auto& items = form.product.systems.items;
+    const auto& items = form.product().systems.items;
     for (size_t i = 0; i < items.size(); ++i) {
         if (FieldAt(items[i], 0) == name)
             return static_cast<int>(i);
@@ -115,17 +115,17 @@ class ProductOrderTest : public ::testing::Test {
     }
 
     void PickProduct(MainForm& form, const ProductChoice& c) {
-        form.TypeChange(IndexOf(form.product.types.items, c.type));
+        form.TypeChange(IndexOf(form.product().types.items, c.type));
         form.SystemChange(SystemIndex(form, c.system));
         for (int k = 0; k < 4; ++k) {
             if (c.sections[k])
-                form.SectionChange(k, IndexOf(form.product.sections[k].items, *c.sections[k]));
+                form.SectionChange(k, IndexOf(form.product().sections[k].items, *c.sections[k]));
         }
     }
 
     void PickSpacer(MainForm& form, const ProductChoice& c) {
         std::vector<std::string> names;
-        for (const auto& line : form.product.spacers.items)
+        for (const auto& line : form.product().spacers.items)
             names.push_back(FieldAt(line, 0));
         form.SpacerChange(IndexOf(names, *c.spacer));
     }
@@ -145,7 +145,7 @@ class ProductOrderTest : public ::testing::Test {
             auto form = Start();
             PickProduct(*form, c);
             if (c.lowProfileGaskets)
-                form->OptionsChange(true, form->product.withFoam);
+                form->OptionsChange(true, form->product().withFoam);
             PickSpacer(*form, c);
             PickGlass(*form, *c.glassLine);
             PickDoor(*form, c);
@@ -160,7 +160,7 @@ class ProductOrderTest : public ::testing::Test {
             PickProduct(*form, c);
             PickSpacer(*form, c);
             if (c.lowProfileGaskets)
-                form->OptionsChange(true, form->product.withFoam);
+                form->OptionsChange(true, form->product().withFoam);
             PickGlass(*form, *c.glassLine);
             figures.emplace_back("empty glass, door, frames, spacer, glass", FiguresOf(*form));
         }
@@ -175,7 +175,7 @@ class ProductOrderTest : public ::testing::Test {
             PickSpacer(*form, c);
             PickProduct(*form, c);
             if (c.lowProfileGaskets)
-                form->OptionsChange(true, form->product.withFoam);
+                form->OptionsChange(true, form->product().withFoam);
             form->InfillChange(Infill::FullPanel);
             form->PanelChange(3);
             PickDoor(*form, c);
@@ -191,7 +191,7 @@ class ProductOrderTest : public ::testing::Test {
 };
 
 std::string GlassLine(const MainForm& form, size_t n) {
-    return std::string(form.dataset.Lines(Section::GlassFull).NonBlank()[n]);
+    return std::string(form.dataset().Lines(Section::GlassFull).NonBlank()[n]);
 }
 
 TEST_F(ProductOrderTest, EveryTypeGivesTheSameFiguresInEveryOrder) {
@@ -283,9 +283,9 @@ TEST_F(ProductOrderTest, DoorFramesPickedBeforeTheGlassAreRatedOnceTheGlassIsPic
         form->SupplierChange(0);  // "User Glass", empty here: no glass
         PickProduct(*form, choice);
         PickSpacer(*form, choice);
-        EXPECT_EQ(form->calc.State().storedRating, kNotAvailable) << choice.type;
+        EXPECT_EQ(form->calc().State().storedRating, kNotAvailable) << choice.type;
         PickGlass(*form, *choice.glassLine);
-        EXPECT_NE(form->calc.State().storedRating, kNotAvailable) << choice.type;
+        EXPECT_NE(form->calc().State().storedRating, kNotAvailable) << choice.type;
         EXPECT_EQ(FiguresOf(*form), CommandLine(choice));
     }
 }
@@ -377,14 +377,14 @@ TEST_F(ProductOrderTest, AReloadKeepsTheFigures) {
         SCOPED_TRACE(type);
         auto form = Start();
         form->HintOk(61);  // else every load turns to the single door the notice announces
-        const auto& types = form->product.types.items;
+        const auto& types = form->product().types.items;
         form->TypeChange(IndexOf(types, type));
         form->GlassRowClick(5);
         const std::string before = FiguresOf(*form);
         ASSERT_TRUE(form->OpenDataset(true));
         EXPECT_EQ(FiguresOf(*form), before);
-        EXPECT_EQ(form->calc.State().verticalSliderMode,
-                  form->calc.State().type == ProductType::VerticalSlider);
+        EXPECT_EQ(form->calc().State().verticalSliderMode,
+                  form->calc().State().type == ProductType::VerticalSlider);
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
         Choose(c.type, c.system,
                std::string_view(c.type) == "Hinge Door Single" ? std::optional(Infill::Glazed)
                                                                : std::nullopt);
-        CalcState& s = form->calc.State();
+        CalcState& s = form->calcForTesting().State();
         s.geometry.frameFraction = 0;
         s.geometry.glassFraction = 1;
         s.geometry.edgeDensity = 0;
@@ -132,7 +132,7 @@ TEST_F(ProductOutputsTest, EveryDocumentWritesTheSameFigures) {
         s.glassGText = c.g;
         s.airLeakageText = s.frameFractionText = s.gasketWidthText = "0";
         s.performanceDetermined = true;
-        ASSERT_TRUE(form->calc.Rate());
+        ASSERT_TRUE(form->calcForTesting().Rate());
 
         const std::string rating = c.rating;
         const std::string signedRating = s.storedRating > 0 ? "+" + rating : rating;
@@ -242,7 +242,7 @@ TEST_F(ProductOutputsTest, DoorsAreDoorsetsOnTheirDocuments) {
         }
 
         ASSERT_TRUE(StationeryLabelAvailable(PrintedLabelOf(*form, form->settings())));
-        const std::string gText = WindowGText(form->calc.Label()->gWindow);
+        const std::string gText = WindowGText(form->calc().Label()->gWindow);
         EXPECT_EQ(Contains(Texts(Stationery()), gText), c.glass) << gText;
     }
 }

@@ -116,7 +116,7 @@ class SubstitutionOnTheSample : public SampleFormTest {};
 TEST_F(SubstitutionOnTheSample, SidesAreRatedAsTheProductIs) {
     CopySample();
     MainForm& f = StartForm();
-    const auto& glass = f.dataset.Lines(Section::GlassFull);
+    const auto& glass = f.dataset().Lines(Section::GlassFull);
     ASSERT_GE(glass.size(), 3u);
     for (size_t i : {size_t{0}, size_t{1}, size_t{2}}) {
         ProductChoice choice;
@@ -127,7 +127,7 @@ TEST_F(SubstitutionOnTheSample, SidesAreRatedAsTheProductIs) {
         const auto a = CheckGlassSubstitution(f, glass[i], glass[i], Licence::Detailed);
         ASSERT_TRUE(a.from.rated) << glass[i];
         EXPECT_TRUE(a.allowed);
-        EXPECT_EQ(a.from.ratingText, RatingText(f.calc.State().storedRating)) << glass[i];
+        EXPECT_EQ(a.from.ratingText, RatingText(f.calc().State().storedRating)) << glass[i];
         EXPECT_EQ(a.from.band, ProductBand(f)) << glass[i];
     }
 }

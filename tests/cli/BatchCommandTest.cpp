@@ -112,7 +112,7 @@ void ExpectRowsAsRatedOneAtATime(const CatalogueFilter& filter,
         const auto product = RateOneAtATime(k, options);
         ASSERT_TRUE(product);
         MainForm& form = *product->form;
-        const CalcState& s = form.calc.State();
+        const CalcState& s = form.calc().State();
         const std::string cp = Trim(s.glassUgText);
         const double ug = cp.empty() ? 0 : ReadNumber(cp, -1);
         const double psi = s.records[0].psi;

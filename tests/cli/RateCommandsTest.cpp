@@ -161,18 +161,18 @@ TEST(RateCommand, SameFiguresAsTheWindowFormForEveryTypeAndSystem) {
     form.FormShow();
     form.LoadOnFirstTick();
     ASSERT_TRUE(form.lifecycle().datasetLoaded());
-    const std::string firstGlass(form.dataset.Lines(Section::GlassFull).at(0));
-    for (int t = 0; t < static_cast<int>(form.product.types.items.size()); ++t) {
+    const std::string firstGlass(form.dataset().Lines(Section::GlassFull).at(0));
+    for (int t = 0; t < static_cast<int>(form.product().types.items.size()); ++t) {
         form.TypeChange(t);
-        for (int s = 0; s < static_cast<int>(form.product.systems.items.size()); ++s) {
+        for (int s = 0; s < static_cast<int>(form.product().systems.items.size()); ++s) {
             form.SystemChange(s);
             form.SelectGlassLine(firstGlass);
-            const std::string type = form.product.types.Text();
-            const std::string system = FieldAt(form.product.systems.Text(), 0);
+            const std::string type = form.product().types.Text();
+            const std::string system = FieldAt(form.product().systems.Text(), 0);
             SCOPED_TRACE(type + " / " + system);
             const auto run = RunCommand(RateArgs(type, system, {"--json"}));
             ASSERT_EQ(run.status, 0) << run.err;
-            const CalcState& state = form.calc.State();
+            const CalcState& state = form.calc().State();
             EXPECT_TRUE(Has(run.out, "\"band\":\"" + ProductBand(form) + "\"")) << run.out;
             EXPECT_TRUE(
                 Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating)))
@@ -241,12 +241,12 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
             EXPECT_NE(it, items.end()) << text;
             return static_cast<int>(it - items.begin());
         };
-        form.TypeChange(index(form.product.types.items, c.type));
-        form.SystemChange(index(form.product.systems.items, c.system));
+        form.TypeChange(index(form.product().types.items, c.type));
+        form.SystemChange(index(form.product().systems.items, c.system));
         for (int k = 0; k < 3; ++k)
-            form.SectionChange(k, index(form.product.sections[k].items, c.sections[k]));
-        form.SpacerChange(index(form.product.spacers.items, c.spacer));
-        const std::string glass(form.dataset.Lines(Section::GlassFull).at(c.glassRow));
+            form.SectionChange(k, index(form.product().sections[k].items, c.sections[k]));
+        form.SpacerChange(index(form.product().spacers.items, c.spacer));
+        const std::string glass(form.dataset().Lines(Section::GlassFull).at(c.glassRow));
         form.GlassClick(FieldAt(glass, 1));
         form.GlassRowClick(index(form.glass().grid().workingLines, glass) + 1);
         std::vector<std::string> extra{"--json",
@@ -270,7 +270,7 @@ TEST(RateCommand, TheWindowsOrderAndRateAgreeOnATableOfChoices) {
         }
         const auto run = RunCommand(RateArgs(c.type, c.system, extra));
         ASSERT_EQ(run.status, 0) << run.err;
-        const CalcState& state = form.calc.State();
+        const CalcState& state = form.calc().State();
         EXPECT_NE(state.storedRating, kNotAvailable);
         EXPECT_TRUE(
             Has(run.out, "\"rating\":" + cli::JsonWriter::FormatNumber(state.storedRating) + ","))

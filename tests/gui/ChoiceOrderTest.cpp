@@ -26,12 +26,12 @@ namespace {
 using gui::MainWindow;
 
 std::string Figures(const MainForm& form) {
-    const CalcState& s = form.calc.State();
-    std::string out = form.product.types.Text() + " |";
-    for (const auto& list : form.product.sections)
+    const CalcState& s = form.calc().State();
+    std::string out = form.product().types.Text() + " |";
+    for (const auto& list : form.product().sections)
         out += " " + list.Text();
     out +=
-        " | " + form.glass().specText() + " | " + FieldAt(form.product.spacers.Text(), 0) + " | ";
+        " | " + form.glass().specText() + " | " + FieldAt(form.product().spacers.Text(), 0) + " | ";
     out += s.storedRating == kNotAvailable ? std::string("npd") : FormatGeneral(s.storedRating);
     out += " " + ProductBand(form) + " U " + s.uBr443Text;
     return out;
@@ -72,7 +72,7 @@ class ChoiceOrderTest : public WindowFixture {
         }
         auto* spacers = Find<QComboBox>(w, "spacerList");
         for (int i = 0; i < spacers->count(); ++i) {
-            if (FieldAt(w.form().product.spacers.items[static_cast<size_t>(i)], 0) == *c.spacer)
+            if (FieldAt(w.form().product().spacers.items[static_cast<size_t>(i)], 0) == *c.spacer)
                 spacers->setCurrentIndex(i);
         }
         PickText(Find<QComboBox>(w, "supplierList"), FieldAt(*c.glassLine, 1));
@@ -105,7 +105,7 @@ TEST_F(ChoiceOrderTest, DoorsWhoseFramesCameBeforeTheGlassAreRatedAsTheCommandLi
         MainForm form(dir.path(), fresh, clock, host);
         form.FormShow();
         form.LoadOnFirstTick();
-        return std::string(form.dataset.Lines(Section::GlassFull)[n]);
+        return std::string(form.dataset().Lines(Section::GlassFull)[n]);
     };
     ProductChoice doubleDoor =
         Choice("Hinge Door Double", "Ventra Door", {"VD402", "", "VD612"}, "Edgetherm Plus");

@@ -156,8 +156,8 @@ TEST_F(DocumentDetailsTest, FileMenuPrintsTheReportItNames) {
     EXPECT_EQ(offered, "Export U Value Certificate | U Value Certificate.pdf");
 
     // A doorset's energy rating report is the DSER report.
-    for (size_t i = 0; i < form.product.types.items.size(); ++i) {
-        if (form.product.types.items[i] == "Hinge Door Single")
+    for (size_t i = 0; i < form.product().types.items.size(); ++i) {
+        if (form.product().types.items[i] == "Hinge Door Single")
             w->Sync(form.TypeChange(static_cast<int>(i)));
     }
     EXPECT_NE(FileCommand(*w, "Print DSER &Report..."), nullptr);
@@ -192,8 +192,8 @@ TEST_F(DocumentDetailsTest, UValuesOnScreenNameTheirMethod) {
     w->Sync(form.TypeChange(0));  // worked out again from the whole choice
     EXPECT_EQ(grid->model()->index(line, 7).data().toString(), shown);
 
-    for (size_t i = 0; i < form.product.types.items.size(); ++i) {
-        if (form.product.types.items[i] == "Hinge Door Single")
+    for (size_t i = 0; i < form.product().types.items.size(); ++i) {
+        if (form.product().types.items[i] == "Hinge Door Single")
             w->Sync(form.TypeChange(static_cast<int>(i)));
     }
     w->Sync(form.InfillChange(Infill::FullPanel));

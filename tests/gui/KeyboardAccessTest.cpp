@@ -84,7 +84,7 @@ TEST_F(KeyboardAccessTest, TabWalksEveryControlAndLeavesTheGrid) {
     types->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return types->hasFocus(); }, 1000));
     const std::string glass = form.glass().grid().CurrentLine();
-    const double rating = form.calc.State().storedRating;
+    const double rating = form.calc().State().storedRating;
 
     std::vector<QString> walk;
     for (int i = 0; i < 100; ++i) {
@@ -109,7 +109,7 @@ TEST_F(KeyboardAccessTest, TabWalksEveryControlAndLeavesTheGrid) {
     // The grid takes one Tab: the next one leaves it.
     EXPECT_EQ(std::count(walk.begin(), walk.end(), QString("glassGrid")), 1);
     EXPECT_EQ(form.glass().grid().CurrentLine(), glass);
-    EXPECT_EQ(form.calc.State().storedRating, rating);
+    EXPECT_EQ(form.calc().State().storedRating, rating);
 
     // Inside the grid the arrow keys choose the glass.
     grid->setFocus(Qt::TabFocusReason);
@@ -158,17 +158,17 @@ TEST_F(KeyboardAccessTest, ActionsThroughTheAccessibilityInterfaceRecalculate) {
     QAccessibleInterface* gaskets = Accessible(Find<QCheckBox>(*w, "lowProfileGaskets"));
     ASSERT_NE(gaskets, nullptr);
     EXPECT_EQ(gaskets->role(), QAccessible::CheckBox);
-    ASSERT_FALSE(form.product.lowProfileGaskets);
+    ASSERT_FALSE(form.product().lowProfileGaskets);
     Do(gaskets, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(form.product.lowProfileGaskets);
+    EXPECT_TRUE(form.product().lowProfileGaskets);
 
     QAccessibleInterface* br443 = Accessible(Find<QRadioButton>(*w, "methodBR443"));
     ASSERT_NE(br443, nullptr);
     EXPECT_EQ(br443->role(), QAccessible::RadioButton);
-    ASSERT_NE(form.calc.State().method, UMethod::BR443);
+    ASSERT_NE(form.calc().State().method, UMethod::BR443);
     const std::string before = ProductResultText(form);
     Do(br443, QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(form.calc.State().method, UMethod::BR443);
+    EXPECT_EQ(form.calc().State().method, UMethod::BR443);
     EXPECT_NE(ProductResultText(form), before);  // the U value shown is BR443's now
 
     QAccessibleInterface* types = Accessible(Find<QListWidget>(*w, "typeList"));
@@ -178,7 +178,7 @@ TEST_F(KeyboardAccessTest, ActionsThroughTheAccessibilityInterfaceRecalculate) {
     QAccessibleInterface* topSwing = Child(types, "Top Swing");
     ASSERT_NE(topSwing, nullptr);
     Do(topSwing, QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(form.product.types.Text(), "Top Swing");
+    EXPECT_EQ(form.product().types.Text(), "Top Swing");
 
     QAccessibleInterface* grid = Accessible(Find<QTableView>(*w, "glassGrid"));
     ASSERT_NE(grid, nullptr);
@@ -249,7 +249,7 @@ TEST_F(KeyboardAccessTest, ItemFocusedOnlyWithItsView) {
     const int other = types->currentRow() == 1 ? 2 : 1;
     ASSERT_TRUE(typeView->tableInterface() && typeView->tableInterface()->selectRow(other));
     EXPECT_EQ(types->currentRow(), other);
-    EXPECT_EQ(form.product.types.Text(), types->item(other)->text().toStdString());
+    EXPECT_EQ(form.product().types.Text(), types->item(other)->text().toStdString());
     EXPECT_TRUE(typeView->tableInterface()->isRowSelected(other));
 }
 
@@ -332,10 +332,12 @@ TEST_F(KeyboardAccessTest, PicturesDescribedAndScreensAsTabs) {
     EXPECT_EQ(label->role(), QAccessible::Graphic);
     const std::string description = label->text(QAccessible::Description).toStdString();
     EXPECT_NE(description.find("Band " + ProductBand(form)), std::string::npos) << description;
-    EXPECT_NE(description.find(SignedRatingText(form.calc.State().storedRating)), std::string::npos)
-        << description;
-    EXPECT_NE(description.find("W/m²K (" + std::string(ShownUMethodName(form.calc.State())) + ")"),
+    EXPECT_NE(description.find(SignedRatingText(form.calc().State().storedRating)),
               std::string::npos)
+        << description;
+    EXPECT_NE(
+        description.find("W/m²K (" + std::string(ShownUMethodName(form.calc().State())) + ")"),
+        std::string::npos)
         << description;
     QAccessibleInterface* diagram = picture("Pane diagram");
     ASSERT_NE(diagram, nullptr);
@@ -356,7 +358,7 @@ TEST_F(KeyboardAccessTest, PicturesDescribedAndScreensAsTabs) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 1000));
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(form.screens().tabIndex, Screens::kDazReport);
-    EXPECT_TRUE(form.screens().panelReportsVisible);
+    EXPECT_TRUE(form.screens().reportScreenVisible);
     QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(form.screens().tabIndex, Screens::kSpecification);
 
@@ -458,7 +460,7 @@ TEST_F(KeyboardAccessTest, BandColumnsHoldEveryArrow) {
         [&] { return w->size() == QSize(1280, 800) && !glass->horizontalScrollBar()->isVisible(); },
         5000));
 
-    const auto& types = form.product.types.items;
+    const auto& types = form.product().types.items;
     const auto door = std::find(types.begin(), types.end(), "Hinge Door Single");
     ASSERT_NE(door, types.end());
     w->Sync(form.TypeChange(static_cast<int>(door - types.begin())));

@@ -69,25 +69,25 @@ TEST_F(MainWindowTest, ChoicesThroughTheWidgetsRateTheProduct) {
     const auto topSwing = types->findItems("Top Swing", Qt::MatchExactly);
     ASSERT_EQ(topSwing.size(), 1);
     types->setCurrentItem(topSwing[0]);
-    EXPECT_EQ(form.product.types.Text(), "Top Swing");
+    EXPECT_EQ(form.product().types.Text(), "Top Swing");
     systems->setCurrentRow(systems->count() - 1);
-    EXPECT_EQ(form.product.systems.index, systems->count() - 1);
+    EXPECT_EQ(form.product().systems.index, systems->count() - 1);
     auto* outer = Find<QComboBox>(*w, "sectionList0");
     ASSERT_NE(outer, nullptr);
     outer->setCurrentIndex(outer->count() - 1);
-    EXPECT_EQ(form.product.sections[0].index, outer->count() - 1);
-    EXPECT_EQ(outer->currentText().toStdString(), StripMarker(form.product.sections[0].Text()));
+    EXPECT_EQ(form.product().sections[0].index, outer->count() - 1);
+    EXPECT_EQ(outer->currentText().toStdString(), StripMarker(form.product().sections[0].Text()));
 
     // The label shows the form's rating; the method buttons follow the type.
-    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc.State().storedRating);
+    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc().State().storedRating);
     auto* en = Find<QRadioButton>(*w, "methodEN14351");
     ASSERT_NE(en, nullptr);
     EXPECT_TRUE(en->isEnabled());
     QTest::mouseClick(en, Qt::LeftButton);
-    EXPECT_EQ(form.calc.State().method, UMethod::EN14351);
+    EXPECT_EQ(form.calc().State().method, UMethod::EN14351);
     types->setCurrentItem(types->findItems("Patio", Qt::MatchExactly).at(0));
     EXPECT_FALSE(en->isEnabled());
-    EXPECT_EQ(form.calc.State().method, UMethod::DocL);
+    EXPECT_EQ(form.calc().State().method, UMethod::DocL);
     EXPECT_EQ(form.screens().menu[1], "DSER Report");
 }
 
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, SaveLabelWritesABitmapAndRemembersTheFolder) {
         const std::string band = ProductBand(w->form());
         return !band.empty() && band >= "D";
     };
-    for (size_t i = 0; i < w->form().product.systems.items.size() && !noSchemeLabel(); ++i)
+    for (size_t i = 0; i < w->form().product().systems.items.size() && !noSchemeLabel(); ++i)
         w->Sync(w->form().SystemChange(static_cast<int>(i)));
     ASSERT_TRUE(noSchemeLabel()) << "the sample has a system banded D to G";
     // The screen says why in the label's place, with no empty picture area under it.
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, StationeryLabelOfAProductWithoutARatingIsRefused) {
     auto w = Start();
     ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
     w->Sync(w->form().SelectGlassLine("4/16/4 No Ug,Lumisol,,0.66"));
-    ASSERT_EQ(w->form().calc.State().storedRating, kNotAvailable);
+    ASSERT_EQ(w->form().calc().State().storedRating, kNotAvailable);
     bool asked = false;
     dialogs.choosePrinter = [&](QPrinter&) { return asked = true; };
     w->PrintStationeryLabel();
@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     EXPECT_EQ(form.glass().specText(), FieldAt(form.glass().grid().workingLines[2], 0));
     const std::string band = grid->model()->index(2, 6).data().toString().toStdString();
     EXPECT_EQ(band, ProductBand(form));
-    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc.State().storedRating);
+    EXPECT_EQ(form.outputs().labelState().LabelRating, form.calc().State().storedRating);
 
     // Sorting by thickness keeps the chosen glass chosen.
     const std::string chosen = form.glass().grid().CurrentLine();
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, GlassGridRowsHeadersAndSupplierTabs) {
     }
     EXPECT_EQ(form.glass().grid().supplierChoice.Text(), "All Glass");
     EXPECT_EQ(grid->model()->rowCount(),
-              static_cast<int>(form.dataset.Lines(Section::GlassFull).size()));
+              static_cast<int>(form.dataset().Lines(Section::GlassFull).size()));
 }
 
 }  // namespace
@@ -338,12 +338,12 @@ TEST_F(MainWindowTest, DoorPanelGridChoosesThePanel) {
     ASSERT_NE(panels, nullptr);
     QAbstractItemModelTester tester(panels->model());
     ASSERT_GT(panels->model()->rowCount(), 3);
-    const double before = form.calc.State().storedRating;
+    const double before = form.calc().State().storedRating;
     panels->setCurrentIndex(panels->model()->index(3, 0));
     EXPECT_EQ(form.glass().panels().row, 4);
-    const std::string panel = std::string(form.dataset.Lines(Section::Panel)[3]) + ",";
-    EXPECT_EQ(form.calc.State().geometry.panelU, ReadNumber(FieldAt(panel, 3), 0));
-    EXPECT_NE(form.calc.State().storedRating, before);
+    const std::string panel = std::string(form.dataset().Lines(Section::Panel)[3]) + ",";
+    EXPECT_EQ(form.calc().State().geometry.panelU, ReadNumber(FieldAt(panel, 3), 0));
+    EXPECT_NE(form.calc().State().storedRating, before);
     // The grid's own band for that panel is the door's band now.
     EXPECT_EQ(panels->model()->index(3, 5).data().toString().toStdString(), ProductBand(form));
 }
@@ -469,10 +469,10 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
         return !band.empty() && band <= "C" &&
                SchemeLabelTextsOf(w->form(), w->form().settings()).systemCaption != firstSystem;
     };
-    for (size_t i = 1; i < w->form().product.systems.items.size() && !otherLabel(); ++i)
+    for (size_t i = 1; i < w->form().product().systems.items.size() && !otherLabel(); ++i)
         w->Sync(w->form().SystemChange(static_cast<int>(i)));
     ASSERT_TRUE(otherLabel()) << "the sample has a second system banded A to C";
-    const CalcState& s = w->form().calc.State();
+    const CalcState& s = w->form().calc().State();
     ImageCanvas fresh(kSchemeLabelWidth, kSchemeLabelHeight);
     DrawSchemeLabel(fresh, s.storedRating, s.solarGain,
                     SchemeLabelTextsOf(w->form(), w->form().settings()));

@@ -26,13 +26,14 @@ class RestartTest : public WindowFixture {
     // What identifies the product and what the customer reads of it.
     static std::string ProductOf(MainWindow& w) {
         const MainForm& form = w.form();
-        const CalcState& s = form.calc.State();
-        std::string out = form.product.types.Text() + " | " + form.product.systems.Text() + " |";
-        for (const auto& list : form.product.sections)
+        const CalcState& s = form.calc().State();
+        std::string out =
+            form.product().types.Text() + " | " + form.product().systems.Text() + " |";
+        for (const auto& list : form.product().sections)
             out += " " + list.Text();
         out += " | " + form.glass().grid().CurrentLine() + " | " +
-               FieldAt(form.product.spacers.Text(), 0) + " | gaskets " + s.gasketWidthText +
-               " foam " + (form.product.withFoam ? "yes" : "no");
+               FieldAt(form.product().spacers.Text(), 0) + " | gaskets " + s.gasketWidthText +
+               " foam " + (form.product().withFoam ? "yes" : "no");
         if (s.panelChoiceShown)
             out += " | infill " + std::to_string(static_cast<int>(s.infill)) + " panel " +
                    s.geometry.panelDescription;
@@ -78,7 +79,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              PickSection(w, 0, "VN101");
              PickSection(w, 1, "VN201");
              PickSection(w, 2, "VN301");
-             EXPECT_FALSE(w.form().product.withFoam);
+             EXPECT_FALSE(w.form().product().withFoam);
          }},
         {"first glass row, gasket tick",
          [](MainWindow& w) {
@@ -86,7 +87,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              PickRow(w, "glassGrid", 0);
              QTest::mouseClick(Find<QCheckBox>(w, "lowProfileGaskets"), Qt::LeftButton);
              EXPECT_EQ(w.form().glass().grid().row, 1);
-             EXPECT_EQ(w.form().calc.State().gasketWidthText, "0");
+             EXPECT_EQ(w.form().calc().State().gasketWidthText, "0");
          }},
         {"last glass row, another spacer bar",
          [](MainWindow& w) {
@@ -94,7 +95,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
              auto* spacers = Find<QComboBox>(w, "spacerList");
              spacers->setCurrentIndex(spacers->currentIndex() == 0 ? 1 : 0);
              EXPECT_EQ(w.form().glass().grid().row, GlassRows(w));
-             EXPECT_EQ(w.form().product.spacers.index, spacers->currentIndex());
+             EXPECT_EQ(w.form().product().spacers.index, spacers->currentIndex());
          }},
         {"a door panel",
          [](MainWindow& w) {
@@ -104,7 +105,7 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
                      QTest::mouseClick(button, Qt::LeftButton);
              }
              PickRow(w, "panelGrid", 6);
-             EXPECT_EQ(w.form().calc.State().geometry.panelDescription, "28 Cheviot-28");
+             EXPECT_EQ(w.form().calc().State().geometry.panelDescription, "28 Cheviot-28");
          }},
     };
     for (const Case& c : cases) {
@@ -124,9 +125,9 @@ TEST_F(RestartTest, TheWindowReopensOnTheProductItClosedOn) {
         // The widgets show it too.
         const MainForm& form = w->form();
         EXPECT_EQ(Find<QComboBox>(*w, "sectionList0")->currentText().toStdString(),
-                  StripMarker(form.product.sections[0].Text()));
+                  StripMarker(form.product().sections[0].Text()));
         EXPECT_EQ(Find<QCheckBox>(*w, "lowProfileGaskets")->isChecked(),
-                  form.product.lowProfileGaskets);
+                  form.product().lowProfileGaskets);
         QTRY_COMPARE(Find<QTableView>(*w, "glassGrid")->currentIndex().row() + 1,
                      form.glass().grid().row);
     }

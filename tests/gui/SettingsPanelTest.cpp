@@ -73,7 +73,7 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
         ASSERT_TRUE(add->isVisible());
         QTest::mouseClick(add, Qt::LeftButton);
         EXPECT_NE(form.outputs().labelState().LabelRating, rating);
-        EXPECT_EQ(form.calc.State().records[0].widthMm, 102);
+        EXPECT_EQ(form.calc().State().records[0].widthMm, 102);
         EXPECT_EQ(width->palette().color(QPalette::Base), QColor(Qt::white));
         // The window data editor shows the new line once it is in view.
         auto* windowData = Find<QPlainTextEdit>(*w, "Memo1");
@@ -97,12 +97,12 @@ TEST_F(SettingsPanelTest, WriteUfRatesAtOnceAndTheClosePromptDecidesTheFile) {
 
 TEST_F(SettingsPanelTest, RefusedWriteSaysWhyAndAppendsNothing) {
     auto w = Open();
-    const LineList windowData = w->form().dataset.Lines(Section::WindowData).ToList();
+    const LineList windowData = w->form().dataset().Lines(Section::WindowData).ToList();
     Type(Find<QLineEdit>(*w, "Memo9"), "7o");
     QTest::mouseClick(Find<QPushButton>(*w, "ButtonAdd"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("the vent frame width box holds \"7o\""), std::string::npos);
-    EXPECT_EQ(w->form().dataset.Lines(Section::WindowData), windowData);
+    EXPECT_EQ(w->form().dataset().Lines(Section::WindowData), windowData);
     EXPECT_FALSE(w->form().developer().thermalDataChanged());
     answer = MainHost::Answer::Cancel;
     EXPECT_TRUE(w->close());  // nothing to save: no prompt
@@ -118,7 +118,7 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     EXPECT_EQ(opening->model()->index(1, 1).data().toString(), "1.36");
     const QRect cell = opening->visualRect(opening->model()->index(2, 3));
     QTest::mouseClick(opening->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(form.product.sections[1].Text(), "VN202");
+    EXPECT_EQ(form.product().sections[1].Text(), "VN202");
 
     // A grid edit with text that is no number changes nothing; a number recalculates.
     auto* grid = Find<QTableView>(*w, "DrawGrid1");
@@ -138,7 +138,7 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     spacers->appendPlainText("Test Bar,Tester,0.031");
     QTest::mouseClick(Find<QPushButton>(*w, "SaveButton"), Qt::LeftButton);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(form.dataset.Lines(Section::Spacer).back(), "Test Bar,Tester,0.031");
+    EXPECT_EQ(form.dataset().Lines(Section::Spacer).back(), "Test Bar,Tester,0.031");
     EXPECT_NE(Saved().find("\r\nTest Bar,Tester,0.031\r\n"), std::string::npos);
     EXPECT_FALSE(form.developer().thermalDataChanged());
     auto* version = Find<QPlainTextEdit>(*w, "MemoVersion");
@@ -152,7 +152,7 @@ TEST_F(SettingsPanelTest, MatricesCalculationGridAndSectionEditors) {
     QTest::keyClicks(transoms, ",VN309");
     QTest::keyClick(transoms, Qt::Key_Return);
     EXPECT_EQ(
-        form.dataset.Lines(
+        form.dataset().Lines(
             Section::System)[static_cast<size_t>(form.developer().frameData().systemLine) + 3],
         "VN301,VN301F,VN302,VN303,VN303F,VN309");
     auto* mullions = Find<QTableView>(*w, "StringGrid2");
@@ -179,12 +179,12 @@ TEST_F(SettingsPanelTest, DoorsTab) {
     QAbstractItemModelTester tester(grid->model());
     QTest::mouseClick(Find<QPushButton>(*w, "Button20"), Qt::LeftButton);
     EXPECT_EQ(grid->model()->index(1, 1).data().toString().toStdString(),
-              w->form().product.doorGrid.uf[0]);
+              w->form().product().doorGrid.uf[0]);
     grid->model()->setData(grid->model()->index(1, 2), "95");
     QTest::mouseClick(Find<QPushButton>(*w, "Button21"), Qt::LeftButton);
-    EXPECT_EQ(w->form().calc.State().records[0].widthMm, 95);
+    EXPECT_EQ(w->form().calc().State().records[0].widthMm, 95);
     EXPECT_EQ(Find<QLineEdit>(*w, "EditDSER")->text().toStdString(),
-              w->form().product.doorResult.dser);
+              w->form().product().doorResult.dser);
 }
 
 }  // namespace

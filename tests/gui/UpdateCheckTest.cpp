@@ -44,7 +44,7 @@ TEST_F(UpdateCheckTest, UpdateCheckNowTakesTheNewerDataset) {
     auto window = Start(true);
     ASSERT_TRUE(window->form().lifecycle().datasetLoaded());
     EXPECT_TRUE(server.Asked().empty());
-    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    EXPECT_EQ(window->form().dataset().Lines(Section::Version)[2], "0042");
 
     auto* about = window->findChild<gui::AboutWindow*>();
     ASSERT_NE(about, nullptr);
@@ -63,7 +63,7 @@ TEST_F(UpdateCheckTest, UpdateCheckNowTakesTheNewerDataset) {
     EXPECT_EQ(store.ReadText("SendUsageReport", "?"), "0");
 
     button->click();
-    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0043");
+    EXPECT_EQ(window->form().dataset().Lines(Section::Version)[2], "0043");
     EXPECT_EQ(window->online()->service().labelBuild, "Update Downloaded");
     const auto asked = server.Asked();
     EXPECT_EQ(asked, (std::vector<std::string>{"/index", "/data"}));  // no "/log"
@@ -119,7 +119,7 @@ TEST_F(UpdateCheckTest, AnUpdateThatChangesProductsAsksFirst) {
     EXPECT_NE(dialogs.shownTexts[0].find("Casement, Halcyon 60, HL101/HL201/HL301/HLB20, 4/20/4 "
                                          "Toughened/CU Warmcoat Argon (Crystal Units)"),
               std::string::npos);
-    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    EXPECT_EQ(window->form().dataset().Lines(Section::Version)[2], "0042");
     EXPECT_EQ(window->online()->service().labelBuild, kImpactKept);
     std::ifstream kept(dir.path() / "DAZ.DAT", std::ios::binary);
     std::ostringstream keptText;
@@ -135,13 +135,13 @@ TEST_F(UpdateCheckTest, AnUpdateThatChangesProductsAsksFirst) {
     EXPECT_NE(impactQuestions[2].find("(the comparison was stopped before the end)"),
               std::string::npos)
         << impactQuestions[2];
-    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0042");
+    EXPECT_EQ(window->form().dataset().Lines(Section::Version)[2], "0042");
     dialogs.showProgress = nullptr;
 
     answers = {gui::Dialogs::ImpactAnswer::Accept};
     window->online()->CheckNow();
     EXPECT_EQ(impactQuestions.size(), 4u);
-    EXPECT_EQ(window->form().dataset.Lines(Section::Version)[2], "0043");
+    EXPECT_EQ(window->form().dataset().Lines(Section::Version)[2], "0043");
     EXPECT_EQ(window->online()->service().labelBuild, "Update Downloaded");
     EXPECT_TRUE(errors.empty());
 }

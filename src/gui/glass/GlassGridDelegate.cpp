@@ -40,7 +40,7 @@ void GlassGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     const MainForm& form = model_.form();
     const auto row = static_cast<size_t>(index.row());
-    if (row >= form.glass().grid().looks.size() || form.calc.State().windowAreaMm2 == 0)
+    if (row >= form.glass().grid().looks.size() || form.calc().State().windowAreaMm2 == 0)
         return;  // a window without area leaves the data cells unpainted
     const GlassRowLook& look = form.glass().grid().looks[row];
     const bool selected = index.row() + 1 == form.glass().grid().row;

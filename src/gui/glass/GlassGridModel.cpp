@@ -84,7 +84,7 @@ QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, in
         text = "Centre\nPane";
     // The column shows the U value of the chosen method: its caption says which.
     if (section == UValue)
-        text += "\n(" + std::string(ShownUMethodName(form_.calc.State())) + ")";
+        text += "\n(" + std::string(ShownUMethodName(form_.calc().State())) + ")";
     return QString::fromStdString(text);
 }
 
@@ -114,7 +114,7 @@ QString GlassGridModel::HeaderTip(int section) const {
             return tr("U value of the product with this glass, W/m²K. The asterisk: by the method "
                       "chosen, now %1")
                        .arg(QString::fromStdString(
-                           std::string(ShownUMethodName(form_.calc.State())))) +
+                           std::string(ShownUMethodName(form_.calc().State())))) +
                    click;
         case Sel:
             return tr("The scheme label number of the system and band");

@@ -125,7 +125,7 @@ PanelGrid::PanelGrid(const MainForm& form, QWidget* parent) : QWidget(parent), f
 
 void PanelGrid::Sync() {
     model_->Refresh();
-    const CalcState& s = form_.calc.State();
+    const CalcState& s = form_.calc().State();
     const bool fullPanel = s.infill == Infill::FullPanel;
     // With "Full Panel" every panel with the door's U value and band; otherwise three panels
     // and no results. The command line offers the same panels.

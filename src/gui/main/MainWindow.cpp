@@ -121,12 +121,15 @@ void MainWindow::BuildWidgets() {
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     product_ = new ProductPanel(*form_, central);
+    product_->ListsColumn()->setObjectName("PanelSystems");
     body->addWidget(product_->ListsColumn());
 
     panelMain_ = new QWidget(central);
+    panelMain_->setObjectName("PanelMain");
     auto* mainRow = new QHBoxLayout(panelMain_);
     mainRow->setContentsMargins(0, 0, 0, 0);
     middle_ = new QWidget(panelMain_);
+    middle_->setObjectName("Panel6");
     auto* middleColumn = new QVBoxLayout(middle_);
     middleColumn->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(middle_);
@@ -141,16 +144,20 @@ void MainWindow::BuildWidgets() {
     middleColumn->addWidget(settings_, 3);
     mainRow->addWidget(middle_, 1);
     label_ = new LabelPanel(panelMain_);
+    label_->setObjectName("Panel3");
     mainRow->addWidget(label_);
     body->addWidget(panelMain_, 1);
 
     reports_ = new ReportScreen(central);
+    reports_->setObjectName("PanelReports");
     body->addWidget(reports_, 1);
     column->addLayout(body, 1);
 
     auto* bottom = new QHBoxLayout();
     auto* reportsButton = new QPushButton(tr("REPORTS"), central);
     auto* backButton = new QPushButton("<  DAZ", central);
+    reportsButton->setObjectName("Panel15");
+    backButton->setObjectName("Panel16");
     reportsButton_ = reportsButton;
     backButton_ = backButton;
     bottom->addWidget(reportsButton);
@@ -270,7 +277,7 @@ void MainWindow::Sync(const FormChanges& changes) {
         label_->Redraw(f);
     // The report page is drawn while it is on screen; a change meanwhile waits for it to show.
     reportStale_ = reportStale_ || changes.screen || changes.results || changes.report;
-    if (reportStale_ && f.screens().panelReportsVisible) {
+    if (reportStale_ && f.screens().reportScreenVisible) {
         reports_->Sync(f);
         reportStale_ = false;
     }
@@ -286,18 +293,18 @@ void MainWindow::Sync(const FormChanges& changes) {
     }
     if (changes.screen || changes.caption) {
         const Screens& s = f.screens();
-        panelMain_->setVisible(s.panelMainVisible);
-        reports_->setVisible(s.panelReportsVisible);
+        panelMain_->setVisible(s.productScreensVisible);
+        reports_->setVisible(s.reportScreenVisible);
         product_->ListsColumn()->setVisible(s.systemListVisible);
-        middle_->setVisible(s.panel6Visible);
+        middle_->setVisible(s.selectionAreaVisible);
         settings_->setVisible(s.settingsOpen);
         product_->ShowGlass(!s.settingsOpen);
         // The section lists stay above the panel; the panel takes the rest of the height.
         productScroll_->setMaximumHeight(s.settingsOpen ? product_->sizeHint().height() + 4
                                                         : QWIDGETSIZE_MAX);
-        reportsButton_->setVisible(s.panel15Visible);
-        backButton_->setVisible(s.panel16Visible);
-        label_->ShowSchemeLabel(s.labelFillsClient);
+        reportsButton_->setVisible(s.reportsButtonVisible);
+        backButton_->setVisible(s.backButtonVisible);
+        label_->ShowSchemeLabel(s.labelFillsWindow);
         topMenu_->Sync();
         ApplyLayoutRules();
     }
@@ -306,7 +313,7 @@ void MainWindow::Sync(const FormChanges& changes) {
 void MainWindow::ApplyLayoutRules() {
     const Screens& s = form_->screens();
     label_->setVisible(s.LabelPreviewVisible(width()));
-    if (s.labelFillsClient)
+    if (s.labelFillsWindow)
         label_->setMaximumWidth(QWIDGETSIZE_MAX);
     else
         label_->setFixedWidth(label_->PreviewWidth());
@@ -407,7 +414,7 @@ void MainWindow::SetProgress(int position, int maximum) {
 }
 
 void MainWindow::FinishProgressWindow(bool close) {
-    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset());
     // A program download keeps the window open as its progress window until it ends.
     if (online_ && online_->service().Downloading()) {
         aboutWindow_->Sync();
@@ -439,7 +446,7 @@ void MainWindow::UpdateCheckNow() {
 }
 
 void MainWindow::ShowAbout() {
-    aboutForm_->ShowVersion(kProgramVersion, form_->dataset);
+    aboutForm_->ShowVersion(kProgramVersion, form_->dataset());
     aboutForm_->ShowAsAboutBox();
     aboutWindow_->Sync();
     aboutWindow_->exec();
@@ -576,10 +583,10 @@ void MainWindow::RunGlassDialog(bool edit) {
     // The grids are greyed, and take no clicks, while the dialog is open.
     product_->setEnabled(false);
     if (edit) {
-        dialog.ExecEdit(
-            CurrentGlass{f.glass().specText(), f.glass().supplierText(), f.calc.State().glassUgText,
-                         f.calc.State().glassGText, f.glass().reportText()},
-            f.UserGlassShown());
+        dialog.ExecEdit(CurrentGlass{f.glass().specText(), f.glass().supplierText(),
+                                     f.calc().State().glassUgText, f.calc().State().glassGText,
+                                     f.glass().reportText()},
+                        f.UserGlassShown());
     } else {
         dialog.ExecAdd();
     }

@@ -75,7 +75,7 @@ std::optional<std::string> OnlineServices::AskImpact(const std::string& current,
     DiffOptions options;
     options.systems = ImpactSystemsFrom(settings_.ImpactSystems());
     options.jobs = HardwareJobs();
-    options.filter.userSections = form_.product.visibility.userSections;
+    options.filter.userSections = form_.product().visibility.userSections;
     const ComplianceChoice choice = ComplianceChoiceOf(settings_, form_.clock());
     options.rule = RuleOn(form_.outputs().rulePacks(), choice.nation, choice.date);
     options.progress = [this](uint64_t done, uint64_t total) {
@@ -124,7 +124,7 @@ void OnlineServices::AfterLoad() {
         Log("Open");
     }
     if (service_->superseded && !checkNow_) {
-        const std::string address = VersionLine(form_.dataset, 6);
+        const std::string address = VersionLine(form_.dataset(), 6);
         const std::string text = "Current Version Expired\r\n" + form_.Caption() +
                                  "\r\n\r\nUpdate Available at:\r\n" + address +
                                  "\r\n\r\nDo you want to update now?";
@@ -139,7 +139,7 @@ void OnlineServices::AfterLoad() {
     online::UsageReport report;
     const std::string& company = form_.reportNotes().note(ReportNotes::Company).text;
     report.company1 = company.substr(0, company.find_first_of("\r\n"));
-    report.build = VersionLine(form_.dataset, 2);
+    report.build = VersionLine(form_.dataset(), 2);
     report.user = Environment("USERNAME");
     report.computer = Environment("COMPUTERNAME");
     service_->AfterInitialise(report);
@@ -159,8 +159,8 @@ void OnlineServices::Log(const std::string& event) {
     e.computer = Environment("COMPUTERNAME");
     e.event = event;
     if (form_.lifecycle().datasetLoaded()) {
-        e.versionLabel = VersionLine(form_.dataset, 1);
-        e.build = VersionLine(form_.dataset, 2);
+        e.versionLabel = VersionLine(form_.dataset(), 1);
+        e.build = VersionLine(form_.dataset(), 2);
     }
     online::AppendLogLine(form_.UserFolder() / std::string(online::kLogFileName),
                           online::LogLine(e));

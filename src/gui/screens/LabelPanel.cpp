@@ -116,7 +116,7 @@ void LabelPanel::Redraw(MainForm& form) {
                                                   : "color: #c00000; font-weight: bold;");
     targets_->setText(QString::fromStdString(BandTargetsCaption(ProductBandTargets(judgedOn))));
 
-    const CalcState& s = form.calc.State();
+    const CalcState& s = form.calc().State();
     schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0 && ProductRated(form);
     if (schemeAvailable_) {
         // Drawn again only when what it shows changes. The picture saved and printed is the

@@ -313,7 +313,7 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
     if (changes.lists || changes.results) {
         // A single door shows the glass unless it is all panel, and the panels unless it is
         // all glass.
-        const CalcState& s = form.calc.State();
+        const CalcState& s = form.calc().State();
         const bool singleDoor = s.type == ProductType::HingeDoorSingle;
         glassPanel_->setVisible(!singleDoor || s.infill != Infill::FullPanel);
         panelGrid_->setVisible(singleDoor && s.infill != Infill::Glazed);
@@ -337,7 +337,7 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
 }
 
 void ProductPanel::SyncLists(MainForm& form) {
-    const ProductModel& m = form.product;
+    const ProductModel& m = form.product();
     {
         const QSignalBlocker block(types_);
         // Refilled only when the items change: a refill lays the whole list out again.
@@ -371,7 +371,7 @@ void ProductPanel::SyncLists(MainForm& form) {
         legacy_->setChecked(m.visibility.showLegacy);
     }
     // Each caption's key is one no other control of the screen uses, whatever the type.
-    const SectionCaptionKeys captions = SectionCaptionsWithKeys(form.calc.State().type);
+    const SectionCaptionKeys captions = SectionCaptionsWithKeys(form.calc().State().type);
     for (size_t k = 0; k < 4; ++k) {
         sectionCaptions_[k]->setText(Q(captions.captions[k]));
         QString name = Q(captions.captions[k]).remove('&');
@@ -400,12 +400,12 @@ void ProductPanel::SyncLists(MainForm& form) {
     spacers_->setVisible(!form.glass().spacerBoxShown());
     spacerBox_->setVisible(form.glass().spacerBoxShown());
     spacerBox_->setText(Q(form.glass().spacerPsiText()));
-    en14351_->setEnabled(IsCasementFamily(form.calc.State().type));
-    infillPanel_->setVisible(form.calc.State().panelChoiceShown);
+    en14351_->setEnabled(IsCasementFamily(form.calc().State().type));
+    infillPanel_->setVisible(form.calc().State().panelChoiceShown);
 }
 
 void ProductPanel::SyncResults(MainForm& form) {
-    const CalcState& s = form.calc.State();
+    const CalcState& s = form.calc().State();
     for (size_t k = 0; k < sections_.size(); ++k)
         sections_[k]->setToolTip(Q(SectionListTip(s, static_cast<int>(k))));
     {
@@ -429,7 +429,7 @@ void ProductPanel::SyncResults(MainForm& form) {
         if (s.doorStyleCalc)
             DrawDoorDiagram(canvas, s.infill, s.method == UMethod::DocL);
         else
-            DrawPaneDiagram(canvas, form.calc.PaneQuads());
+            DrawPaneDiagram(canvas, form.calc().PaneQuads());
     };
     ImageCanvas canvas(kDiagramCanvas, kDiagramCanvas);
     draw(canvas);

@@ -18,7 +18,7 @@ CalcGridTab::CalcGridTab(MainForm& form, Apply apply, QWidget* parent)
     source.rows = [this] { return form_.developer().calcGrid().rowCount; };
     source.columns = [] { return CalcGridForm::kColumnCount; };
     source.cell = [this](int r, int c) {
-        return form_.developer().calcGrid().Cell(form_.calc.State(), r, c);
+        return form_.developer().calcGrid().Cell(form_.calc().State(), r, c);
     };
     source.editable = [this](int r, int c) { return form_.developer().calcGrid().Editable(r, c); };
     // Applied after the edit has finished: the recalculation repaints the whole grid.
@@ -58,7 +58,7 @@ CalcGridTab::CalcGridTab(MainForm& form, Apply apply, QWidget* parent)
 
 void CalcGridTab::Sync() {
     model_->Refresh();
-    const SectionLookupResult& lookup = form_.product.lookup;
+    const SectionLookupResult& lookup = form_.product().lookup;
     for (size_t k = 0; k < 4; ++k) {
         keys_[k]->setText(QString::fromStdString(lookup.keys[k]));
         lines_[k]->setText(QString::fromStdString(lookup.lines[k]));

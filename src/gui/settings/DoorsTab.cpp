@@ -49,7 +49,7 @@ DoorsTab::DoorsTab(MainForm& form, Apply apply, QWidget* parent)
             return c == 1 ? "Uf" : c == 2 ? "Df" : "";
         if (c == 0)
             return std::to_string(r);
-        const DoorSectionGrid& g = form_.product.doorGrid;
+        const DoorSectionGrid& g = form_.product().doorGrid;
         return (c == 1 ? g.uf : g.width)[static_cast<size_t>(r - 1)];
     };
     source.editable = [](int r, int c) { return r >= 1 && c >= 1; };
@@ -106,7 +106,7 @@ DoorsTab::DoorsTab(MainForm& form, Apply apply, QWidget* parent)
 
 void DoorsTab::Sync() {
     model_->Refresh();
-    const DoorsetResult& r = form_.product.doorResult;
+    const DoorsetResult& r = form_.product().doorResult;
     for (size_t k = 0; k < results_.size(); ++k)
         results_[k]->setText(QString::fromStdString(r.*(kResults[k].text)));
     lockBox_->setText(QString::fromStdString(r.lockBox));

@@ -162,7 +162,7 @@ void SettingsPanel::FlushEdits() {
         // Applying changes the section's revision, though its editor shows it already.
         const FormChanges changes =
             form_.SectionTextChange(s, sections_[k]->toPlainText().toStdString());
-        shownRevision_[k] = form_.dataset.Revision(s);
+        shownRevision_[k] = form_.dataset().Revision(s);
         apply_(changes);
     }
     if (customTyped_) {
@@ -174,16 +174,16 @@ void SettingsPanel::FlushEdits() {
 void SettingsPanel::SyncSections() {
     for (const Section s : kAllSections) {
         const size_t k = static_cast<size_t>(Index(s));
-        const uint64_t revision = form_.dataset.Revision(s);
+        const uint64_t revision = form_.dataset().Revision(s);
         // Only the editor in view is refilled: the window data run to megabytes, and a write-back
         // changes them every time. The others catch up when their tab is chosen.
         if (revision == shownRevision_[k] || typed_[k] || tabs_->currentWidget() != sections_[k])
             continue;
         const QSignalBlocker block(sections_[k]);
-        sections_[k]->setPlainText(TextOf(form_.dataset.Lines(s)));
+        sections_[k]->setPlainText(TextOf(form_.dataset().Lines(s)));
         shownRevision_[k] = revision;
     }
-    const QString custom = QString::fromStdString(form_.product.visibility.userSections);
+    const QString custom = QString::fromStdString(form_.product().visibility.userSections);
     if (!customTyped_ && custom_->toPlainText() != custom) {
         const QSignalBlocker block(custom_);
         custom_->setPlainText(custom);
