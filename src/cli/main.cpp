@@ -4,6 +4,10 @@
 
 #include "cli/Cli.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef _WIN32
 #include <io.h>
 #define DAZ_ISATTY(fd) _isatty(fd)
@@ -12,7 +16,26 @@
 #define DAZ_ISATTY(fd) isatty(fd)
 #endif
 
+namespace {
+
+// A command reads the dataset into buffers of megabytes, frees them and allocates the next ones
+// (file bytes, decoded sections, the form's lists). By default each such buffer is a fresh
+// mapping whose pages fault in one by one and go back to the system when freed; kept in the heap
+// (buffers under 32 MiB; larger ones are still mapped alone, so a large file's peak does not
+// grow), the next buffer reuses pages already touched. A quarter of `rate`'s processor time was
+// the kernel zeroing and mapping pages.
+void KeepLargeBuffersInHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    KeepLargeBuffersInHeap();
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const daz::SystemClock clock;
