@@ -16,15 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RunCommand;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Sample() {
-    return ReadFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    return testing::ReadWholeFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
 }
 
 // The sample with one Crystal Units glass's Ug raised: its products get worse.
@@ -71,7 +64,7 @@ TEST(DiffCommand, ExitsZeroWhenNothingChangesFourWhenProductsDoTwoOnUsage) {
     const fs::path file = after / "changes.jsonl";
     r = diff(after, {"--out", file.string()});
     EXPECT_EQ(r.status, 4) << r.err;
-    std::istringstream lines(ReadFile(file));
+    std::istringstream lines(testing::ReadWholeFile(file));
     std::string line;
     size_t count = 0;
     while (std::getline(lines, line)) {
@@ -112,13 +105,13 @@ TEST(UpdateCommand, AWorseBandIsInstalledOnlyWithAcceptWorse) {
     EXPECT_NE(r.err.find("Dataset: Update not installed: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("give --accept-worse to install it"), std::string::npos);
     // Refused: the dataset byte for byte as it was, no backup, no download kept.
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), sample);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), sample);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
     r = update({"--accept-worse"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Dataset: Update Downloaded\n");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), next);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), next);
 }
 
 // Products change, no band worsens: the update goes in without asking.
@@ -139,7 +132,7 @@ TEST(UpdateCommand, AnUpdateThatWorsensNoBandGoesIn) {
     EXPECT_NE(r.out.find("SEL 36330 -> 36331, regulations no-rule -> no-rule [SEL line]\n"),
               std::string::npos);
     EXPECT_TRUE(r.out.ends_with("Dataset: Update Downloaded\n"));
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), next);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), next);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace daz {
 namespace {
@@ -101,11 +102,6 @@ TEST(SubstituteCommand, UsageMistakes) {
 class ReportsCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("daz_cli_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         // Today is 12/12/2026 (CliRunner's clock).
         std::ofstream(dir_ / "DAZ.DAT", std::ios::binary)
             << "<MemoGlassFull>\r\n"
@@ -119,8 +115,8 @@ class ReportsCommand : public ::testing::Test {
         std::ofstream(dir_ / "UserGlass1.DAT", std::ios::binary)
             << "4/20/4 Mine,Me,1.0,0.6,,20250101-0001[expires 20261220]\r\n";
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    const testing::TempFolder temp_;
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(ReportsCommand, ListsWhatHasExpiredOrIsDue) {

@@ -18,17 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RunCommand;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(UpdateCommand, ChecksUpdatesAndFailsWithTheReason) {
     testing::LocalHttpServer server;
     testing::TempFolder dir;
-    const std::string sample = ReadFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    const std::string sample = testing::ReadWholeFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
     std::string next = sample;
     next.replace(next.find("\r\n0042\r\n", next.find("<MemoVersion>")), 8, "\r\n0043\r\n");
     dir.Write("DAZ.DAT", sample);
@@ -55,7 +48,7 @@ TEST(UpdateCommand, ChecksUpdatesAndFailsWithTheReason) {
     r = run("DAZ.DAT\t43\t" + server.Url("/html") + "\r\n", false);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Info: Download is not a dataset"), std::string::npos) << r.err;
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), sample);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), sample);
 
     r = RunCommand(
         {"update", "--data-dir", dir.path().string(), "--index", server.Url("/nothing-here")});
@@ -66,12 +59,12 @@ TEST(UpdateCommand, ChecksUpdatesAndFailsWithTheReason) {
     r = run(newer, true);
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out, "Dataset: Newer build 43 at " + server.Url("/data") + "\n");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), sample);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), sample);
 
     r = run(newer, false);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Dataset: Update Downloaded\n");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), next);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), next);
     EXPECT_FALSE(fs::exists(dir.path() / "DAZ.DAT.bak"));
 }
 
@@ -80,7 +73,7 @@ TEST(UpdateCommand, ChecksUpdatesAndFailsWithTheReason) {
 TEST(UpdateCommand, ASaveDuringTheDownloadIsNeverOverwritten) {
     testing::LocalHttpServer server;
     testing::TempFolder dir;
-    const std::string sample = ReadFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    const std::string sample = testing::ReadWholeFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
     std::string next = sample;
     next.replace(next.find("\r\n0042\r\n", next.find("<MemoVersion>")), 8, "\r\n0043\r\n");
     dir.Write("DAZ.DAT", sample);
@@ -99,8 +92,8 @@ TEST(UpdateCommand, ASaveDuringTheDownloadIsNeverOverwritten) {
               "Dataset: Info: DAZ.DAT was changed by another program while the update downloaded "
               "(or is being saved just now), so it was not replaced; both are kept: the "
               "downloaded build 43 is DAZ.DAT.download-0043 beside it\n");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), saved);
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT.download-0043"), next);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), saved);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT.download-0043"), next);
     EXPECT_FALSE(fs::exists(dir.path() / "DAZ.DAT.bak"));
 }
 
@@ -110,7 +103,7 @@ TEST(UpdateCommand, ASaveDuringTheDownloadIsNeverOverwritten) {
 TEST(UpdateCommand, EntriesItCannotTakeSayWhy) {
     testing::LocalHttpServer server;
     testing::TempFolder dir;
-    const std::string sample = ReadFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    const std::string sample = testing::ReadWholeFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
     dir.Write("DAZ.DAT", sample);
     const auto run = [&](const std::string& index) {
         server.Serve("/index", {200, index, {}, 0, false});
@@ -147,7 +140,7 @@ TEST(UpdateCommand, EntriesItCannotTakeSayWhy) {
     r = run("DAZ.DAT\t43\t" + server.Url("/data") + "\r\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("is read-only"), std::string::npos) << r.err;
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), sample);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), sample);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir.path()))
         left.push_back(e.path().filename().string());

@@ -34,13 +34,6 @@ using online::FetchText;
 using testing::LocalHttpServer;
 using testing::Route;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A download kind for tests: the index's cap with another time limit.
 online::DownloadKind Kind(std::chrono::milliseconds limit) {
     online::DownloadKind kind = online::kIndexDownload;
@@ -49,7 +42,7 @@ online::DownloadKind Kind(std::chrono::milliseconds limit) {
 }
 
 std::string Sample() {
-    return ReadFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
+    return testing::ReadWholeFile(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT");
 }
 
 // The sample with another build in its version block.
@@ -151,7 +144,7 @@ TEST(QtBackgroundFetcher, StreamsIntoAFileWithinItsCap) {
     EXPECT_EQ(reply.outcome, online::HttpReply::Outcome::Answered);
     EXPECT_EQ(reply.bodyFile, file);
     EXPECT_TRUE(reply.body.empty());
-    EXPECT_EQ(ReadFile(file), body);
+    EXPECT_EQ(testing::ReadWholeFile(file), body);
 
     fetcher.Start(server.Url("/endless"), 5s, 1024 * 1024, file);
     reply = waitForReply();
@@ -215,7 +208,7 @@ TEST_F(UpdateServiceTest, ANewerDatasetIsDownloadedLoadedAndItsBackupDropped) {
     EXPECT_EQ(service.labelBuild, "Update Downloaded");
     EXPECT_EQ(service.labelVersion, "Verified Current");
     EXPECT_EQ(loaded.dataset->Lines(Section::Version)[2], "0043");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), next);
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), next);
     EXPECT_FALSE(fs::exists(dir.path() / std::string(online::kDatasetBackupName)));
     EXPECT_EQ(settings.LastUpdateCheck(), "20261213");
 
@@ -258,7 +251,7 @@ TEST_F(UpdateServiceTest, BadDatasetRepliesLeaveTheDatasetAlone) {
         EXPECT_EQ(loaded.dataset->Lines(Section::Version)[2], "0042");
         EXPECT_NE(service.labelBuild, "Update Downloaded");
         EXPECT_FALSE(service.labelBuild.empty());
-        EXPECT_EQ(ReadFile(dir.path() / "DAZ.DAT"), Sample());
+        EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ.DAT"), Sample());
         EXPECT_FALSE(fs::exists(dir.path() / std::string(online::kDatasetBackupName)));
     }
 }
@@ -289,7 +282,7 @@ std::string MakePackage(const fs::path& extractor, const fs::path& tree, const f
     const auto made = runner.Run(extractor, args, 60s);
     fs::current_path(cwd);
     EXPECT_EQ(made.exitCode, 0) << made.output;
-    return ReadFile(archive);
+    return testing::ReadWholeFile(archive);
 }
 
 TEST_F(UpdateServiceTest, AProgramPackageIsExtractedWithTheRealSevenZipAndInstalled) {
@@ -314,8 +307,8 @@ TEST_F(UpdateServiceTest, AProgramPackageIsExtractedWithTheRealSevenZipAndInstal
     EXPECT_EQ(service.labelBuild, "Verified Current");
     PollUntilDone(service);
     EXPECT_EQ(service.labelVersion, "Update Downloaded");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "new program");
-    EXPECT_EQ(ReadFile(dir.path() / "Glass" / "Readme.txt"), "help");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ"), "new program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "Glass" / "Readme.txt"), "help");
     EXPECT_FALSE(fs::exists(dir.path() / "Update"));
 }
 
@@ -357,9 +350,9 @@ TEST_F(UpdateServiceTest, AReadOnlyProgramFolderTakesDatasetUpdatesButLeavesTheP
 
     ASSERT_TRUE(loaded.dataset);
     EXPECT_EQ(service.labelBuild, "Update Downloaded");
-    EXPECT_EQ(ReadFile(user / "DAZ.DAT"), next);
+    EXPECT_EQ(testing::ReadWholeFile(user / "DAZ.DAT"), next);
     EXPECT_FALSE(fs::exists(user / std::string(online::kDatasetBackupName)));
-    EXPECT_EQ(ReadFile(program / "DAZ.DAT"), Sample());
+    EXPECT_EQ(testing::ReadWholeFile(program / "DAZ.DAT"), Sample());
 
     EXPECT_FALSE(service.downloadStarted);
     EXPECT_EQ(service.labelVersion,
@@ -367,7 +360,7 @@ TEST_F(UpdateServiceTest, AReadOnlyProgramFolderTakesDatasetUpdatesButLeavesTheP
               "program folder " +
                   PathToUtf8(program) +
                   " (where the program came in a package, update it with the package manager)");
-    EXPECT_EQ(ReadFile(program / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(program / "DAZ"), "old program");
     EXPECT_FALSE(fs::exists(program / "Update"));
     for (const std::string& asked : server.Asked())
         EXPECT_EQ(asked.find("/p.7z"), std::string::npos);
@@ -392,8 +385,8 @@ TEST_F(UpdateServiceTest, ABusyExecutableGetsANumberedCopyToStart) {
     ASSERT_TRUE(service.downloadStarted) << service.labelVersion;
     const auto result = PollUntilDone(service);
     EXPECT_EQ(service.labelVersion, "Update Downloaded");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "old program");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ(2)"), "new program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ(2)"), "new program");
     ASSERT_TRUE(result.offerToStart);
     EXPECT_EQ(result.offerToStart->filename(), "DAZ(2)");
 }
@@ -415,8 +408,8 @@ TEST_F(UpdateServiceTest, APlainTarPackageInstalls) {
     const auto result = online::InstallPackage(dir.path() / "program" / "Update" / "DAZ.tar",
                                                extractor, dir.path() / "program", runner, files);
     EXPECT_TRUE(result.ok) << result.status;
-    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "new program");
-    EXPECT_EQ(ReadFile(dir.path() / "program" / "Glass" / "Readme.txt"), "help");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "program" / "DAZ"), "new program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "program" / "Glass" / "Readme.txt"), "help");
 }
 
 // A gzip stream whose trailer understates its length (as one of 4 GiB does, its length taken
@@ -443,7 +436,7 @@ TEST_F(UpdateServiceTest, APackageUnpackingPastItsBudgetIsStoppedAndRemoved) {
         result.status,
         "Info: Package refused - it unpacks to more than 1 MB, so the extraction was stopped");
     EXPECT_FALSE(fs::exists(archive.parent_path()));
-    EXPECT_EQ(ReadFile(dir.path() / "program" / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "program" / "DAZ"), "old program");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
 }
 
@@ -462,7 +455,7 @@ TEST_F(UpdateServiceTest, ATruncatedPackageInstallsNothing) {
     ASSERT_TRUE(service.downloadStarted) << service.labelVersion;
     PollUntilDone(service);
     EXPECT_EQ(service.labelVersion, "Package refused - the archive cannot be read");
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ"), "old program");
 }
 
 TEST_F(UpdateServiceTest, APackageWithALinkOutOfItsFolderInstallsNothing) {
@@ -483,7 +476,7 @@ TEST_F(UpdateServiceTest, APackageWithALinkOutOfItsFolderInstallsNothing) {
     PollUntilDone(service);
     EXPECT_NE(service.labelVersion.find("Package refused"), std::string::npos)
         << service.labelVersion;
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ"), "old program");
     EXPECT_FALSE(fs::exists(dir.path() / "passwd"));
 }
 
@@ -500,7 +493,7 @@ TEST_F(UpdateServiceTest, APackageDownloadThatFailsStopsAndSaysSo) {
     PollUntilDone(service);
     EXPECT_EQ(service.labelVersion, "Download failed - (404) from " + server.Url("/gone.7z"));
     EXPECT_FALSE(service.Poll().changed);  // the poll stops with the download
-    EXPECT_EQ(ReadFile(dir.path() / "DAZ"), "old program");
+    EXPECT_EQ(testing::ReadWholeFile(dir.path() / "DAZ"), "old program");
     EXPECT_FALSE(fs::exists(dir.path() / "Update" / "DAZ.7Z.part"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #ifdef _WIN32
@@ -14,6 +15,12 @@
 #endif
 
 namespace daz::testing {
+
+// A file's bytes as they are on disk; "" when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class TempFolder {
   public:
@@ -40,8 +47,7 @@ class TempFolder {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
     std::string Read(const std::filesystem::path& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return ReadWholeFile(path_ / name);
     }
 
   private:
