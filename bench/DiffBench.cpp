@@ -41,19 +41,22 @@ DiffWorld& World() {
     return *w;
 }
 
-// The batch over the same part: its plan, its rating and its CSV, per row.
+// The batch over the same part: its plan, its rating and its CSV.
+void RunBatchPart(const DiffWorld& w) {
+    const CataloguePlan plan(w.before, Part());
+    size_t bytes = 0;
+    RunCatalogue(plan, CatalogueFormat::Csv, 1, [&](std::string_view text) {
+        bytes += text.size();
+        return true;
+    });
+    benchmark::DoNotOptimize(bytes);
+}
+
+// RunBatchPart's time per call.
 double BatchNanos() {
     static const double nanos = [] {
         DiffWorld& w = World();
-        return NanosPerCall([&] {
-            const CataloguePlan plan(w.before, Part());
-            size_t bytes = 0;
-            RunCatalogue(plan, CatalogueFormat::Csv, 1, [&](std::string_view text) {
-                bytes += text.size();
-                return true;
-            });
-            benchmark::DoNotOptimize(bytes);
-        });
+        return NanosPerCall([&] { RunBatchPart(w); });
     }();
     return nanos;
 }
@@ -83,15 +86,8 @@ BENCHMARK(BM_DatasetDiff)->Unit(benchmark::kMillisecond)->Iterations(5);
 // stand side by side when the machine's other work makes wall times wander.
 void BM_DatasetDiffBatchPart(benchmark::State& state) {
     DiffWorld& w = World();
-    for (auto _ : state) {
-        const CataloguePlan plan(w.before, Part());
-        size_t bytes = 0;
-        RunCatalogue(plan, CatalogueFormat::Csv, 1, [&](std::string_view text) {
-            bytes += text.size();
-            return true;
-        });
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        RunBatchPart(w);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(w.rows));
 }

@@ -161,29 +161,30 @@ void BM_EventGlassRowClick(benchmark::State& state) {
 }
 BENCHMARK(BM_EventGlassRowClick)->Unit(benchmark::kMillisecond);
 
-void BM_EventSpacerChange(benchmark::State& state) {
+// One list's next entry on every event (`change` of its index), with the paint.
+template <class Change>
+void CycleListWithPaint(benchmark::State& state, const ListChoice& list, Change change) {
     gui::MainWindow& w = GridWindow();
-    MainForm& form = w.form();
-    const int spacers = static_cast<int>(form.product().spacers.items.size());
+    const int count = std::max(static_cast<int>(list.items.size()), 1);
     int next = 0;
     RunAgainstFloor(state, RecalculateFloor(), [&] {
-        next = (next + 1) % std::max(spacers, 1);
-        SyncAndPaint(w, form.SpacerChange(next));
+        next = (next + 1) % count;
+        SyncAndPaint(w, change(next));
         return 0;
     });
+}
+
+void BM_EventSpacerChange(benchmark::State& state) {
+    MainForm& form = GridWindow().form();
+    CycleListWithPaint(state, form.product().spacers,
+                       [&](int next) { return form.SpacerChange(next); });
 }
 BENCHMARK(BM_EventSpacerChange)->Unit(benchmark::kMillisecond);
 
 void BM_EventTypeChange(benchmark::State& state) {
-    gui::MainWindow& w = GridWindow();
-    MainForm& form = w.form();
-    const int types = static_cast<int>(form.product().types.items.size());
-    int next = 0;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
-        next = (next + 1) % std::max(types, 1);
-        SyncAndPaint(w, form.TypeChange(next));
-        return 0;
-    });
+    MainForm& form = GridWindow().form();
+    CycleListWithPaint(state, form.product().types,
+                       [&](int next) { return form.TypeChange(next); });
 }
 BENCHMARK(BM_EventTypeChange)->Unit(benchmark::kMillisecond);
 

@@ -49,19 +49,23 @@ int JobsFrom(const Args& args) {
     return *n;
 }
 
+CatalogueFormat OutFormatFrom(const Args& args) {
+    const auto out = args.Value("--out");
+    if (!out)
+        return CatalogueFormat::Csv;
+    const auto asked = CatalogueFormatFor(Utf8ToPath(*out));
+    if (!asked)
+        throw UsageError{"--out names a .csv or .jsonl file, not \"" + *out + "\""};
+    return *asked;
+}
+
 namespace {
 
 int Batch(const Args& args, CliContext& ctx) {
     CatalogueFilter filter = FilterFrom(args);
     const int jobs = JobsFrom(args);
     const auto out = args.Value("--out");
-    CatalogueFormat format = CatalogueFormat::Csv;
-    if (out) {
-        const auto asked = CatalogueFormatFor(Utf8ToPath(*out));
-        if (!asked)
-            throw UsageError{"--out names a .csv or .jsonl file, not \"" + *out + "\""};
-        format = *asked;
-    }
+    const CatalogueFormat format = OutFormatFrom(args);
 
     const DataFolders folders = CommandFolders(args, ctx);
     const auto& folder = folders.user;
@@ -70,9 +74,7 @@ int Batch(const Args& args, CliContext& ctx) {
         return kExitFindings;
     filter.userSections = LoadUserSections(folder);
     const ComplianceChoice choice = ComplianceChoiceFrom(args, ctx.clock);
-    const RulePackSet rules = LoadRulePacks(folders.rules);
-    for (const RulePackError& e : rules.errors)
-        ctx.err << "daz-cli: warning: " << e.Text() << "\n";
+    const RulePackSet rules = CommandRulePacks(folders, ctx);
     CataloguePlan plan(*loaded.dataset, std::move(filter));
     plan.SetRule(RuleOn(rules, choice.nation, choice.date));
     if (!plan.EmptyReason().empty())

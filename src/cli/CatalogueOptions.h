@@ -1,6 +1,7 @@
 // The options of the commands that rate the catalogue (`batch`, `diff`): the filter and threads.
 #pragma once
 
+#include "app/CatalogueExport.h"
 #include "cli/Args.h"
 #include "selection/Catalogue.h"
 
@@ -14,5 +15,8 @@ inline constexpr int kMostJobs = 256;
 CatalogueFilter FilterFrom(const Args& args);
 // --jobs, 1 to kMostJobs; every core when not given. Throws UsageError otherwise.
 int JobsFrom(const Args& args);
+// The format --out's extension names (.csv or .jsonl); CSV without --out. Throws UsageError for
+// any other name.
+CatalogueFormat OutFormatFrom(const Args& args);
 
 }  // namespace daz::cli

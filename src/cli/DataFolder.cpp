@@ -19,6 +19,13 @@ std::filesystem::path DataFolder(const Args& args, CliContext& ctx) {
     return CommandFolders(args, ctx).user;
 }
 
+RulePackSet CommandRulePacks(const DataFolders& folders, CliContext& ctx) {
+    RulePackSet rules = LoadRulePacks(folders.rules);
+    for (const RulePackError& e : rules.errors)
+        ctx.err << "daz-cli: warning: " << e.Text() << "\n";
+    return rules;
+}
+
 std::string DatasetFileText(const std::filesystem::path& folder) {
     return PathToUtf8(folder / Utf8ToPath(kDatasetFileName));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/RulePack.h"
 #include "cli/Cli.h"
 #include "core/DataFolders.h"
 #include "dataset/DatasetFile.h"
@@ -17,6 +18,9 @@ DataFolders CommandFolders(const Args& args, CliContext& ctx);
 
 // The folder of the user's files (the dataset, the user glass and sections) of CommandFolders.
 std::filesystem::path DataFolder(const Args& args, CliContext& ctx);
+
+// The rule packs of the folders (the program's, then the user's); each pack error is a warning.
+RulePackSet CommandRulePacks(const DataFolders& folders, CliContext& ctx);
 
 // The dataset file in `folder` as UTF-8 text, as messages and JSON name it.
 std::string DatasetFileText(const std::filesystem::path& folder);

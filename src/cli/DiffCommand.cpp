@@ -29,13 +29,7 @@ int Diff(const Args& args, CliContext& ctx) {
     options.filter = FilterFrom(args);
     options.jobs = JobsFrom(args);
     const auto out = args.Value("--out");
-    CatalogueFormat format = CatalogueFormat::Csv;
-    if (out) {
-        const auto asked = CatalogueFormatFor(Utf8ToPath(*out));
-        if (!asked)
-            throw UsageError{"--out names a .csv or .jsonl file, not \"" + *out + "\""};
-        format = *asked;
-    }
+    const CatalogueFormat format = OutFormatFrom(args);
     const ComplianceChoice choice = ComplianceChoiceFrom(args, ctx.clock);
 
     auto before = LoadForCommand(Utf8ToPath(*from), ctx);
@@ -45,10 +39,9 @@ int Diff(const Args& args, CliContext& ctx) {
     if (!after.dataset)
         return kExitFindings;
     // The rule packs and the user sections of this installation judge and offer both sides.
-    const auto folder = DataFolder(args, ctx);
-    options.filter.userSections = LoadUserSections(folder);
-    const RulePackSet rules = LoadRulePacks(folder / "rules");
-    WarnRulePackErrors(rules, ctx.err);
+    const DataFolders folders = CommandFolders(args, ctx);
+    options.filter.userSections = LoadUserSections(folders.user);
+    const RulePackSet rules = CommandRulePacks(folders, ctx);
     options.rule = RuleOn(rules, choice.nation, choice.date);
 
     std::unique_ptr<ProgressBar> bar;

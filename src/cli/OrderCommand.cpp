@@ -120,9 +120,7 @@ int Order(const Args& args, CliContext& ctx) {
     }
 
     const DataFolders folders = CommandFolders(args, ctx);
-    const RulePackSet rules = LoadRulePacks(folders.rules);
-    for (const RulePackError& e : rules.errors)
-        ctx.err << "daz-cli: warning: " << e.Text() << "\n";
+    const RulePackSet rules = CommandRulePacks(folders, ctx);
     OrderRater rater(folders, ctx.clock);
     const OrderResult result = rater.Rate(schedule, job, rules);
 

@@ -29,13 +29,13 @@ constexpr int kExitWorse = 5;
 
 // The comparison an update runs before it installs: the systems named (all when none), judged
 // by this installation's rule packs.
-DiffOptions ImpactOptions(const Args& args, CliContext& ctx, const std::filesystem::path& folder) {
+DiffOptions ImpactOptions(const Args& args, CliContext& ctx, const DataFolders& folders) {
     DiffOptions options;
     options.systems = args.Values("--system");
     options.jobs = JobsFrom(args);
-    options.filter.userSections = LoadUserSections(folder);
+    options.filter.userSections = LoadUserSections(folders.user);
     const ComplianceChoice choice = ComplianceChoiceFrom(args, ctx.clock);
-    const RulePackSet rules = LoadRulePacks(folder / "rules");
+    const RulePackSet rules = LoadRulePacks(folders.rules);
     options.rule = RuleOn(rules, choice.nation, choice.date);
     return options;
 }
@@ -48,11 +48,12 @@ std::string IndexAddressFor(const Args& args) {
 }
 
 int Update(const Args& args, CliContext& ctx) {
-    const auto folder = DataFolder(args, ctx);
+    const DataFolders folders = CommandFolders(args, ctx);
+    const std::filesystem::path& folder = folders.user;
     const bool checkOnly = args.Flag("--check");
     const bool showImpact = args.Flag("--impact");
     const bool acceptWorse = args.Flag("--accept-worse");
-    const DiffOptions impactOptions = ImpactOptions(args, ctx, folder);
+    const DiffOptions impactOptions = ImpactOptions(args, ctx, folders);
     EnsureGuiApplication();  // the network classes need an application's event loop
     QtHttpFetcher http;
     online::DiskFiles files;
