@@ -2,6 +2,7 @@
 // write to the streams they are given, so they run in-process in tests.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -18,6 +19,9 @@ struct CliContext {
     const char* argv0 = nullptr;  // for the program folder when --data-dir and DAZ_HOME are absent
     const Clock& clock;
     bool errIsTerminal = false;  // standard error is a terminal: progress bars may show there
+    // The platform's per-user data folder; RunCli sets the toolkit's when none is given. A
+    // program without the toolkit leaves it unset and runs only commands given a chosen folder.
+    std::filesystem::path (*perUserFolder)() = nullptr;
 };
 
 struct Command {
@@ -34,7 +38,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // ran, and found or hit a problem
 inline constexpr int kExitUsage = 2;
 
-// Runs the command named by `args` (without the program name); returns the exit status.
+// Runs the command named by `args` (without the program name), any of them; returns the exit
+// status.
 int RunCli(const std::vector<std::string>& args, CliContext& ctx);
 
 // Commands of each area, registered by RunCli.

@@ -3,6 +3,9 @@
 #include <new>
 
 #include "cli/Cli.h"
+#if defined(DAZ_CLI_FRONT)
+#include "cli/Front.h"
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -41,7 +44,11 @@ int main(int argc, char** argv) {
         const daz::SystemClock clock;
         daz::cli::CliContext ctx{std::cout, std::cerr, argv[0], clock};
         ctx.errIsTerminal = DAZ_ISATTY(2) != 0;
+#if defined(DAZ_CLI_FRONT)
+        return daz::cli::RunOrHandOver(args, ctx, argv);
+#else
         return daz::cli::RunCli(args, ctx);
+#endif
     } catch (const std::bad_alloc&) {
         std::cerr << "daz-cli: not enough memory\n";
     } catch (const std::exception& e) {

@@ -1,0 +1,55 @@
+#include "cli/Front.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "cli/CommandRunner.h"
+#include "core/ProgramFolder.h"
+#include "core/Utf8Path.h"
+
+namespace daz::cli {
+
+std::vector<Command> ToolkitFreeCommands() {
+    std::vector<Command> all;
+    for (auto* commands :
+         {DatasetCommands, RateCommands, ComplianceCommands, CatalogueCommands, DiffCommands,
+          FingerprintCommands, SubstituteCommands, ReportsCommands}) {
+        for (auto& c : commands())
+            all.push_back(std::move(c));
+    }
+    return all;
+}
+
+bool RunsInFront(const std::vector<std::string>& args) {
+    // The help lists every command: the whole program's to print.
+    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
+        return false;
+    const auto commands = ToolkitFreeCommands();
+    const Command* command = FindCommand(commands, args);
+    if (!command)
+        return false;
+    try {
+        const Args parsed = CommandArgs(*command, args);
+        if (parsed.Flag("--help") || parsed.Value("--data-dir"))
+            return true;
+    } catch (const UsageError&) {
+        return true;  // the same usage message either way, and no folder is read
+    }
+    return ChosenFolder(std::nullopt).has_value();
+}
+
+int RunOrHandOver(const std::vector<std::string>& args, CliContext& ctx, char** argv) {
+    if (RunsInFront(args))
+        return RunCommands(ToolkitFreeCommands(), args, ctx);
+    const std::string whole = PathToUtf8(ExecutableFolder(argv[0]) / kWholeProgramName);
+    std::cout.flush();
+    std::cerr.flush();
+    execv(whole.c_str(), argv);
+    ctx.err << "daz-cli: cannot start " << whole << ": " << std::strerror(errno) << "\n";
+    return 70;
+}
+
+}  // namespace daz::cli
