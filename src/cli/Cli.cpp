@@ -2,7 +2,6 @@
 
 #include "cli/CommandRunner.h"
 #include "cli/GuiApp.h"
-#include "qt/DataLocation.h"
 
 namespace daz::cli {
 
@@ -42,8 +41,6 @@ int RunCli(const std::vector<std::string>& args, CliContext& ctx) {
     struct EndsApplication {
         ~EndsApplication() { EndGuiApplication(); }
     } endsApplication;
-    if (!ctx.perUserFolder)
-        ctx.perUserFolder = &PerUserDataFolder;
     return RunCommands(AllCommands(), args, ctx);
 }
 

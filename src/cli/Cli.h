@@ -2,7 +2,6 @@
 // write to the streams they are given, so they run in-process in tests.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,9 +18,6 @@ struct CliContext {
     const char* argv0 = nullptr;  // for the program folder when --data-dir and DAZ_HOME are absent
     const Clock& clock;
     bool errIsTerminal = false;  // standard error is a terminal: progress bars may show there
-    // The platform's per-user data folder; RunCli sets the toolkit's when none is given. A
-    // program without the toolkit leaves it unset and runs only commands given a chosen folder.
-    std::filesystem::path (*perUserFolder)() = nullptr;
 };
 
 struct Command {

@@ -7,14 +7,11 @@ namespace daz::cli {
 
 DataFolders CommandFolders(const Args& args, CliContext& ctx) {
     const auto dir = args.Value("--data-dir");
-    // As the window decides them at start-up (StartUpDataFolders), with the per-user folder from
-    // the context: the toolkit that knows it is not linked into every program that runs this.
-    DataFolders folders =
-        ResolveDataFolders(dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt, ctx.argv0,
-                           ctx.perUserFolder ? ctx.perUserFolder() : std::filesystem::path());
-    const UserFolderReport report = PrepareUserFolder(folders);
-    if (!report.problem.empty())
-        ctx.err << "daz-cli: warning: " << report.problem << "\n";
+    std::string problem;
+    DataFolders folders = StartUpDataFolders(dir ? std::optional(Utf8ToPath(*dir)) : std::nullopt,
+                                             ctx.argv0, &problem);
+    if (!problem.empty())
+        ctx.err << "daz-cli: warning: " << problem << "\n";
     return folders;
 }
 

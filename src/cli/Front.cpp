@@ -27,18 +27,7 @@ bool RunsInFront(const std::vector<std::string>& args) {
     // The help lists every command: the whole program's to print.
     if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
         return false;
-    const auto commands = ToolkitFreeCommands();
-    const Command* command = FindCommand(commands, args);
-    if (!command)
-        return false;
-    try {
-        const Args parsed = CommandArgs(*command, args);
-        if (parsed.Flag("--help") || parsed.Value("--data-dir"))
-            return true;
-    } catch (const UsageError&) {
-        return true;  // the same usage message either way, and no folder is read
-    }
-    return ChosenFolder(std::nullopt).has_value();
+    return FindCommand(ToolkitFreeCommands(), args) != nullptr;
 }
 
 int RunOrHandOver(const std::vector<std::string>& args, CliContext& ctx, char** argv) {

@@ -16,8 +16,7 @@ inline constexpr const char* kWholeProgramName = "daz-cli-full";
 // The commands that need no toolkit: all but the pictures, documents, order lists and updates.
 std::vector<Command> ToolkitFreeCommands();
 
-// True when the front runs `args` itself: a command of ToolkitFreeCommands given a chosen data
-// folder (--data-dir or DAZ_HOME; the per-user folder is the toolkit's to name).
+// True when the front runs `args` itself: a command of ToolkitFreeCommands.
 bool RunsInFront(const std::vector<std::string>& args);
 
 // Runs `args` here when RunsInFront says so; else replaces this process with the whole program

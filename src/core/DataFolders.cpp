@@ -35,14 +35,18 @@ DataFolders DecideDataFolders(const DataFolderFacts& facts) {
     return f;
 }
 
-DataFolders ResolveDataFolders(const std::optional<fs::path>& explicitFolder, const char* argv0,
-                               const fs::path& perUserFolder) {
+fs::path PerUserDataFolder() {
+    const fs::path base = platform::UserAppDataFolder();
+    return base.empty() ? fs::path() : base / "DAZ";
+}
+
+DataFolders ResolveDataFolders(const std::optional<fs::path>& explicitFolder, const char* argv0) {
     DataFolderFacts facts;
     facts.chosen = ChosenFolder(explicitFolder);
     if (facts.chosen)
         return DecideDataFolders(facts);
     facts.programFolder = ExecutableFolder(argv0);
-    facts.perUserFolder = perUserFolder;
+    facts.perUserFolder = PerUserDataFolder();
     facts.programWritable = platform::IsWritableFolder(facts.programFolder);
     std::error_code ec;
     facts.perUserAsked = fs::exists(facts.programFolder / std::string(kPerUserDataFileName), ec);

@@ -2,7 +2,7 @@
 // what ships with the program, the user folder for what the user changes, and the folders whose
 // rule packs count. A portable install (a writable program folder) and --data-dir use one folder
 // for everything; a program folder this user cannot write (or PER_USER_DATA.TXT in it) sends the
-// user's files to the platform's per-user data folder, which the caller names.
+// user's files to the platform's per-user data folder.
 #pragma once
 
 #include <filesystem>
@@ -54,10 +54,15 @@ DataFolders DecideDataFolders(const DataFolderFacts& facts);
 DataFolders SingleDataFolder(const std::filesystem::path& folder,
                              DataFolders::Kind kind = DataFolders::Kind::Chosen);
 
+// The program's folder in the platform's per-user data folder ("~/.local/share/DAZ" on Linux,
+// "%APPDATA%/DAZ" on Windows); "" when the platform has none. The window and the command line
+// name the same one.
+std::filesystem::path PerUserDataFolder();
+
 // The facts of this process (`explicitFolder` from --data-dir, $DAZ_HOME, the executable's
-// folder and whether this user can write it) and the decision on them.
+// folder and whether this user can write it, PerUserDataFolder) and the decision on them.
 DataFolders ResolveDataFolders(const std::optional<std::filesystem::path>& explicitFolder,
-                               const char* argv0, const std::filesystem::path& perUserFolder);
+                               const char* argv0);
 
 // The user's file `name`: in the user folder, or, when it is not there, the program folder's
 // (a file an install kept there before the user folder was used) when that one exists.

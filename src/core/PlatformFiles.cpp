@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,8 @@
 #include <windows.h>
 
 #include <aclapi.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <chrono>
 #include <thread>
@@ -246,6 +249,17 @@ WriteLock::~WriteLock() {
         CloseHandle(AsHandle(handle_));  // the system deletes the file
 }
 
+std::filesystem::path UserAppDataFolder() {
+    PWSTR folder = nullptr;
+    std::filesystem::path found;
+    if (SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)) &&
+        folder)
+        found = std::filesystem::path(folder);
+    CoTaskMemFree(folder);
+    return found;
+}
+
 #else  // POSIX
 
 namespace {
@@ -433,6 +447,19 @@ WriteLock::~WriteLock() {
     if (::fstat(fd, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
         ::unlink(path_.c_str());
     ::close(fd);
+}
+
+std::filesystem::path UserAppDataFolder() {
+    // An unset or empty HOME is the root folder, as the toolkit takes it.
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path homeFolder = home && *home ? home : "/";
+#if defined(__APPLE__)
+    return homeFolder / "Library" / "Application Support";
+#else
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return xdg;
+    return homeFolder / ".local" / "share";
+#endif
 }
 
 #endif

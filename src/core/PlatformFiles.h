@@ -45,6 +45,11 @@ class NewFile {
 // missing file.
 bool IsReadOnly(const std::filesystem::path& path);
 
+// The platform's folder for each user's application data, named as the toolkit names it:
+// $XDG_DATA_HOME, else $HOME/.local/share (Unix), $HOME/Library/Application Support (macOS), the
+// roaming application data folder (Windows). "" when the platform gives none.
+std::filesystem::path UserAppDataFolder();
+
 // True when this process can make files in `folder`: an existing folder with a write
 // permission bit that this user's permissions (or a read-only mount) do not take away on POSIX,
 // one in which a probe file can be made on Windows. False for a missing folder or a file.

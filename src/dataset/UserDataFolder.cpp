@@ -94,4 +94,13 @@ UserFolderReport PrepareUserFolder(const DataFolders& folders) {
     return report;
 }
 
+DataFolders StartUpDataFolders(const std::optional<std::filesystem::path>& explicitFolder,
+                               const char* argv0, std::string* problem) {
+    DataFolders folders = ResolveDataFolders(explicitFolder, argv0);
+    const UserFolderReport report = PrepareUserFolder(folders);
+    if (problem)
+        *problem = report.problem;
+    return folders;
+}
+
 }  // namespace daz

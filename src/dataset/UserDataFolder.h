@@ -29,4 +29,10 @@ struct UserFolderReport {
 // A copy of the same build or a newer one (a downloaded update, a save) stays.
 UserFolderReport PrepareUserFolder(const DataFolders& folders);
 
+// The folders of this run, as the window and the command line decide them at start-up
+// (ResolveDataFolders), with the user folder made ready (PrepareUserFolder). *problem says what
+// could not be done there; the program still runs.
+DataFolders StartUpDataFolders(const std::optional<std::filesystem::path>& explicitFolder,
+                               const char* argv0, std::string* problem = nullptr);
+
 }  // namespace daz

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "CliRunner.h"
@@ -12,46 +11,26 @@ namespace {
 
 using testing::RunCommand;
 
-// DAZ_HOME unset for the life of the object, restored after.
-class NoDazHome {
-  public:
-    NoDazHome() {
-        if (const char* home = std::getenv("DAZ_HOME"))
-            saved_ = home;
-        unsetenv("DAZ_HOME");
-    }
-    ~NoDazHome() {
-        if (!saved_.empty())
-            setenv("DAZ_HOME", saved_.c_str(), 1);
-    }
-    NoDazHome(const NoDazHome&) = delete;
-    NoDazHome& operator=(const NoDazHome&) = delete;
-
-  private:
-    std::string saved_;
-};
-
-TEST(Front, RunsOnlyToolkitFreeCommandsGivenAChosenFolder) {
-    const NoDazHome noHome;
+TEST(Front, RunsOnlyToolkitFreeCommands) {
     struct Case {
         std::vector<std::string> args;
         bool inFront;
     };
     const Case cases[] = {
         {{"rate", "--data-dir", "d", "--type", "Casement", "--system", "S"}, true},
-        {{"dataset", "info", "--data-dir", "d"}, true},
+        {{"rate", "--type", "Casement", "--system", "S"}, true},
+        {{"dataset", "info"}, true},
         {{"grid", "--type", "Casement", "--data-dir", "d", "--system", "S"}, true},
-        // The per-user folder is the toolkit's to name.
-        {{"rate", "--type", "Casement", "--system", "S"}, false},
+        // A usage error reads no folder and reads the same in both.
+        {{"rate", "--colour"}, true},
+        {{"rate", "--help"}, true},
         // Drawing commands, the list of all commands and unknown ones are the whole program's.
         {{"label", "--data-dir", "d", "--out", "x.png"}, false},
+        {{"report", "--type", "Casement", "--system", "S"}, false},
         {{"update", "--data-dir", "d"}, false},
         {{"help"}, false},
         {{}, false},
         {{"frobnicate", "--data-dir", "d"}, false},
-        // A usage error reads no folder and reads the same in both.
-        {{"rate", "--colour"}, true},
-        {{"rate", "--help"}, true},
     };
     for (const auto& c : cases) {
         std::string text;
@@ -60,9 +39,6 @@ TEST(Front, RunsOnlyToolkitFreeCommandsGivenAChosenFolder) {
         SCOPED_TRACE(text);
         EXPECT_EQ(cli::RunsInFront(c.args), c.inFront);
     }
-    setenv("DAZ_HOME", "/nonexistent/daz-home", 1);
-    EXPECT_TRUE(cli::RunsInFront({"rate", "--type", "Casement", "--system", "S"}));
-    EXPECT_FALSE(cli::RunsInFront({"report", "--type", "Casement", "--system", "S"}));
 }
 
 // The front's commands are the whole program's: the same words pick the same command with the

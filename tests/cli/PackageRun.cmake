@@ -97,6 +97,12 @@ installed("daz-cli rate" "${WORK}/root/usr/bin/daz-cli" rate --type Casement --s
 if(NOT out MATCHES "\"rated\":true")
   message(FATAL_ERROR "daz-cli rate gave no rating:\n${out}")
 endif()
+# A drawing command goes through the front to the whole command line beside it.
+installed("daz-cli label" "${WORK}/root/usr/bin/daz-cli" label --type Casement --system "Ventra 70"
+          --out "${WORK}/label.png")
+if(NOT EXISTS "${WORK}/label.png")
+  message(FATAL_ERROR "daz-cli label wrote no picture")
+endif()
 installed("daz --screenshot" "${WORK}/root/usr/bin/daz" --screenshot "${WORK}/window.png")
 if(NOT EXISTS "${WORK}/window.png")
   message(FATAL_ERROR "daz --screenshot wrote no picture")
