@@ -1,6 +1,8 @@
 #include "calc/WindowDataIndex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "core/Text.h"
 
@@ -11,6 +13,21 @@ namespace {
 // The first 8 bytes of `s` as a big-endian number, zero padded: comparing two heads orders the
 // texts as a byte-wise comparison would, except that equal heads leave the order open.
 uint64_t HeadOf(std::string_view s) {
+    if (s.size() >= 8) {
+        uint64_t head = 0;
+        std::memcpy(&head, s.data(), 8);
+        if constexpr (std::endian::native == std::endian::little) {
+#if defined(__GNUC__)
+            return __builtin_bswap64(head);
+#else
+            uint64_t swapped = 0;
+            for (int i = 0; i < 8; ++i, head >>= 8)
+                swapped = (swapped << 8) | (head & 0xFF);
+            return swapped;
+#endif
+        }
+        return head;
+    }
     uint64_t head = 0;
     for (size_t i = 0; i < 8; ++i) {
         head <<= 8;
@@ -49,11 +66,15 @@ LineStore UpperCaseLines(const LineStore& lines) {
     });
 }
 
+bool HasPercent(std::string_view line) {
+    return line.find('%') != std::string_view::npos;
+}
+
 // The tail of `line` (a line of `store`) from `from` on.
 SortedTails::Tail TailOf(const LineStore& store, std::string_view line, size_t from, size_t index) {
     const auto pos = static_cast<size_t>(line.data() - store.Text().data()) + from;
     return {static_cast<uint32_t>(pos), static_cast<uint32_t>(line.size() - from),
-            static_cast<int32_t>(index), line.find('%') != std::string_view::npos};
+            static_cast<int32_t>(index), HasPercent(line)};
 }
 
 }  // namespace
@@ -129,40 +150,113 @@ int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) c
 }
 
 WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines(lines)) {
+    // Whether a line holds a "%" is looked up only for a line a scan finds, and for all of them
+    // when they are sorted: a command that rates one product reads no line in whole.
     tails_.reserve(upper_.NonEmptyCount());
     heads_.reserve(upper_.NonEmptyCount());
+    nexts_.reserve(upper_.NonEmptyCount());
+    const char* const text = upper_.Text().data();
     size_t i = 0;
     for (const std::string_view line : upper_) {
         if (line.empty()) {
             lastEmptyLine_ = static_cast<int>(i);
         } else {
-            tails_.push_back(TailOf(upper_, line, 0, i));
+            tails_.push_back({static_cast<uint32_t>(line.data() - text),
+                              static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
             heads_.push_back(HeadOf(line));
+            nexts_.push_back(line.size() > 8 ? HeadOf(line.substr(8)) : 0);
         }
         ++i;
     }
+    ChainHeads();
 }
 
 const SortedTails& WindowDataIndex::Sorted() const {
     std::call_once(sortOnce_, [this] {
-        lineStarts_ = SortedTails(upper_.Text(), tails_);
+        std::vector<SortedTails::Tail> tails = tails_;
+        const std::string_view text = upper_.Text();
+        for (SortedTails::Tail& t : tails)
+            t.percent = HasPercent(text.substr(t.pos, t.size));
+        lineStarts_ = SortedTails(text, tails);
         sorted_.store(true, std::memory_order_release);
     });
     return lineStarts_;
 }
 
-int WindowDataIndex::LastByScan(std::string_view keyUpper, PercentFilter filter) const {
+namespace {
+
+size_t SlotOf(uint64_t head, size_t slotMask) {
+    return static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> 32) & slotMask;
+}
+
+}  // namespace
+
+void WindowDataIndex::ChainHeads() {
+    size_t slots = 16;
+    while (slots < 2 * heads_.size())
+        slots *= 2;
+    slots_.assign(slots, HeadSlot{});
+    previous_.resize(heads_.size());
+    for (size_t k = 0; k < heads_.size(); ++k) {
+        size_t at = SlotOf(heads_[k], slots - 1);
+        while (slots_[at].last >= 0 && slots_[at].head != heads_[k])
+            at = (at + 1) & (slots - 1);
+        previous_[k] = slots_[at].last;
+        slots_[at] = {heads_[k], static_cast<int32_t>(k)};
+    }
+}
+
+int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter) const {
     const uint64_t mask = HeadMask(keyUpper.size());
     const uint64_t keyHead = HeadOf(keyUpper) & mask;
+    // Keys share long beginnings (thousands of lines begin "VNB28+VN"): the next 8 bytes tell
+    // most of them apart before a line is read.
+    const size_t nextBytes = keyUpper.size() > 8 ? keyUpper.size() - 8 : 0;
+    const uint64_t nextMask = HeadMask(nextBytes);
+    const uint64_t keyNext = nextBytes ? HeadOf(keyUpper.substr(8)) & nextMask : 0;
     const std::string_view text = upper_.Text();
-    for (size_t k = heads_.size(); k-- > 0;) {
-        if ((heads_[k] & mask) != keyHead)
-            continue;
+    // The line of rank k when it begins with the key and passes the filter.
+    const auto matches = [&](size_t k) {
+        if ((nexts_[k] & nextMask) != keyNext)
+            return false;
         const SortedTails::Tail& t = tails_[k];
-        if (!text.substr(t.pos, t.size).starts_with(keyUpper))
-            continue;
-        if (filter == PercentFilter::Any || t.percent == (filter == PercentFilter::WithPercent))
-            return t.line;
+        const std::string_view line = text.substr(t.pos, t.size);
+        return line.starts_with(keyUpper) &&
+               (filter == PercentFilter::Any ||
+                HasPercent(line) == (filter == PercentFilter::WithPercent));
+    };
+    if (keyUpper.size() >= 8) {
+        // Only lines whose first 8 bytes are the key's, newest first.
+        const size_t slotMask = slots_.size() - 1;
+        size_t at = SlotOf(keyHead, slotMask);
+        while (slots_[at].last >= 0 && slots_[at].head != keyHead)
+            at = (at + 1) & slotMask;
+        for (int32_t k = slots_[at].last; k >= 0; k = previous_[static_cast<size_t>(k)]) {
+            if (matches(static_cast<size_t>(k)))
+                return tails_[static_cast<size_t>(k)].line;
+        }
+        return -1;
+    }
+    const uint64_t* const heads = heads_.data();
+    const auto differs = [&](size_t i) { return (heads[i] & mask) != keyHead; };
+    size_t k = heads_.size();
+    while (k > 0) {
+        // Eight heads at a time without a branch for each: nearly every block holds no match.
+        if (k >= 8) {
+            bool any = false;
+            for (size_t j = k - 8; j < k; ++j)
+                any |= !differs(j);
+            if (!any) {
+                k -= 8;
+                continue;
+            }
+        }
+        const size_t stop = k >= 8 ? k - 8 : 0;
+        while (k > stop) {
+            --k;
+            if (!differs(k) && matches(k))
+                return tails_[k].line;
+        }
     }
     return -1;
 }
@@ -183,13 +277,14 @@ int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter 
         if (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent))
             return static_cast<int>(upper_.size() + k);
     }
-    // A scan reads each line's first 8 bytes, the sort each line some 16 times and more: past
-    // this many scans (a few products' worth) the sorted tails answer.
+    // A look-up by heads reads the lines whose first 8 bytes are the key's (thousands for some
+    // keys; every line's head for a shorter key), the sort each line some 16 times and more:
+    // past this many look-ups (a few products' worth) the sorted tails answer.
     constexpr uint32_t kScansBeforeSort = 256;
     const int found = sorted_.load(std::memory_order_acquire) ||
                               scans_.fetch_add(1, std::memory_order_relaxed) >= kScansBeforeSort
                           ? Sorted().LastBeginningWith(keyUpper, filter)
-                          : LastByScan(keyUpper, filter);
+                          : LastByHeads(keyUpper, filter);
     if (keyUpper.empty() && filter != PercentFilter::WithPercent)
         return std::max(found, lastEmptyLine_);
     return found;

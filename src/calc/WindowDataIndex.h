@@ -66,9 +66,9 @@ class SortedTails {
 
 // The window data lines in upper case, and their starts in sorted order: "the last line that
 // begins with K" for any key K, commas and all. The sort waits for the first queries: one product
-// asks a few dozen, which a scan answers in less time than the sort takes, so a command that
-// rates one product never sorts; the Uf matrices' thousands of queries sort it. Safe to query
-// from many threads.
+// asks about a hundred, which the lines chained by their first 8 bytes answer in less time than
+// the sort takes, so a command that rates one product never sorts; the Uf matrices' thousands of
+// queries sort it. Safe to query from many threads.
 struct WindowDataIndex {
     static constexpr Section kSection = Section::WindowData;
     explicit WindowDataIndex(const LineStore& lines);
@@ -92,15 +92,27 @@ struct WindowDataIndex {
     bool Append(std::string_view line);
 
   private:
-    int LastByScan(std::string_view keyUpper, PercentFilter filter) const;
+    int LastByHeads(std::string_view keyUpper, PercentFilter filter) const;
+    // Links the lines with the same first 8 bytes, newest first (slots_, previous_).
+    void ChainHeads();
     const SortedTails& Sorted() const;
 
     LineStore upper_;  // the lines in upper case
     // Empty lines have no tail (a file may hold millions): only an empty key finds them.
     int lastEmptyLine_ = -1;
-    // The non-empty lines in order, with the first 8 bytes of each for the scans.
+    // The non-empty lines in order (their "%" left out until the sort), with the first 16 bytes
+    // of each for the scans.
     std::vector<SortedTails::Tail> tails_;
     std::vector<uint64_t> heads_;
+    std::vector<uint64_t> nexts_;  // bytes 8 to 15 the same way
+    // For each distinct head, the last line with it (open addressing); for each line, the line
+    // before it with the same head, -1 when none: a key of 8 bytes and more reads only those.
+    struct HeadSlot {
+        uint64_t head = 0;
+        int32_t last = -1;
+    };
+    std::vector<HeadSlot> slots_;
+    std::vector<int32_t> previous_;
     mutable std::atomic<uint32_t> scans_{0};
     mutable std::atomic<bool> sorted_{false};
     mutable std::once_flag sortOnce_;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "calc/GlassEdgePsi.h"
 #include "calc/GlassRow.h"
@@ -385,11 +385,14 @@ LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {
 }
 
 std::vector<std::string> SupplierList(const LineStore& glassLines) {
-    std::set<std::string> distinct;
+    // Views into the lines: a list of thousands names a few dozen suppliers.
+    std::unordered_set<std::string_view> distinct;
     for (const auto& line : glassLines)
-        distinct.insert(FieldAt(line, 1));
+        distinct.insert(FieldViewAt(line, 1));
+    std::vector<std::string_view> names(distinct.begin(), distinct.end());
+    std::sort(names.begin(), names.end());
     std::vector<std::string> list{"User Glass"};
-    list.insert(list.end(), distinct.begin(), distinct.end());
+    list.insert(list.end(), names.begin(), names.end());
     list.push_back("All Glass");
     return list;
 }

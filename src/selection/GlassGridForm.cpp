@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -36,12 +37,15 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
 std::vector<std::string> SupplierTabs(const LineStore& datasetGlass) {
     std::vector<std::string> collected;
     std::string text;  // the collected names, searched as one text
+    // A name met before is in the text already, or was left out because it was: either way it
+    // is left out again, without searching the text for each of thousands of lines.
+    std::unordered_set<std::string_view> met;
     for (const auto& line : datasetGlass) {
-        const std::string supplier = FieldAt(line, 1);
-        if (Contains(text, supplier))
+        const std::string_view supplier = FieldViewAt(line, 1);
+        if (!met.insert(supplier).second || Contains(text, supplier))
             continue;
-        collected.push_back(supplier);
-        text += supplier + "\n";
+        collected.emplace_back(supplier);
+        text.append(supplier).push_back('\n');
     }
     std::sort(collected.begin(), collected.end());
     collected.insert(collected.begin(), "User Glass");

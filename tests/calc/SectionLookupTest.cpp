@@ -321,28 +321,43 @@ TEST(SectionLookup, IndexFindsEmptyLinesByTheEmptyKeyOnly) {
     EXPECT_EQ(trailing.LastBeginningWith("", PercentFilter::WithPercent), 1);
 }
 
-// The first queries are answered by a scan and the later ones by the sorted lines: both give
-// the same answers, prefixes of every length, empty lines and both "%" filters included.
-TEST(SectionLookup, ScannedAndSortedAnswersAgree) {
-    const LineStore lines(AdversarialLines());
+// The first queries are answered from the lines in order of their first 8 bytes and the later
+// ones by the sorted lines: both give a literal scan's answers, prefixes of every length (past 8
+// and 16 bytes of lines that share them), empty lines and both "%" filters included.
+TEST(SectionLookup, LookUpsBeforeAndAfterTheSortAgreeWithAScan) {
+    LineList all = AdversarialLines();
+    for (const char* line :
+         {"VNB28+VN101+VN201+VN301,1.2", "VNB28+VN101+VN201+VN302%,1.3", "VNB28+VN101+VN2,1.4",
+          "vnb28+vn1,1.5", "VNB28+VN101+VN201+VN301,1.6", "VNB28+VN101+VN201+VN30", "VNB28+VN"})
+        all.push_back(line);
+    const LineStore lines(all);
     const WindowDataIndex index(lines);
+    const auto scan = [&](std::string_view key, PercentFilter filter) {
+        for (size_t i = lines.size(); i-- > 0;) {
+            const std::string upper = ToUpperAscii(lines[i]);
+            const bool percent = upper.find('%') != std::string::npos;
+            if (upper.starts_with(key) &&
+                (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent)))
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
     std::vector<std::pair<std::string, PercentFilter>> queries;
     for (const std::string_view line : lines) {
         const std::string upper = ToUpperAscii(line);
-        for (size_t n = 0; n <= upper.size() && n <= 10; ++n) {
+        for (size_t n = 0; n <= upper.size() && n <= 26; ++n) {
             for (const auto filter :
                  {PercentFilter::Any, PercentFilter::WithPercent, PercentFilter::WithoutPercent})
                 queries.emplace_back(upper.substr(0, n), filter);
         }
     }
     queries.emplace_back("ZZ", PercentFilter::Any);
-    std::vector<int> first;
-    for (const auto& [key, filter] : queries)
-        first.push_back(index.LastBeginningWith(key, filter));
-    ASSERT_GT(queries.size(), 300u);  // past the scans the index answers before it sorts
-    for (size_t i = 0; i < queries.size(); ++i)
-        EXPECT_EQ(index.LastBeginningWith(queries[i].first, queries[i].second), first[i])
-            << queries[i].first;
+    queries.emplace_back("VNB28+VN101+VN201+VN301,1.2X", PercentFilter::Any);
+    ASSERT_GT(queries.size(), 300u);  // past the look-ups the index answers before it sorts
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [key, filter] : queries)
+            EXPECT_EQ(index.LastBeginningWith(key, filter), scan(key, filter)) << key;
+    }
 }
 
 // Every combination of every window system of the sample dataset, with empty vent, transom
