@@ -154,7 +154,6 @@ WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines
     // when they are sorted: a command that rates one product reads no line in whole.
     tails_.reserve(upper_.NonEmptyCount());
     heads_.reserve(upper_.NonEmptyCount());
-    nexts_.reserve(upper_.NonEmptyCount());
     const char* const text = upper_.Text().data();
     size_t i = 0;
     for (const std::string_view line : upper_) {
@@ -164,11 +163,9 @@ WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines
             tails_.push_back({static_cast<uint32_t>(line.data() - text),
                               static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
             heads_.push_back(HeadOf(line));
-            nexts_.push_back(line.size() > 8 ? HeadOf(line.substr(8)) : 0);
         }
         ++i;
     }
-    ChainHeads();
 }
 
 const SortedTails& WindowDataIndex::Sorted() const {
@@ -191,7 +188,11 @@ size_t SlotOf(uint64_t head, size_t slotMask) {
 
 }  // namespace
 
-void WindowDataIndex::ChainHeads() {
+void WindowDataIndex::ChainHeads() const {
+    const std::string_view text = upper_.Text();
+    nexts_.reserve(tails_.size());
+    for (const SortedTails::Tail& t : tails_)
+        nexts_.push_back(t.size > 8 ? HeadOf(text.substr(t.pos + 8, t.size - 8)) : 0);
     size_t slots = 16;
     while (slots < 2 * heads_.size())
         slots *= 2;
@@ -214,6 +215,7 @@ int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter
     const size_t nextBytes = keyUpper.size() > 8 ? keyUpper.size() - 8 : 0;
     const uint64_t nextMask = HeadMask(nextBytes);
     const uint64_t keyNext = nextBytes ? HeadOf(keyUpper.substr(8)) & nextMask : 0;
+    std::call_once(chainOnce_, [this] { ChainHeads(); });
     const std::string_view text = upper_.Text();
     // The line of rank k when it begins with the key and passes the filter.
     const auto matches = [&](size_t k) {

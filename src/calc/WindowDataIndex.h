@@ -93,26 +93,28 @@ struct WindowDataIndex {
 
   private:
     int LastByHeads(std::string_view keyUpper, PercentFilter filter) const;
-    // Links the lines with the same first 8 bytes, newest first (slots_, previous_).
-    void ChainHeads();
+    // Links the lines with the same first 8 bytes, newest first (slots_, previous_, nexts_):
+    // made for the first look-up, so an index sorted at once (the Uf matrices) never makes it.
+    void ChainHeads() const;
     const SortedTails& Sorted() const;
 
     LineStore upper_;  // the lines in upper case
     // Empty lines have no tail (a file may hold millions): only an empty key finds them.
     int lastEmptyLine_ = -1;
-    // The non-empty lines in order (their "%" left out until the sort), with the first 16 bytes
-    // of each for the scans.
+    // The non-empty lines in order (their "%" left out until the sort), with the first 8 bytes
+    // of each for the look-ups.
     std::vector<SortedTails::Tail> tails_;
     std::vector<uint64_t> heads_;
-    std::vector<uint64_t> nexts_;  // bytes 8 to 15 the same way
     // For each distinct head, the last line with it (open addressing); for each line, the line
     // before it with the same head, -1 when none: a key of 8 bytes and more reads only those.
     struct HeadSlot {
         uint64_t head = 0;
         int32_t last = -1;
     };
-    std::vector<HeadSlot> slots_;
-    std::vector<int32_t> previous_;
+    mutable std::once_flag chainOnce_;
+    mutable std::vector<HeadSlot> slots_;
+    mutable std::vector<int32_t> previous_;
+    mutable std::vector<uint64_t> nexts_;  // bytes 8 to 15 of each line as heads_ hold 0 to 7
     mutable std::atomic<uint32_t> scans_{0};
     mutable std::atomic<bool> sorted_{false};
     mutable std::once_flag sortOnce_;
