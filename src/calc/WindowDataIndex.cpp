@@ -90,6 +90,7 @@ SortedTails::SortedTails(std::string_view text, const std::vector<Tail>& tails) 
         const std::string_view tail = TextOf(e);
         e.head = HeadOf(tail);
         e.next = tail.size() > 8 ? HeadOf(tail.substr(8)) : 0;
+        e.third = tail.size() > 16 ? HeadOf(tail.substr(16)) : 0;
         entries_.push_back(e);
     }
     // Zero padding orders a shorter text before a longer one with the same bytes, as the text
@@ -99,6 +100,8 @@ SortedTails::SortedTails(std::string_view text, const std::vector<Tail>& tails) 
             return a.head < b.head;
         if (a.next != b.next)
             return a.next < b.next;
+        if (a.third != b.third)
+            return a.third < b.third;
         return TextOf(a) < TextOf(b);
     });
 

@@ -47,8 +47,9 @@ class SortedTails {
 
   private:
     struct Entry {
-        uint64_t head = 0;  // the first 8 bytes of the tail, big-endian, zero padded
-        uint64_t next = 0;  // bytes 8 to 15 the same way: keys share long prefixes
+        uint64_t head = 0;   // the first 8 bytes of the tail, big-endian, zero padded
+        uint64_t next = 0;   // bytes 8 to 15 the same way: keys share long prefixes
+        uint64_t third = 0;  // and bytes 16 to 23: half the window data share their first 16
         uint32_t pos = 0;
         uint32_t size = 0;
         int32_t line = 0;
