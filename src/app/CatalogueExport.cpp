@@ -144,9 +144,14 @@ class ShownU {
     size_t size_ = 0;
 };
 
-// The psi and U value columns, "u_shown" included.
-void AppendCsvUValues(const CatalogueRow& row, std::string& out) {
+// The psi column's text, the same for every frame.
+void AppendCsvPsi(const CatalogueRow& row, std::string& out) {
     AppendCsvNumber(true, row.psi, out);
+}
+
+// The psi and U value columns, "u_shown" included; `psi` is AppendCsvPsi's text of the row.
+void AppendCsvUValues(const CatalogueRow& row, std::string_view psi, std::string& out) {
+    out += psi;
     ShownU shown(row);
     const auto append = [&row](double u, std::string& text) { AppendCsvNumber(row.hasU, u, text); };
     for (const double u : {row.uBr443, row.uEn14351, row.uDocL}) {
@@ -215,12 +220,16 @@ void AppendJsonSpacer(const CatalogueRow& row, std::string& out) {
     AppendJsonString(row.spacer, out);
 }
 
-void AppendJsonUValues(const CatalogueRow& row, std::string& out) {
+void AppendJsonPsi(const CatalogueRow& row, std::string& out) {
+    AppendJsonNumber(true, row.psi, out);
+}
+
+void AppendJsonUValues(const CatalogueRow& row, std::string_view psi, std::string& out) {
     const auto key = [&out](std::string_view name) { AppendJsonKey(name, out); };
     key("determined");
     out += row.determined ? "true" : "false";
     key("psi");
-    AppendJsonNumber(true, row.psi, out);
+    out += psi;
     ShownU shown(row);
     const auto append = [&row](double u, std::string& text) {
         AppendJsonNumber(row.hasU, u, text);
@@ -260,7 +269,7 @@ void AppendJsonFigures(const CatalogueRow& row, std::string& out) {
 
 constexpr size_t kBlock = 32;
 // The lines are made in pieces of this size, which stay in the first-level cache.
-constexpr size_t kPiece = 16 * 1024;
+constexpr size_t kPiece = 64 * 1024;
 
 // Copies `size` bytes from `from` to `to` in whole blocks: the bytes past them are padding or
 // other texts read from the kept texts, and written into the room the stage keeps past a line.
@@ -342,8 +351,16 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow&
         pairParts_.resize(index + 1);
     Texts::Span& pair = pairParts_[index];
     if (pair.size == 0) {
+        const bool csv = format_ == CatalogueFormat::Csv;
+        if (row.pairIndex >= psiParts_.size())
+            psiParts_.resize(row.pairIndex + 1);
+        std::optional<Texts::Span>& psi = psiParts_[row.pairIndex];
+        if (!psi)
+            psi = keptTexts_.Add(
+                [&](std::string& text) { (csv ? AppendCsvPsi : AppendJsonPsi)(row, text); });
+        const std::string_view psiText(keptTexts_.Data() + psi->offset, psi->size);
         pair = pairTexts_.Add([&](std::string& text) {
-            (format_ == CatalogueFormat::Csv ? AppendCsvUValues : AppendJsonUValues)(row, text);
+            (csv ? AppendCsvUValues : AppendJsonUValues)(row, psiText, text);
         });
     }
     return pair;
@@ -374,7 +391,7 @@ void CatalogueRowWriter::HandOn(std::string& out) {
     pieceAt_ = 0;
 }
 
-void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out) {
+void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room) {
     const bool csv = format_ == CatalogueFormat::Csv;
     if (!framed_ || row.frameSerial != frame_)
         NewFrame(row);
@@ -413,29 +430,28 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out) {
     }
     const size_t size =
         framePart_.size + glass->size + spacer->size + pair.size + figuresSize + verdict.size;
-    if (pieceAt_ + size + kBlock > piece_.size()) {
-        HandOn(out);
-        if (size + kBlock > piece_.size())
-            piece_.resize(std::max(kPiece, size) + kBlock);
-    }
-    char* to = piece_.data() + pieceAt_;
+    if (out.size() < at + size + kBlock)
+        out.resize(at + size + kBlock + room);
+    char* to = out.data() + at;
     to = CopyBlocks(to, frameTexts + framePart_.offset, framePart_.size);
     to = CopyBlocks(to, keptTexts + glass->offset, glass->size);
     to = CopyBlocks(to, keptTexts + spacer->offset, spacer->size);
     to = CopyBlocks(to, pairTexts_.Data() + pair.offset, pair.size);
     to = CopyBlocks(to, figures, figuresSize);
     CopyBlocks(to, keptTexts + verdict.offset, verdict.size);
-    pieceAt_ += size;
+    at += size;
 }
 
 void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
-    Write(row, out);
-    HandOn(out);
+    size_t at = out.size();
+    Write(row, out, at, 0);
+    out.resize(at);
 }
 
 void CatalogueRowWriter::AppendItem(CatalogueRater& rater, uint64_t item, std::string& out) {
-    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out); });
-    HandOn(out);
+    size_t at = out.size();
+    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out, at, kPiece); });
+    out.resize(at);
 }
 
 CatalogueRun RunCatalogue(const CataloguePlan& plan, CatalogueFormat format, int jobs,

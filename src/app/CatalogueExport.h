@@ -74,7 +74,7 @@ class CatalogueRowWriter {
 
     // Writes the row's line at the end of the current piece, handing the piece on to `out` when
     // it is full.
-    void Write(const CatalogueRow& row, std::string& out);
+    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room);
     void NewFrame(const CatalogueRow& row);
     Texts::Span PairPart(const CatalogueRow& row);
     void MakeFigures(const CatalogueRow& row, Slot& slot);
@@ -96,6 +96,7 @@ class CatalogueRowWriter {
     // The U values' texts of the current frame by pair index and whether the row is determined
     // and has a U: a size of 0 until made (no such text is empty).
     std::vector<Texts::Span> pairParts_;
+    std::vector<std::optional<Texts::Span>> psiParts_;  // by pair index, for every frame
     std::vector<Slot> slots_;  // by figures index, slotsPerFigures_ each, and one of padding
     size_t slotsPerFigures_ = 1;
     // The verdict columns' text of each set of verdict texts, by the set's address (the sets

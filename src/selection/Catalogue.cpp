@@ -242,19 +242,40 @@ struct CatalogueRater::Frame {
         return u;
     }
 
-    // What the rows with one figures index share, worked out for the frame by the first of them.
-    struct Figures {
+    // The band and sel of rated rows, one entry per band of the frame.
+    struct BandSel {
+        std::string_view band;
+        std::string_view sel;
+    };
+    std::deque<BandSel> bandSels;  // figures point into it
+    const BandSel* lastBandSel = nullptr;
+
+    const BandSel* BandSelOf(std::string_view band) {
+        if (lastBandSel && lastBandSel->band.data() == band.data() &&
+            lastBandSel->band.size() == band.size())
+            return lastBandSel;
+        lastBandSel = nullptr;
+        for (const BandSel& b : bandSels) {
+            if (b.band.data() == band.data() && b.band.size() == band.size())
+                lastBandSel = &b;
+        }
+        if (!lastBandSel)
+            lastBandSel = &bandSels.emplace_back(BandSel{band, Sel(band)});
+        return lastBandSel;
+    }
+
+    // What the rows with one figures index share, worked out for the frame by the first of them;
+    // a cache line each, as rows read them in no order (the U shown is the method's U).
+    struct alignas(64) Figures {
         uint64_t generation = 0;  // the frame they were worked out for
-        bool determined = false;
-        bool hasU = false;
-        bool rated = false;
         double uBr443 = 0;
         double uEn14351 = 0;
         double uDocL = 0;
-        double uShown = 0;
         double rating = kNotAvailable;
-        std::string_view band;
-        std::string_view sel;
+        const BandSel* bandSel = nullptr;  // none when not rated
+        bool determined = false;
+        bool hasU = false;
+        bool rated = false;
     };
     std::vector<Figures> figures;
 
@@ -269,19 +290,14 @@ struct CatalogueRater::Frame {
         out.uBr443 = uv.uBr443;
         out.uEn14351 = uv.uEn14351;
         out.uDocL = uv.uDocL;
-        out.uShown = s.method == UMethod::EN14351 ? uv.uEn14351
-                     : s.method == UMethod::DocL  ? uv.uDocL
-                                                  : uv.uBr443;
         out.rated = rateable && uv.readBack != -1;
         if (out.rated) {
             out.rating = WindowRating(uv.readBack, glass.g, frameFraction, airLeakage,
                                       gasketFraction, solarGain);
-            out.band = Band(out.rating);
-            out.sel = Sel(out.band);
+            out.bandSel = BandSelOf(Band(out.rating));
         } else {
             out.rating = kNotAvailable;
-            out.band = {};
-            out.sel = {};
+            out.bandSel = nullptr;
         }
     }
 
@@ -410,6 +426,8 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     f.solarGain = s.type == ProductType::HingeDoorSingle ? 0 : 1;
     f.docL = FrameAtDocLSize(s);
     f.selByBand.clear();
+    f.bandSels.clear();
+    f.lastBandSel = nullptr;
     f.lastBand = {};
     f.lastSel = {};
     f.NewFrame();
@@ -469,10 +487,12 @@ void CatalogueRater::RateItem(uint64_t item, const std::function<void(const Cata
             row.uBr443 = figures.uBr443;
             row.uEn14351 = figures.uEn14351;
             row.uDocL = figures.uDocL;
-            row.uShown = figures.uShown;
+            row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
+                         : s.method == UMethod::DocL  ? figures.uDocL
+                                                      : figures.uBr443;
             row.rating = figures.rating;
-            row.band = figures.band;
-            row.sel = figures.sel;
+            row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
+            row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
             out(row);
             ++row.spacerIndex;
         }
