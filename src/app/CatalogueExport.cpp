@@ -268,8 +268,6 @@ void AppendJsonFigures(const CatalogueRow& row, std::string& out) {
 }
 
 constexpr size_t kBlock = 32;
-// The lines are made in pieces of this size, which stay in the first-level cache.
-constexpr size_t kPiece = 64 * 1024;
 
 // Copies `size` bytes from `from` to `to` in whole blocks: the bytes past them are padding or
 // other texts read from the kept texts, and written into the room the stage keeps past a line.
@@ -368,30 +366,29 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow&
 
 void CatalogueRowWriter::MakeFigures(const CatalogueRow& row, Slot& slot) {
     const bool csv = format_ == CatalogueFormat::Csv;
+    const Texts::Span pair = PairPart(row);
     const size_t verdict = VerdictIndex(row);
     char* bytes = slot.bytes;
-    const size_t room = slotsPerFigures_ * sizeof(Slot) - 2;
+    std::memcpy(bytes + kPairAt, &pair, sizeof pair);
+    const size_t room = slotsPerFigures_ * sizeof(Slot) - kTextAt;
     std::string text;
     (csv ? AppendCsvFigures : AppendJsonFigures)(row, text);
     if (text.size() <= room && verdict < kLong) {
         bytes[0] = static_cast<char>(text.size());
         bytes[1] = static_cast<char>(verdict);
-        std::memcpy(bytes + 2, text.data(), text.size());
+        std::memcpy(bytes + kTextAt, text.data(), text.size());
         return;
     }
     const Texts::Span& verdictText = verdictParts_[verdict].second;
     text.append(keptTexts_.Data() + verdictText.offset, verdictText.size);
     const Texts::Span whole = frameTexts_.Add([&](std::string& out) { out += text; });
     bytes[0] = static_cast<char>(kLong);
-    std::memcpy(bytes + 8, &whole, sizeof whole);
+    std::memcpy(bytes + kTextAt, &whole, sizeof whole);
 }
 
-void CatalogueRowWriter::HandOn(std::string& out) {
-    out.append(piece_.data(), pieceAt_);
-    pieceAt_ = 0;
-}
-
-void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room) {
+template <typename FillFigures>
+void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room,
+                               FillFigures&& fillFigures) {
     const bool csv = format_ == CatalogueFormat::Csv;
     if (!framed_ || row.frameSerial != frame_)
         NewFrame(row);
@@ -407,22 +404,25 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t
     if (!spacer)
         spacer = keptTexts_.Add(
             [&](std::string& text) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text); });
-    const Texts::Span pair = PairPart(row);
     const size_t firstSlot = size_t{row.figuresIndex} * slotsPerFigures_;
     if (firstSlot + slotsPerFigures_ >= slots_.size())
         slots_.resize(firstSlot + slotsPerFigures_ + 1);  // and one of padding
     Slot& slot = slots_[firstSlot];
-    if (slot.bytes[0] == 0)
+    if (slot.bytes[0] == 0) {
+        fillFigures();
         MakeFigures(row, slot);
+    }
 
     const char* frameTexts = frameTexts_.Data();
     const char* keptTexts = keptTexts_.Data();
-    const char* figures = slot.bytes + 2;
+    Texts::Span pair;
+    std::memcpy(&pair, slot.bytes + kPairAt, sizeof pair);
+    const char* figures = slot.bytes + kTextAt;
     size_t figuresSize = static_cast<unsigned char>(slot.bytes[0]);
     Texts::Span verdict;
     if (figuresSize == kLong) {
         Texts::Span whole;
-        std::memcpy(&whole, slot.bytes + 8, sizeof whole);
+        std::memcpy(&whole, slot.bytes + kTextAt, sizeof whole);
         figures = frameTexts + whole.offset;
         figuresSize = whole.size;
     } else {
@@ -444,13 +444,19 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t
 
 void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
     size_t at = out.size();
-    Write(row, out, at, 0);
+    Write(row, out, at, 0, [] {});
     out.resize(at);
 }
 
 void CatalogueRowWriter::AppendItem(CatalogueRater& rater, uint64_t item, std::string& out) {
+    // `out` grows by a block of lines at a time, small enough that the bytes cleared stay in a
+    // fast cache until the lines are copied over them.
+    constexpr size_t kRoom = 64 * 1024;
     size_t at = out.size();
-    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out, at, kPiece); });
+    // The rater works out a row's figures only for the rows whose texts are not kept yet.
+    rater.RateItemIndexes(item, [&](CatalogueRow& row) {
+        Write(row, out, at, kRoom, [&] { rater.FillFigures(row); });
+    });
     out.resize(at);
 }
 

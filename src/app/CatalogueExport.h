@@ -62,24 +62,29 @@ class CatalogueRowWriter {
         std::string bytes_;  // the texts, then the padding
     };
 
-    // The rating, band and sel text of a figures index of the current frame, kept in a fixed
-    // slot (two for JSON) so that a line finds it with one read: its size (0: not made for the
-    // frame), the index of its verdict texts' part, the text. A longer text, or one whose
+    // What the lines of a figures index of the current frame take after the spacer bar, kept in
+    // a slot of a cache line (two for JSON) so that a line finds it with one read: the size of
+    // the rating, band and sel text (0: not made for the frame), the index of its verdict
+    // texts' part, the span of the U values' text, the text. A longer text, or one whose
     // verdict texts cannot be numbered in a byte, is kept whole with its verdicts in the frame's
-    // texts, its size kLong and its span in the slot.
-    struct alignas(32) Slot {
-        char bytes[32];
+    // texts: its size is kLong and its span in the text's place.
+    struct alignas(64) Slot {
+        char bytes[64];
     };
     static constexpr unsigned char kLong = 255;
+    static constexpr size_t kPairAt = 8;
+    static constexpr size_t kTextAt = 24;
 
-    // Writes the row's line at the end of the current piece, handing the piece on to `out` when
-    // it is full.
-    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room);
+    // Writes the row's line at `at` in `out` and moves `at` past it. `out` is kept at least a
+    // block longer than the lines, and grows by `room` bytes more when it must grow.
+    // `fillFigures` is called before the row's figures are read.
+    template <typename FillFigures>
+    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room,
+               FillFigures&& fillFigures);
     void NewFrame(const CatalogueRow& row);
     Texts::Span PairPart(const CatalogueRow& row);
     void MakeFigures(const CatalogueRow& row, Slot& slot);
     size_t VerdictIndex(const CatalogueRow& row);
-    void HandOn(std::string& out);
 
     CatalogueFormat format_;
     CatalogueVerdicts verdicts_;
@@ -102,10 +107,6 @@ class CatalogueRowWriter {
     // The verdict columns' text of each set of verdict texts, by the set's address (the sets
     // stay where CatalogueVerdicts made them).
     std::vector<std::pair<const void*, Texts::Span>> verdictParts_;
-    // The lines are made in a piece small enough to stay in a fast cache, then appended to the
-    // caller's text: filling the caller's text in place would clear each byte of it first.
-    std::string piece_;
-    size_t pieceAt_ = 0;
 };
 
 // Reports rows done of rows in all; false cancels.

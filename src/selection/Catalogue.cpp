@@ -433,7 +433,8 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     f.NewFrame();
 }
 
-void CatalogueRater::RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& out) {
+template <bool kFigures, typename Out>
+void CatalogueRater::RateRows(uint64_t item, Out&& out) {
     const CataloguePlan& p = plan_;
     if (item >= p.itemCount_)
         return;
@@ -460,43 +461,56 @@ void CatalogueRater::RateItem(uint64_t item, const std::function<void(const Cata
     row.kind = ProductKindOf(s);
     row.frameSerial = f.serial;
     for (size_t gi = firstGlass; gi < endGlass; ++gi) {
-        const CataloguePlan::Glass& glass = p.glass_[gi];
-        row.glassLine = glass.line;
+        row.glassLine = p.glass_[gi].line;
         row.glassIndex = static_cast<uint32_t>(gi);
-        // A doorset counts as determined only with a Ug, read as the doorset reads it.
-        // A doorset counts as determined only with a Ug, read as the doorset reads it.
-        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
-        const double* psiOfSpacer = &p.psi_[gi * p.spacers_.size()];
         const uint32_t* pairOfSpacer = &p.pairOf_[gi * p.spacers_.size()];
         const uint32_t* figuresOfSpacer = &p.figuresOf_[gi * p.spacers_.size()];
         row.spacerIndex = 0;
         for (const CataloguePlan::Spacer& spacer : p.spacers_) {
             row.spacer = spacer.name;
-            const uint32_t figuresIndex = *figuresOfSpacer++;
-            const double psi = *psiOfSpacer++;
-            const uint32_t pair = *pairOfSpacer++;
-            Frame::Figures& figures = f.figures[figuresIndex];
-            if (figures.generation != f.generation)
-                f.WorkOut(figures, s, glass, determined, pair, psi);
-            row.figuresIndex = figuresIndex;
-            row.pairIndex = pair;
-            row.determined = figures.determined;
-            row.hasU = figures.hasU;
-            row.rated = figures.rated;
-            row.psi = psi;
-            row.uBr443 = figures.uBr443;
-            row.uEn14351 = figures.uEn14351;
-            row.uDocL = figures.uDocL;
-            row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
-                         : s.method == UMethod::DocL  ? figures.uDocL
-                                                      : figures.uBr443;
-            row.rating = figures.rating;
-            row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
-            row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
+            row.figuresIndex = *figuresOfSpacer++;
+            row.pairIndex = *pairOfSpacer++;
+            if constexpr (kFigures)
+                FillFigures(row);
             out(row);
             ++row.spacerIndex;
         }
     }
+}
+
+void CatalogueRater::FillFigures(CatalogueRow& row) {
+    const CataloguePlan& p = plan_;
+    Frame& f = *frame_;
+    const CalcState& s = f.calc.State();
+    const CataloguePlan::Glass& glass = p.glass_[row.glassIndex];
+    const double psi = p.psi_[size_t{row.glassIndex} * p.spacers_.size() + row.spacerIndex];
+    Frame::Figures& figures = f.figures[row.figuresIndex];
+    if (figures.generation != f.generation) {
+        // A doorset counts as determined only with a Ug, read as the doorset reads it.
+        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
+        f.WorkOut(figures, s, glass, determined, row.pairIndex, psi);
+    }
+    row.determined = figures.determined;
+    row.hasU = figures.hasU;
+    row.rated = figures.rated;
+    row.psi = psi;
+    row.uBr443 = figures.uBr443;
+    row.uEn14351 = figures.uEn14351;
+    row.uDocL = figures.uDocL;
+    row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
+                 : s.method == UMethod::DocL  ? figures.uDocL
+                                              : figures.uBr443;
+    row.rating = figures.rating;
+    row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
+    row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
+}
+
+void CatalogueRater::RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& out) {
+    RateRows<true>(item, out);
+}
+
+void CatalogueRater::RateItemIndexes(uint64_t item, const std::function<void(CatalogueRow&)>& out) {
+    RateRows<false>(item, out);
 }
 
 }  // namespace daz
