@@ -433,6 +433,31 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     f.NewFrame();
 }
 
+// What FillFigures does, for a row of `glass` with that `psi`.
+inline void CatalogueRater::Fill(CatalogueRow& row, const CataloguePlan::Glass& glass, double psi) {
+    Frame& f = *frame_;
+    const CalcState& s = f.calc.State();
+    Frame::Figures& figures = f.figures[row.figuresIndex];
+    if (figures.generation != f.generation) {
+        // A doorset counts as determined only with a Ug, read as the doorset reads it.
+        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
+        f.WorkOut(figures, s, glass, determined, row.pairIndex, psi);
+    }
+    row.determined = figures.determined;
+    row.hasU = figures.hasU;
+    row.rated = figures.rated;
+    row.psi = psi;
+    row.uBr443 = figures.uBr443;
+    row.uEn14351 = figures.uEn14351;
+    row.uDocL = figures.uDocL;
+    row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
+                 : s.method == UMethod::DocL  ? figures.uDocL
+                                              : figures.uBr443;
+    row.rating = figures.rating;
+    row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
+    row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
+}
+
 template <bool kFigures, typename Out>
 void CatalogueRater::RateRows(uint64_t item, Out&& out) {
     const CataloguePlan& p = plan_;
@@ -461,8 +486,10 @@ void CatalogueRater::RateRows(uint64_t item, Out&& out) {
     row.kind = ProductKindOf(s);
     row.frameSerial = f.serial;
     for (size_t gi = firstGlass; gi < endGlass; ++gi) {
-        row.glassLine = p.glass_[gi].line;
+        const CataloguePlan::Glass& glass = p.glass_[gi];
+        row.glassLine = glass.line;
         row.glassIndex = static_cast<uint32_t>(gi);
+        const double* psiOfSpacer = &p.psi_[gi * p.spacers_.size()];
         const uint32_t* pairOfSpacer = &p.pairOf_[gi * p.spacers_.size()];
         const uint32_t* figuresOfSpacer = &p.figuresOf_[gi * p.spacers_.size()];
         row.spacerIndex = 0;
@@ -471,7 +498,7 @@ void CatalogueRater::RateRows(uint64_t item, Out&& out) {
             row.figuresIndex = *figuresOfSpacer++;
             row.pairIndex = *pairOfSpacer++;
             if constexpr (kFigures)
-                FillFigures(row);
+                Fill(row, glass, psiOfSpacer[row.spacerIndex]);
             out(row);
             ++row.spacerIndex;
         }
@@ -480,29 +507,8 @@ void CatalogueRater::RateRows(uint64_t item, Out&& out) {
 
 void CatalogueRater::FillFigures(CatalogueRow& row) {
     const CataloguePlan& p = plan_;
-    Frame& f = *frame_;
-    const CalcState& s = f.calc.State();
-    const CataloguePlan::Glass& glass = p.glass_[row.glassIndex];
-    const double psi = p.psi_[size_t{row.glassIndex} * p.spacers_.size() + row.spacerIndex];
-    Frame::Figures& figures = f.figures[row.figuresIndex];
-    if (figures.generation != f.generation) {
-        // A doorset counts as determined only with a Ug, read as the doorset reads it.
-        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
-        f.WorkOut(figures, s, glass, determined, row.pairIndex, psi);
-    }
-    row.determined = figures.determined;
-    row.hasU = figures.hasU;
-    row.rated = figures.rated;
-    row.psi = psi;
-    row.uBr443 = figures.uBr443;
-    row.uEn14351 = figures.uEn14351;
-    row.uDocL = figures.uDocL;
-    row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
-                 : s.method == UMethod::DocL  ? figures.uDocL
-                                              : figures.uBr443;
-    row.rating = figures.rating;
-    row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
-    row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
+    Fill(row, p.glass_[row.glassIndex],
+         p.psi_[size_t{row.glassIndex} * p.spacers_.size() + row.spacerIndex]);
 }
 
 void CatalogueRater::RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& out) {

@@ -191,6 +191,7 @@ class CatalogueRater {
     void BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_t combo);
     template <bool kFigures, typename Out>
     void RateRows(uint64_t item, Out&& out);
+    void Fill(CatalogueRow& row, const CataloguePlan::Glass& glass, double psi);
 
     const CataloguePlan& plan_;
     std::unique_ptr<Frame> frame_;
