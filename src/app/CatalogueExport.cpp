@@ -371,7 +371,8 @@ void CatalogueRowWriter::MakeFigures(const CatalogueRow& row, Slot& slot) {
     char* bytes = slot.bytes;
     std::memcpy(bytes + kPairAt, &pair, sizeof pair);
     const size_t room = slotsPerFigures_ * sizeof(Slot) - kTextAt;
-    std::string text;
+    std::string& text = figuresText_;
+    text.clear();
     (csv ? AppendCsvFigures : AppendJsonFigures)(row, text);
     if (text.size() <= room && verdict < kLong) {
         bytes[0] = static_cast<char>(text.size());

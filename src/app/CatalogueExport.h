@@ -107,6 +107,7 @@ class CatalogueRowWriter {
     // The verdict columns' text of each set of verdict texts, by the set's address (the sets
     // stay where CatalogueVerdicts made them).
     std::vector<std::pair<const void*, Texts::Span>> verdictParts_;
+    std::string figuresText_;  // where a slot's text is made, kept for its room
 };
 
 // Reports rows done of rows in all; false cancels.
