@@ -344,7 +344,7 @@ void CatalogueRowWriter::NewFrame(const CatalogueRow& row) {
 
 CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow& row) {
     // Rows of a pair differ only in whether they are determined and have a U.
-    const size_t index = size_t{row.pairIndex} * 3 + (row.determined ? 1 : 0) + (row.hasU ? 1 : 0);
+    const size_t index = size_t{row.pairIndex} * 4 + (row.determined ? 2 : 0) + (row.hasU ? 1 : 0);
     if (index >= pairParts_.size())
         pairParts_.resize(index + 1);
     Texts::Span& pair = pairParts_[index];
