@@ -433,8 +433,11 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     f.NewFrame();
 }
 
-// What FillFigures does, for a row of `glass` with that `psi`.
-inline void CatalogueRater::Fill(CatalogueRow& row, const CataloguePlan::Glass& glass, double psi) {
+// What FillFigures does, for a row of `glass` with that `psi`: in line in the rows' loop, whose
+// every row takes it when rated alone.
+[[gnu::always_inline]] inline void CatalogueRater::Fill(CatalogueRow& row,
+                                                        const CataloguePlan::Glass& glass,
+                                                        double psi) {
     Frame& f = *frame_;
     const CalcState& s = f.calc.State();
     Frame::Figures& figures = f.figures[row.figuresIndex];
