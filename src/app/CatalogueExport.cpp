@@ -1,6 +1,7 @@
 #include "app/CatalogueExport.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -113,17 +114,54 @@ void AppendCsvSpacer(const CatalogueRow& row, std::string& out) {
     out += ',';
 }
 
-// The psi and U value columns, "u_shown" included.
-void AppendCsvUValues(const CatalogueRow& row, std::string& out) {
+// The text of the U value shown: the same double as one of the three before it, whose text is
+// copied rather than worked out again.
+class ShownU {
+  public:
+    explicit ShownU(const CatalogueRow& row) : shown_(row.uShown) {}
+    // Appends `u`'s text through `append` and keeps it when it is the shown value.
+    template <typename AppendU>
+    void Append(double u, std::string& out, AppendU&& append) {
+        const size_t at = out.size();
+        append(u, out);
+        if (size_ == 0 && std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(shown_) &&
+            out.size() - at <= sizeof text_) {
+            size_ = out.size() - at;
+            std::memcpy(text_, out.data() + at, size_);
+        }
+    }
+    template <typename AppendU>
+    void AppendShown(std::string& out, AppendU&& append) {
+        if (size_ != 0)
+            out.append(text_, size_);
+        else
+            append(shown_, out);
+    }
+
+  private:
+    double shown_;
+    char text_[32];
+    size_t size_ = 0;
+};
+
+// The psi column's text, the same for every frame.
+void AppendCsvPsi(const CatalogueRow& row, std::string& out) {
     AppendCsvNumber(true, row.psi, out);
+}
+
+// The psi and U value columns, "u_shown" included; `psi` is AppendCsvPsi's text of the row.
+void AppendCsvUValues(const CatalogueRow& row, std::string_view psi, std::string& out) {
+    out += psi;
+    ShownU shown(row);
+    const auto append = [&row](double u, std::string& text) { AppendCsvNumber(row.hasU, u, text); };
     for (const double u : {row.uBr443, row.uEn14351, row.uDocL}) {
         out += ',';
-        AppendCsvNumber(row.hasU, u, out);
+        shown.Append(u, out, append);
     }
     out += ',';
     out += MethodWord(row.method);
     out += ',';
-    AppendCsvNumber(row.hasU, row.uShown, out);
+    shown.AppendShown(out, append);
     out += ',';
 }
 
@@ -136,17 +174,13 @@ void AppendCsvVerdicts(const std::array<std::string, 4>& cells, std::string& out
     out += '\n';
 }
 
-// The columns after the U values; `uValues` is AppendCsvUValues' text of the row, `verdicts`
-// AppendCsvVerdicts' of its verdict.
-void AppendCsvFigures(const CatalogueRow& row, std::string_view uValues, std::string_view verdicts,
-                      std::string& out) {
-    out += uValues;
+// The rating, band and sel columns.
+void AppendCsvFigures(const CatalogueRow& row, std::string& out) {
     AppendCsvNumber(row.rated, row.rating, out);
     out += ',';
     out += row.rated ? row.band : kNotDetermined;
     out += ',';
     AppendCsvField(row.sel, out);
-    out += verdicts;
 }
 
 // Every key follows the frame's part, so it is never the object's first.
@@ -186,22 +220,30 @@ void AppendJsonSpacer(const CatalogueRow& row, std::string& out) {
     AppendJsonString(row.spacer, out);
 }
 
-void AppendJsonUValues(const CatalogueRow& row, std::string& out) {
+void AppendJsonPsi(const CatalogueRow& row, std::string& out) {
+    AppendJsonNumber(true, row.psi, out);
+}
+
+void AppendJsonUValues(const CatalogueRow& row, std::string_view psi, std::string& out) {
     const auto key = [&out](std::string_view name) { AppendJsonKey(name, out); };
     key("determined");
     out += row.determined ? "true" : "false";
     key("psi");
-    AppendJsonNumber(true, row.psi, out);
+    out += psi;
+    ShownU shown(row);
+    const auto append = [&row](double u, std::string& text) {
+        AppendJsonNumber(row.hasU, u, text);
+    };
     key("u_br443");
-    AppendJsonNumber(row.hasU, row.uBr443, out);
+    shown.Append(row.uBr443, out, append);
     key("u_en14351");
-    AppendJsonNumber(row.hasU, row.uEn14351, out);
+    shown.Append(row.uEn14351, out, append);
     key("u_docl");
-    AppendJsonNumber(row.hasU, row.uDocL, out);
+    shown.Append(row.uDocL, out, append);
     key("method");
     AppendJsonString(MethodWord(row.method), out);
     key("u_shown");
-    AppendJsonNumber(row.hasU, row.uShown, out);
+    shown.AppendShown(out, append);
 }
 
 void AppendJsonVerdicts(const std::array<std::string, 4>& cells, std::string& out) {
@@ -212,10 +254,8 @@ void AppendJsonVerdicts(const std::array<std::string, 4>& cells, std::string& ou
     out += "}\n";
 }
 
-void AppendJsonFigures(const CatalogueRow& row, std::string_view uValues, std::string_view verdicts,
-                       std::string& out) {
+void AppendJsonFigures(const CatalogueRow& row, std::string& out) {
     const auto key = [&out](std::string_view name) { AppendJsonKey(name, out); };
-    out += uValues;
     key("rating");
     AppendJsonNumber(row.rated, row.rating, out);
     key("band");
@@ -225,7 +265,6 @@ void AppendJsonFigures(const CatalogueRow& row, std::string_view uValues, std::s
         out += "null";
     key("sel");
     AppendJsonString(row.sel, out);
-    out += verdicts;
 }
 
 constexpr size_t kBlock = 32;
@@ -266,17 +305,19 @@ std::string CatalogueHeader(CatalogueFormat format) {
 }
 
 CatalogueRowWriter::CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule)
-    : format_(format), verdicts_(rule) {}
+    : format_(format), verdicts_(rule), slotsPerFigures_(format == CatalogueFormat::Csv ? 1 : 2) {}
 
-const std::string& CatalogueRowWriter::VerdictPart(const CatalogueRow& row) {
+size_t CatalogueRowWriter::VerdictIndex(const CatalogueRow& row) {
     const std::array<std::string, 4>& cells = verdicts_.Cells(row);
-    for (const auto& [key, text] : verdictParts_) {
-        if (key == &cells)
-            return text;
+    for (size_t i = 0; i < verdictParts_.size(); ++i) {
+        if (verdictParts_[i].first == &cells)
+            return i;
     }
-    std::string text;
-    (format_ == CatalogueFormat::Csv ? AppendCsvVerdicts : AppendJsonVerdicts)(cells, text);
-    return verdictParts_.emplace_back(&cells, std::move(text)).second;
+    const Texts::Span text = keptTexts_.Add([&](std::string& out) {
+        (format_ == CatalogueFormat::Csv ? AppendCsvVerdicts : AppendJsonVerdicts)(cells, out);
+    });
+    verdictParts_.emplace_back(&cells, text);
+    return verdictParts_.size() - 1;
 }
 
 template <typename Make>
@@ -289,18 +330,69 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::Texts::Add(Make&& make) {
     return span;
 }
 
-void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room) {
-    const bool csv = format_ == CatalogueFormat::Csv;
-    if (!framed_ || row.frameSerial != frame_) {
-        frameTexts_.Clear();
-        pairTexts_.Clear();
-        std::fill(pairParts_.begin(), pairParts_.end(), Texts::Span{});
-        std::fill(figuresParts_.begin(), figuresParts_.end(), Texts::Span{});
-        framePart_ = frameTexts_.Add(
-            [&](std::string& text) { (csv ? AppendCsvFrame : AppendJsonFrame)(row, text); });
-        frame_ = row.frameSerial;
-        framed_ = true;
+void CatalogueRowWriter::NewFrame(const CatalogueRow& row) {
+    frameTexts_.Clear();
+    pairTexts_.Clear();
+    std::fill(pairParts_.begin(), pairParts_.end(), Texts::Span{});
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    framePart_ = frameTexts_.Add([&](std::string& text) {
+        (format_ == CatalogueFormat::Csv ? AppendCsvFrame : AppendJsonFrame)(row, text);
+    });
+    frame_ = row.frameSerial;
+    framed_ = true;
+}
+
+CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow& row) {
+    // Rows of a pair differ only in whether they are determined and have a U.
+    const size_t index = size_t{row.pairIndex} * 4 + (row.determined ? 2 : 0) + (row.hasU ? 1 : 0);
+    if (index >= pairParts_.size())
+        pairParts_.resize(index + 1);
+    Texts::Span& pair = pairParts_[index];
+    if (pair.size == 0) {
+        const bool csv = format_ == CatalogueFormat::Csv;
+        if (row.pairIndex >= psiParts_.size())
+            psiParts_.resize(row.pairIndex + 1);
+        std::optional<Texts::Span>& psi = psiParts_[row.pairIndex];
+        if (!psi)
+            psi = keptTexts_.Add(
+                [&](std::string& text) { (csv ? AppendCsvPsi : AppendJsonPsi)(row, text); });
+        const std::string_view psiText(keptTexts_.Data() + psi->offset, psi->size);
+        pair = pairTexts_.Add([&](std::string& text) {
+            (csv ? AppendCsvUValues : AppendJsonUValues)(row, psiText, text);
+        });
     }
+    return pair;
+}
+
+void CatalogueRowWriter::MakeFigures(const CatalogueRow& row, Slot& slot) {
+    const bool csv = format_ == CatalogueFormat::Csv;
+    const Texts::Span pair = PairPart(row);
+    const size_t verdict = VerdictIndex(row);
+    char* bytes = slot.bytes;
+    std::memcpy(bytes + kPairAt, &pair, sizeof pair);
+    const size_t room = slotsPerFigures_ * sizeof(Slot) - kTextAt;
+    std::string& text = figuresText_;
+    text.clear();
+    (csv ? AppendCsvFigures : AppendJsonFigures)(row, text);
+    if (text.size() <= room && verdict < kLong) {
+        bytes[0] = static_cast<char>(text.size());
+        bytes[1] = static_cast<char>(verdict);
+        std::memcpy(bytes + kTextAt, text.data(), text.size());
+        return;
+    }
+    const Texts::Span& verdictText = verdictParts_[verdict].second;
+    text.append(keptTexts_.Data() + verdictText.offset, verdictText.size);
+    const Texts::Span whole = frameTexts_.Add([&](std::string& out) { out += text; });
+    bytes[0] = static_cast<char>(kLong);
+    std::memcpy(bytes + kTextAt, &whole, sizeof whole);
+}
+
+template <typename FillFigures>
+void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room,
+                               FillFigures&& fillFigures) {
+    const bool csv = format_ == CatalogueFormat::Csv;
+    if (!framed_ || row.frameSerial != frame_)
+        NewFrame(row);
     if (row.glassIndex >= glassParts_.size())
         glassParts_.resize(row.glassIndex + 1);
     std::optional<Texts::Span>& glass = glassParts_[row.glassIndex];
@@ -313,57 +405,59 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t
     if (!spacer)
         spacer = keptTexts_.Add(
             [&](std::string& text) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text); });
-    if (row.figuresIndex >= figuresParts_.size())
-        figuresParts_.resize(row.figuresIndex + 1);
-    Texts::Span& figures = figuresParts_[row.figuresIndex];
-    if (figures.size == 0) {
-        // The U values' texts are shared by the rows of a pair with a U (most of them).
-        std::string_view uValues;
-        std::string ownUValues;
-        if (row.hasU) {
-            if (row.pairIndex >= pairParts_.size())
-                pairParts_.resize(row.pairIndex + 1);
-            Texts::Span& pair = pairParts_[row.pairIndex];
-            if (pair.size == 0) {
-                pair = pairTexts_.Add([&](std::string& text) {
-                    (csv ? AppendCsvUValues : AppendJsonUValues)(row, text);
-                });
-            }
-            uValues = std::string_view(pairTexts_.Data() + pair.offset, pair.size);
-        } else {
-            (csv ? AppendCsvUValues : AppendJsonUValues)(row, ownUValues);
-            uValues = ownUValues;
-        }
-        const std::string& verdicts = VerdictPart(row);
-        figures = frameTexts_.Add([&](std::string& text) {
-            (csv ? AppendCsvFigures : AppendJsonFigures)(row, uValues, verdicts, text);
-        });
+    const size_t firstSlot = size_t{row.figuresIndex} * slotsPerFigures_;
+    if (firstSlot + slotsPerFigures_ >= slots_.size())
+        slots_.resize(firstSlot + slotsPerFigures_ + 1);  // and one of padding
+    Slot& slot = slots_[firstSlot];
+    if (slot.bytes[0] == 0) {
+        fillFigures();
+        MakeFigures(row, slot);
     }
-    const size_t size = framePart_.size + glass->size + spacer->size + figures.size;
+
+    const char* frameTexts = frameTexts_.Data();
+    const char* keptTexts = keptTexts_.Data();
+    Texts::Span pair;
+    std::memcpy(&pair, slot.bytes + kPairAt, sizeof pair);
+    const char* figures = slot.bytes + kTextAt;
+    size_t figuresSize = static_cast<unsigned char>(slot.bytes[0]);
+    Texts::Span verdict;
+    if (figuresSize == kLong) {
+        Texts::Span whole;
+        std::memcpy(&whole, slot.bytes + kTextAt, sizeof whole);
+        figures = frameTexts + whole.offset;
+        figuresSize = whole.size;
+    } else {
+        verdict = verdictParts_[static_cast<unsigned char>(slot.bytes[1])].second;
+    }
+    const size_t size =
+        framePart_.size + glass->size + spacer->size + pair.size + figuresSize + verdict.size;
     if (out.size() < at + size + kBlock)
         out.resize(at + size + kBlock + room);
     char* to = out.data() + at;
-    const char* frameTexts = frameTexts_.Data();
-    const char* keptTexts = keptTexts_.Data();
     to = CopyBlocks(to, frameTexts + framePart_.offset, framePart_.size);
     to = CopyBlocks(to, keptTexts + glass->offset, glass->size);
     to = CopyBlocks(to, keptTexts + spacer->offset, spacer->size);
-    CopyBlocks(to, frameTexts + figures.offset, figures.size);
+    to = CopyBlocks(to, pairTexts_.Data() + pair.offset, pair.size);
+    to = CopyBlocks(to, figures, figuresSize);
+    CopyBlocks(to, keptTexts + verdict.offset, verdict.size);
     at += size;
 }
 
 void CatalogueRowWriter::Append(const CatalogueRow& row, std::string& out) {
     size_t at = out.size();
-    Write(row, out, at, 0);
+    Write(row, out, at, 0, [] {});
     out.resize(at);
 }
 
 void CatalogueRowWriter::AppendItem(CatalogueRater& rater, uint64_t item, std::string& out) {
-    // `out` grows by a block of lines at a time, small enough that the bytes filled in stay in
-    // a fast cache until the lines are copied over them.
+    // `out` grows by a block of lines at a time, small enough that the bytes cleared stay in a
+    // fast cache until the lines are copied over them.
     constexpr size_t kRoom = 64 * 1024;
     size_t at = out.size();
-    rater.RateItem(item, [&](const CatalogueRow& row) { Write(row, out, at, kRoom); });
+    // The rater works out a row's figures only for the rows whose texts are not kept yet.
+    rater.RateItemIndexes(item, [&](CatalogueRow& row) {
+        Write(row, out, at, kRoom, [&] { rater.FillFigures(row); });
+    });
     out.resize(at);
 }
 

@@ -30,16 +30,16 @@ std::string CatalogueHeader(CatalogueFormat format);
 // rating its rating and band do.
 //
 // A writer keeps the text of what the rows share (the frame's sections, each glass and spacer
-// bar, the U values of each pair and the figures of each figures index of the frame) and assembles
-// each line from those pieces: one per rater, whose rows keep to what CatalogueRow says of their
-// indexes.
+// bar, the U values of each pair, the rating to sel of each figures index of the frame, each set
+// of verdict texts) and assembles each line from those pieces: one per rater, whose rows keep to
+// what CatalogueRow says of their indexes.
 class CatalogueRowWriter {
   public:
     // `rule`: the building-regulation rule of the verdict columns (none in force by default).
     explicit CatalogueRowWriter(CatalogueFormat format, const RuleInForce& rule = {});
     void Append(const CatalogueRow& row, std::string& out);
-    // The lines of item `item` rated by `rater`, as many Appends would give them, copied into
-    // `out` in whole blocks.
+    // The lines of item `item` rated by `rater`, as many Appends would give them, appended to
+    // `out`.
     void AppendItem(CatalogueRater& rater, uint64_t item, std::string& out);
 
   private:
@@ -62,29 +62,52 @@ class CatalogueRowWriter {
         std::string bytes_;  // the texts, then the padding
     };
 
+    // What the lines of a figures index of the current frame take after the spacer bar, kept in
+    // a slot of a cache line (two for JSON) so that a line finds it with one read: the size of
+    // the rating, band and sel text (0: not made for the frame), the index of its verdict
+    // texts' part, the span of the U values' text, the text. A longer text, or one whose
+    // verdict texts cannot be numbered in a byte, is kept whole with its verdicts in the frame's
+    // texts: its size is kLong and its span in the text's place.
+    struct alignas(64) Slot {
+        char bytes[64];
+    };
+    static constexpr unsigned char kLong = 255;
+    static constexpr size_t kPairAt = 8;
+    static constexpr size_t kTextAt = 24;
+
     // Writes the row's line at `at` in `out` and moves `at` past it. `out` is kept at least a
     // block longer than the lines, and grows by `room` bytes more when it must grow.
-    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room);
-    const std::string& VerdictPart(const CatalogueRow& row);
+    // `fillFigures` is called before the row's figures are read.
+    template <typename FillFigures>
+    void Write(const CatalogueRow& row, std::string& out, size_t& at, size_t room,
+               FillFigures&& fillFigures);
+    void NewFrame(const CatalogueRow& row);
+    Texts::Span PairPart(const CatalogueRow& row);
+    void MakeFigures(const CatalogueRow& row, Slot& slot);
+    size_t VerdictIndex(const CatalogueRow& row);
 
     CatalogueFormat format_;
     CatalogueVerdicts verdicts_;
     bool framed_ = false;
     uint64_t frame_ = 0;
-    // The frame's part and the figures' parts of the current frame, the pairs', and the glass
-    // and spacer bars' parts, which stay for every frame.
+    // The frame's part and the longer figures texts of the current frame, the pairs', and the
+    // glass and spacer bars' parts and the verdicts', which stay for every frame.
     Texts frameTexts_;
     Texts pairTexts_;  // the pairs' of the current frame
     Texts keptTexts_;
     Texts::Span framePart_;
     std::vector<std::optional<Texts::Span>> glassParts_;
     std::vector<std::optional<Texts::Span>> spacerParts_;
-    // The texts of the current frame: a size of 0 until made (no such text is empty).
-    std::vector<Texts::Span> pairParts_;     // by pair index, for rows with a U
-    std::vector<Texts::Span> figuresParts_;  // by figures index
+    // The U values' texts of the current frame by pair index and whether the row is determined
+    // and has a U: a size of 0 until made (no such text is empty).
+    std::vector<Texts::Span> pairParts_;
+    std::vector<std::optional<Texts::Span>> psiParts_;  // by pair index, for every frame
+    std::vector<Slot> slots_;  // by figures index, slotsPerFigures_ each, and one of padding
+    size_t slotsPerFigures_ = 1;
     // The verdict columns' text of each set of verdict texts, by the set's address (the sets
     // stay where CatalogueVerdicts made them).
-    std::vector<std::pair<const void*, std::string>> verdictParts_;
+    std::vector<std::pair<const void*, Texts::Span>> verdictParts_;
+    std::string figuresText_;  // where a slot's text is made, kept for its room
 };
 
 // Reports rows done of rows in all; false cancels.

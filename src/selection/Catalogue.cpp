@@ -242,19 +242,40 @@ struct CatalogueRater::Frame {
         return u;
     }
 
-    // What the rows with one figures index share, worked out for the frame by the first of them.
-    struct Figures {
+    // The band and sel of rated rows, one entry per band of the frame.
+    struct BandSel {
+        std::string_view band;
+        std::string_view sel;
+    };
+    std::deque<BandSel> bandSels;  // figures point into it
+    const BandSel* lastBandSel = nullptr;
+
+    const BandSel* BandSelOf(std::string_view band) {
+        if (lastBandSel && lastBandSel->band.data() == band.data() &&
+            lastBandSel->band.size() == band.size())
+            return lastBandSel;
+        lastBandSel = nullptr;
+        for (const BandSel& b : bandSels) {
+            if (b.band.data() == band.data() && b.band.size() == band.size())
+                lastBandSel = &b;
+        }
+        if (!lastBandSel)
+            lastBandSel = &bandSels.emplace_back(BandSel{band, Sel(band)});
+        return lastBandSel;
+    }
+
+    // What the rows with one figures index share, worked out for the frame by the first of them;
+    // a cache line each, as rows read them in no order (the U shown is the method's U).
+    struct alignas(64) Figures {
         uint64_t generation = 0;  // the frame they were worked out for
-        bool determined = false;
-        bool hasU = false;
-        bool rated = false;
         double uBr443 = 0;
         double uEn14351 = 0;
         double uDocL = 0;
-        double uShown = 0;
         double rating = kNotAvailable;
-        std::string_view band;
-        std::string_view sel;
+        const BandSel* bandSel = nullptr;  // none when not rated
+        bool determined = false;
+        bool hasU = false;
+        bool rated = false;
     };
     std::vector<Figures> figures;
 
@@ -269,19 +290,14 @@ struct CatalogueRater::Frame {
         out.uBr443 = uv.uBr443;
         out.uEn14351 = uv.uEn14351;
         out.uDocL = uv.uDocL;
-        out.uShown = s.method == UMethod::EN14351 ? uv.uEn14351
-                     : s.method == UMethod::DocL  ? uv.uDocL
-                                                  : uv.uBr443;
         out.rated = rateable && uv.readBack != -1;
         if (out.rated) {
             out.rating = WindowRating(uv.readBack, glass.g, frameFraction, airLeakage,
                                       gasketFraction, solarGain);
-            out.band = Band(out.rating);
-            out.sel = Sel(out.band);
+            out.bandSel = BandSelOf(Band(out.rating));
         } else {
             out.rating = kNotAvailable;
-            out.band = {};
-            out.sel = {};
+            out.bandSel = nullptr;
         }
     }
 
@@ -410,12 +426,43 @@ void CatalogueRater::BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_
     f.solarGain = s.type == ProductType::HingeDoorSingle ? 0 : 1;
     f.docL = FrameAtDocLSize(s);
     f.selByBand.clear();
+    f.bandSels.clear();
+    f.lastBandSel = nullptr;
     f.lastBand = {};
     f.lastSel = {};
     f.NewFrame();
 }
 
-void CatalogueRater::RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& out) {
+// What FillFigures does, for a row of `glass` with that `psi`: in line in the rows' loop, whose
+// every row takes it when rated alone.
+[[gnu::always_inline]] inline void CatalogueRater::Fill(CatalogueRow& row,
+                                                        const CataloguePlan::Glass& glass,
+                                                        double psi) {
+    Frame& f = *frame_;
+    const CalcState& s = f.calc.State();
+    Frame::Figures& figures = f.figures[row.figuresIndex];
+    if (figures.generation != f.generation) {
+        // A doorset counts as determined only with a Ug, read as the doorset reads it.
+        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
+        f.WorkOut(figures, s, glass, determined, row.pairIndex, psi);
+    }
+    row.determined = figures.determined;
+    row.hasU = figures.hasU;
+    row.rated = figures.rated;
+    row.psi = psi;
+    row.uBr443 = figures.uBr443;
+    row.uEn14351 = figures.uEn14351;
+    row.uDocL = figures.uDocL;
+    row.uShown = s.method == UMethod::EN14351 ? figures.uEn14351
+                 : s.method == UMethod::DocL  ? figures.uDocL
+                                              : figures.uBr443;
+    row.rating = figures.rating;
+    row.band = figures.bandSel ? figures.bandSel->band : std::string_view();
+    row.sel = figures.bandSel ? figures.bandSel->sel : std::string_view();
+}
+
+template <bool kFigures, typename Out>
+void CatalogueRater::RateRows(uint64_t item, Out&& out) {
     const CataloguePlan& p = plan_;
     if (item >= p.itemCount_)
         return;
@@ -445,38 +492,34 @@ void CatalogueRater::RateItem(uint64_t item, const std::function<void(const Cata
         const CataloguePlan::Glass& glass = p.glass_[gi];
         row.glassLine = glass.line;
         row.glassIndex = static_cast<uint32_t>(gi);
-        // A doorset counts as determined only with a Ug, read as the doorset reads it.
-        // A doorset counts as determined only with a Ug, read as the doorset reads it.
-        const bool determined = f.determined && (!f.doorStyle || glass.ugDoor != 0);
         const double* psiOfSpacer = &p.psi_[gi * p.spacers_.size()];
         const uint32_t* pairOfSpacer = &p.pairOf_[gi * p.spacers_.size()];
         const uint32_t* figuresOfSpacer = &p.figuresOf_[gi * p.spacers_.size()];
         row.spacerIndex = 0;
         for (const CataloguePlan::Spacer& spacer : p.spacers_) {
             row.spacer = spacer.name;
-            const uint32_t figuresIndex = *figuresOfSpacer++;
-            const double psi = *psiOfSpacer++;
-            const uint32_t pair = *pairOfSpacer++;
-            Frame::Figures& figures = f.figures[figuresIndex];
-            if (figures.generation != f.generation)
-                f.WorkOut(figures, s, glass, determined, pair, psi);
-            row.figuresIndex = figuresIndex;
-            row.pairIndex = pair;
-            row.determined = figures.determined;
-            row.hasU = figures.hasU;
-            row.rated = figures.rated;
-            row.psi = psi;
-            row.uBr443 = figures.uBr443;
-            row.uEn14351 = figures.uEn14351;
-            row.uDocL = figures.uDocL;
-            row.uShown = figures.uShown;
-            row.rating = figures.rating;
-            row.band = figures.band;
-            row.sel = figures.sel;
+            row.figuresIndex = *figuresOfSpacer++;
+            row.pairIndex = *pairOfSpacer++;
+            if constexpr (kFigures)
+                Fill(row, glass, psiOfSpacer[row.spacerIndex]);
             out(row);
             ++row.spacerIndex;
         }
     }
+}
+
+void CatalogueRater::FillFigures(CatalogueRow& row) {
+    const CataloguePlan& p = plan_;
+    Fill(row, p.glass_[row.glassIndex],
+         p.psi_[size_t{row.glassIndex} * p.spacers_.size() + row.spacerIndex]);
+}
+
+void CatalogueRater::RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& out) {
+    RateRows<true>(item, out);
+}
+
+void CatalogueRater::RateItemIndexes(uint64_t item, const std::function<void(CatalogueRow&)>& out) {
+    RateRows<false>(item, out);
 }
 
 }  // namespace daz

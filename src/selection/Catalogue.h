@@ -175,6 +175,11 @@ class CatalogueRater {
 
     // Calls `row` for each row of item `item`, in order.
     void RateItem(uint64_t item, const std::function<void(const CatalogueRow&)>& row);
+    // The same rows with their texts and indexes only, for a caller that keeps what it makes of
+    // the figures (psi to sel) by frame and figures index: it calls FillFigures for a row whose
+    // figures it does not have, while the row is being handed to it.
+    void RateItemIndexes(uint64_t item, const std::function<void(CatalogueRow&)>& row);
+    void FillFigures(CatalogueRow& row);
 
     // The frame of the last item rated, as the product model and calculation left it: what the
     // sections found and the frame records the totals read.
@@ -184,6 +189,9 @@ class CatalogueRater {
   private:
     struct Frame;
     void BuildFrame(const CataloguePlan::SystemEntry& entry, uint64_t combo);
+    template <bool kFigures, typename Out>
+    void RateRows(uint64_t item, Out&& out);
+    void Fill(CatalogueRow& row, const CataloguePlan::Glass& glass, double psi);
 
     const CataloguePlan& plan_;
     std::unique_ptr<Frame> frame_;

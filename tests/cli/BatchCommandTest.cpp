@@ -272,6 +272,48 @@ TEST(CatalogueRowWriter, QuotesAndEscapesTexts) {
               "\"compliance_reason\":\"\"}\n");
 }
 
+// A rating, band and sel longer than the room a writer keeps them in are kept whole elsewhere:
+// the line is the same when it is made and when it is read back, beside a row kept as usual.
+TEST(CatalogueRowWriter, KeepsLongFiguresWhole) {
+    const std::string sel = "label 123, of a scheme whose numbers are longer than most";
+    CatalogueRow row;
+    row.type = "Casement";
+    row.system = "Ventra 70";
+    row.sections = {"VN101", "VN201", "VN301", "VNB28"};
+    row.glassLine = "4/16/4,Crystal Units,1.1,0.67";
+    row.spacer = "Thermobar TS";
+    row.determined = row.hasU = row.rated = true;
+    row.psi = 0.052;
+    row.uBr443 = row.uEn14351 = row.uDocL = row.uShown = 1.25;
+    row.rating = -10.5;
+    row.band = "B";
+    row.sel = sel;
+    CatalogueRow other = row;
+    other.figuresIndex = 1;
+    other.sel = "123";
+    const std::string csvStart =
+        "Casement,Ventra 70,VN101,VN201,VN301,VNB28,4/16/4,Crystal Units,"
+        "1.1,0.67,Thermobar TS,0.052,1.25,1.25,1.25,docl,1.25,-10.5,B,";
+    const std::string jsonSel = ",\"sel\":\"";
+    for (const auto format : {CatalogueFormat::Csv, CatalogueFormat::JsonLines}) {
+        CatalogueRowWriter writer(format);
+        std::string first, between, again;
+        writer.Append(row, first);
+        writer.Append(other, between);
+        writer.Append(row, again);
+        EXPECT_EQ(again, first);
+        if (format == CatalogueFormat::Csv) {
+            EXPECT_EQ(first, csvStart + "\"" + sel + "\",,no-rule,,\n");
+            EXPECT_EQ(between, csvStart + "123,,no-rule,,\n");
+        } else {
+            EXPECT_NE(first.find(jsonSel + sel + "\",\"compliance_rule\""), std::string::npos)
+                << first;
+            EXPECT_NE(between.find(jsonSel + "123\",\"compliance_rule\""), std::string::npos)
+                << between;
+        }
+    }
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
