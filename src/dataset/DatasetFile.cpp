@@ -36,25 +36,33 @@ int TagOf(std::string_view line) {
     return kContent;
 }
 
-// Calls visit(index, line, tag, section) for each line of Windows-1252 bytes, where `section` is
+// Calls visit(index, line, high, tag, section) for each line of Windows-1252 bytes, where
+// `high` tells whether the line has a byte of 0x80 or above (is not plain ASCII), `section` is
 // the section the line belongs to (-1 for none) and `tag` its TagOf.
 template <typename Visit>
 void ForEachSectionLine(std::string_view bytes, Visit&& visit) {
     int current = kContent;
     size_t index = 0;
-    ForEachLine(bytes, [&](std::string_view line) {
-        const int tag = TagOf(line);
+    ForEachLineMarked(bytes, [&](std::string_view line, bool high) {
+        const int tag = !line.empty() && line.front() == '<' ? TagOf(line) : kContent;
         if (tag == kClose)
             current = kContent;
         else if (tag != kContent)
             current = tag;
-        visit(index++, line, tag, tag == kContent ? current : kContent);
+        visit(index++, line, high, tag, tag == kContent ? current : kContent);
     });
 }
 
-void AppendDecodedLine(LineStore& lines, std::string_view bytes) {
-    lines.AppendWith([&](std::string& text) { AppendDecodedCp1252(text, bytes); });
+void AppendDecodedLine(LineStore& lines, std::string_view bytes, bool high) {
+    if (!high)
+        lines.push_back(bytes);  // ASCII reads the same in both encodings
+    else
+        lines.AppendWith([&](std::string& text) { AppendDecodedCp1252(text, bytes); });
 }
+
+// How often the split reports its progress, in lines: a report per line cost more than the
+// split of the line.
+constexpr size_t kProgressLines = 4096;
 }  // namespace
 
 std::string MissingDatasetMessage() {
@@ -118,21 +126,22 @@ std::array<LineStore, kSectionCount> SplitSectionBytes(
     size_t total = 0;
     std::optional<size_t> firstTag;
     Size preamble;
-    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
-        ++total;
-        // The preamble ends at the first tag, or at the first line meant as one.
-        if (!firstTag && (tag != kContent || (section == kContent && NearMissTagReason(line))))
-            firstTag = i;
-        Size* size = section != kContent ? &sizes[static_cast<size_t>(section)]
-                     : firstTag          ? nullptr
-                                         : &preamble;
-        if (size) {
-            const size_t decoded = DecodedCp1252Size(line);
-            ++size->lines;
-            size->filled += decoded ? 1 : 0;
-            size->bytes += decoded;
-        }
-    });
+    ForEachSectionLine(
+        bytes, [&](size_t i, std::string_view line, bool high, int tag, int section) {
+            ++total;
+            // The preamble ends at the first tag, or at the first line meant as one.
+            if (!firstTag && (tag != kContent || (section == kContent && NearMissTagReason(line))))
+                firstTag = i;
+            Size* size = section != kContent ? &sizes[static_cast<size_t>(section)]
+                         : firstTag          ? nullptr
+                                             : &preamble;
+            if (size) {
+                const size_t decoded = high ? DecodedCp1252Size(line) : line.size();
+                ++size->lines;
+                size->filled += decoded ? 1 : 0;
+                size->bytes += decoded;
+            }
+        });
     std::array<LineStore, kSectionCount> sections;
     for (size_t k = 0; k < sections.size(); ++k)
         sections[k].Reserve(sizes[k].lines, sizes[k].filled, sizes[k].bytes);
@@ -143,28 +152,44 @@ std::array<LineStore, kSectionCount> SplitSectionBytes(
     if (origins)
         *origins = {};
     const size_t preambleEnd = firstTag.value_or(total);
-    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
-        if (section != kContent) {
-            LineStore& lines = sections[static_cast<size_t>(section)];
-            if (origins)
-                origins->Add(static_cast<Section>(section), lines.size(), i);
-            AppendDecodedLine(lines, line);
-        } else if (leftovers && i < preambleEnd) {
-            AppendDecodedLine(leftovers->preamble, line);
-        } else if (leftovers && tag == kContent && !TrimView(line).empty()) {
-            auto& runs = leftovers->dropped;
-            ++leftovers->droppedLines;
-            if (NearMissTagReason(line)) {
-                runs.push_back({i + 1, i + 1, DecodeCp1252(line)});
-            } else if (!runs.empty() && !runs.back().nearMissTag && runs.back().lastLine == i) {
-                runs.back().lastLine = i + 1;
-            } else {
-                runs.push_back({i + 1, i + 1, std::nullopt});
-            }
+    // Origins are recorded at the first and the last line of each stretch of a section: the
+    // lines between follow on in both the file and the section.
+    int stretch = kContent;
+    const auto endStretch = [&](size_t i) {
+        if (origins && stretch != kContent) {
+            const LineStore& lines = sections[static_cast<size_t>(stretch)];
+            origins->Add(static_cast<Section>(stretch), lines.size() - 1, i - 1);
         }
-        if (progress)
-            progress(i + 1, total);
-    });
+    };
+    ForEachSectionLine(
+        bytes, [&](size_t i, std::string_view line, bool high, int tag, int section) {
+            const bool starts = section != stretch;
+            if (starts) {
+                endStretch(i);
+                stretch = section;
+            }
+            if (section != kContent) {
+                LineStore& lines = sections[static_cast<size_t>(section)];
+                if (origins && starts)
+                    origins->Add(static_cast<Section>(section), lines.size(), i);
+                AppendDecodedLine(lines, line, high);
+            } else if (leftovers && i < preambleEnd) {
+                AppendDecodedLine(leftovers->preamble, line, high);
+            } else if (leftovers && tag == kContent && !TrimView(line).empty()) {
+                auto& runs = leftovers->dropped;
+                ++leftovers->droppedLines;
+                if (NearMissTagReason(line)) {
+                    runs.push_back({i + 1, i + 1, DecodeCp1252(line)});
+                } else if (!runs.empty() && !runs.back().nearMissTag && runs.back().lastLine == i) {
+                    runs.back().lastLine = i + 1;
+                } else {
+                    runs.push_back({i + 1, i + 1, std::nullopt});
+                }
+            }
+            if (progress && ((i + 1) % kProgressLines == 0 || i + 1 == total))
+                progress(i + 1, total);
+        });
+    endStretch(total);
     return sections;
 }
 

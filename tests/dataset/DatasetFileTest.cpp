@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/Cp1252.h"
@@ -51,6 +54,71 @@ TEST(DatasetSplit, RecordsWhereEachLineCameFrom) {
         lines.push_back(origins.FileIndex(Section::Panel, i));
     EXPECT_EQ(lines, (std::vector<std::optional<size_t>>{2, 3, 4, 7, std::nullopt}));
     EXPECT_FALSE(origins.FileIndex(Section::GlassFull, 0));
+}
+
+// Files made of tags, closing tags, blank lines and text with and without Windows-1252 letters,
+// in every mix of line ends: each section line is the decoded file line its origin names, read
+// the plain way (every line, then the tag grammar line by line), and no line is left out.
+TEST(DatasetSplit, EverySectionLineIsTheFileLineItsOriginNames) {
+    const std::vector<std::string> vocabulary = {"<MemoPanel>",
+                                                 "</MemoPanel>",
+                                                 "<Memo1>",
+                                                 "</x>",
+                                                 "",
+                                                 "  ",
+                                                 "plain text line 123",
+                                                 "caf\xE9 \x80 and more text past sixteen bytes",
+                                                 "<MemoSEL> ",
+                                                 "\x93quoted\x94"};
+    unsigned seed = 99;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string bytes;
+        const unsigned count = next(30);
+        for (unsigned i = 0; i < count; ++i)
+            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
+                     std::string(std::array{"\r\n", "\n", "\r"}[next(3)]);
+        SectionOrigins origins;
+        const Dataset d(SplitSectionBytes(bytes, &origins));
+        const LineList file = SplitLines(bytes);
+        size_t expected = 0;  // section lines by the plain reading
+        int current = -1;
+        for (const std::string& line : file) {
+            if (line.rfind("</", 0) == 0)
+                current = -1;
+            else if (line == "<MemoPanel>" || line == "<Memo1>")
+                current =
+                    line == "<MemoPanel>" ? Index(Section::Panel) : Index(Section::WindowData);
+            else if (current >= 0)
+                ++expected;
+        }
+        size_t seen = 0;
+        for (Section s : kAllSections) {
+            const LineStore& lines = d.Lines(s);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto at = origins.FileIndex(s, i);
+                ASSERT_TRUE(at && *at < file.size()) << ::testing::PrintToString(bytes);
+                ASSERT_EQ(lines[i], DecodeCp1252(file[*at])) << ::testing::PrintToString(bytes);
+            }
+            EXPECT_FALSE(origins.FileIndex(s, lines.size()));
+            seen += lines.size();
+        }
+        ASSERT_EQ(seen, expected) << ::testing::PrintToString(bytes);
+    }
+}
+
+TEST(DatasetSplit, ReportsProgressEvery4096LinesAndAtTheEnd) {
+    std::string bytes = "<Memo1>\r\n";
+    for (int i = 0; i < 9000; ++i)
+        bytes += "line\r\n";
+    std::vector<std::pair<size_t, size_t>> calls;
+    SplitSectionBytes(bytes, nullptr,
+                      [&](size_t done, size_t total) { calls.emplace_back(done, total); });
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<size_t, size_t>>{{4096, 9001}, {8192, 9001}, {9001, 9001}}));
 }
 
 TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
