@@ -59,6 +59,15 @@ std::array<LineStore, kSectionCount> SplitSectionBytes(
     std::string_view bytes, SectionOrigins* origins = nullptr,
     const std::function<void(size_t done, size_t total)>& progress = {},
     SplitLeftovers* leftovers = nullptr);
+// The same for the file `file`, read `piece` bytes at a time, twice (the first pass sizes the
+// lists, the second makes them), so that its whole text is never in memory. With `stamp`, what
+// the file was (the digest that of the second reading). Nullopt when the file is not a regular
+// file, cannot be read or is empty: the caller reads it whole then, for its message.
+std::optional<std::array<LineStore, kSectionCount>> SplitSectionFile(
+    const std::filesystem::path& file, size_t piece, FileStamp* stamp = nullptr,
+    SectionOrigins* origins = nullptr,
+    const std::function<void(size_t done, size_t total)>& progress = {},
+    SplitLeftovers* leftovers = nullptr);
 // The same for text already split into lines.
 std::array<LineStore, kSectionCount> SplitSections(
     const LineList& whole, SectionOrigins* origins = nullptr,

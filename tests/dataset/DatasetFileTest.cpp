@@ -110,6 +110,63 @@ TEST(DatasetSplit, EverySectionLineIsTheFileLineItsOriginNames) {
     }
 }
 
+// The load reads the file in pieces, twice: whatever the pieces cut (a line, a CR from its LF,
+// a Windows-1252 letter), it gives what the split of the whole text gives, lines, origins,
+// preamble and dropped lines alike, and the stamp digests the bytes.
+TEST(DatasetSplit, AFileReadInPiecesSplitsAsItsWholeText) {
+    TempFolder dir;
+    const auto file = dir.path() / "DAZ.DAT";
+    const std::vector<std::string> vocabulary = {
+        "head",
+        "<MemoPanel>",
+        "</MemoPanel>",
+        "<Memo1>",
+        "",
+        "stray",
+        "<memo1>",
+        "caf\xE9 \x80 a line longer than the smaller pieces of the file",
+        "\x93q\x94"};
+    unsigned seed = 7;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int trial = 0; trial < 60; ++trial) {
+        std::string bytes;
+        const unsigned count = 1 + next(25);
+        for (unsigned i = 0; i < count; ++i)
+            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
+                     std::string(std::array{"\r\n", "\n", "\r", ""}[next(4)]);
+        dir.Write("DAZ.DAT", bytes);
+        SectionOrigins wholeOrigins;
+        SplitLeftovers wholeLeft;
+        const Dataset whole(SplitSectionBytes(bytes, &wholeOrigins, {}, &wholeLeft));
+        for (const size_t piece : {1, 2, 3, 7, 16, 64, 1 << 18}) {
+            SectionOrigins origins;
+            SplitLeftovers left;
+            FileStamp stamp;
+            auto sections = SplitSectionFile(file, piece, &stamp, &origins, {}, &left);
+            ASSERT_TRUE(sections) << ::testing::PrintToString(bytes);
+            const Dataset d(std::move(*sections));
+            for (Section s : kAllSections) {
+                ASSERT_EQ(d.Lines(s), whole.Lines(s)) << piece << ::testing::PrintToString(bytes);
+                for (size_t i = 0; i <= d.Lines(s).size(); ++i)
+                    ASSERT_EQ(origins.FileIndex(s, i), wholeOrigins.FileIndex(s, i));
+            }
+            ASSERT_EQ(left.preamble, wholeLeft.preamble) << ::testing::PrintToString(bytes);
+            ASSERT_EQ(DescribeDroppedLines(left), DescribeDroppedLines(wholeLeft));
+            ASSERT_EQ(left.droppedLines, wholeLeft.droppedLines);
+            ASSERT_EQ(stamp.digest, DigestOf(bytes));
+            ASSERT_EQ(stamp.size, bytes.size());
+        }
+    }
+    // What the whole read reports on is left to it.
+    dir.Write("DAZ.DAT", "");
+    EXPECT_FALSE(SplitSectionFile(file, 16));
+    EXPECT_FALSE(SplitSectionFile(dir.path() / "missing", 16));
+    EXPECT_FALSE(SplitSectionFile(dir.path(), 16));
+}
+
 TEST(DatasetSplit, ReportsProgressEvery4096LinesAndAtTheEnd) {
     std::string bytes = "<Memo1>\r\n";
     for (int i = 0; i < 9000; ++i)
