@@ -274,23 +274,23 @@ std::optional<std::array<LineStore, kSectionCount>> SplitSectionFile(
     // The sections are the second pass's lines alone (the first only sizes the lists), so the
     // stamp is the digest of what the second pass read: a file changed between the passes
     // loads as it was then, as a file changed after a whole read loads as it was before.
-    std::array<Digest, 2> digests;
-    std::array<size_t, 2> totals{};
+    Digest digest;
+    size_t total = 0;  // bytes of the second reading
     size_t pass = 0;
     bool read = true;
     auto sections = SplitLineSource(
         [&](auto&& add) {
-            Digest& digest = digests[std::min<size_t>(pass, 1)];
-            size_t& total = totals[std::min<size_t>(pass, 1)];
+            size_t bytes = 0;
             read = read && ForEachLineOfFile(in, std::max<size_t>(piece, 1),
-                                             pass == 0 ? nullptr : &digest, total, add);
+                                             pass == 0 ? nullptr : &digest, bytes, add);
+            total = bytes;
             ++pass;
         },
         origins, progress, leftovers);
-    if (!read || pass != 2 || totals[1] == 0)
+    if (!read || pass != 2 || total == 0)
         return std::nullopt;
     if (stamp)
-        *stamp = StampWithDigest(file, digests[1].Value());
+        *stamp = StampWithDigest(file, digest.Value());
     return sections;
 }
 
