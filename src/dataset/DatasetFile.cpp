@@ -207,20 +207,24 @@ std::array<LineStore, kSectionCount> SplitLineSource(
 }
 
 // Calls add(line, high) for each line of the file `in` (from its start), as ForEachLineMarked
-// would for its whole text, reading `piece` bytes at a time into one buffer (a line longer than
-// the buffer doubles it). Digests the bytes into `digest` (when given) and counts them in
-// `total`. False
-// when the file could not be read to its end.
+// would for its whole text, reading into `buffer` as much as it holds at a time. A line longer
+// than the buffer grows it: to twice its size, or to what the file (`fileSize` as it was) has
+// left when that is less, so that one line of a large file takes about its own size once.
+// Digests the bytes into `digest` (when given) and counts them in `total`. False when the file
+// could not be read to its end.
 template <typename Add>
-bool ForEachLineOfFile(std::istream& in, size_t piece, Digest* digest, size_t& total, Add&& add) {
+bool ForEachLineOfFile(std::istream& in, std::string& buffer, size_t fileSize, Digest* digest,
+                       size_t& total, Add&& add) {
     in.clear();
     in.seekg(0);
-    std::string buffer(piece, '\0');
     size_t have = 0;  // bytes of buffer not yet taken
     bool atEnd = false;
     while (!atEnd) {
-        if (have == buffer.size())
-            buffer.resize(2 * buffer.size());
+        if (have == buffer.size()) {
+            // One byte past the end, so that the read that takes the rest also meets the end.
+            const size_t left = fileSize > total ? fileSize - total + 1 : buffer.size();
+            buffer.resize(buffer.size() + std::min(buffer.size(), left));
+        }
         in.read(buffer.data() + have, static_cast<std::streamsize>(buffer.size() - have));
         const auto got = static_cast<size_t>(in.gcount());
         if (in.bad())
@@ -278,10 +282,13 @@ std::optional<std::array<LineStore, kSectionCount>> SplitSectionFile(
     size_t total = 0;  // bytes of the second reading
     size_t pass = 0;
     bool read = true;
+    // One buffer for both passes: a long line grows it once.
+    std::string buffer(std::max<size_t>(piece, 1), '\0');
+    const auto fileSize = static_cast<size_t>(fs::file_size(file, ec));
     auto sections = SplitLineSource(
         [&](auto&& add) {
             size_t bytes = 0;
-            read = read && ForEachLineOfFile(in, std::max<size_t>(piece, 1),
+            read = read && ForEachLineOfFile(in, buffer, ec ? 0 : fileSize,
                                              pass == 0 ? nullptr : &digest, bytes, add);
             total = bytes;
             ++pass;
