@@ -130,12 +130,15 @@ bool MainForm::OpenDataset(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.SetProgress(5, 100);
     LoadHooks hooks;
-    hooks.beforeSplit = [&](std::string& bytes, const LineList& early) {
-        host_.SetProgress(15, 200);
-        if (updateHook_)
+    // Only with an update check: a load with a hook digests the bytes again after it, in case
+    // the hook replaced them.
+    if (updateHook_) {
+        hooks.beforeSplit = [&](std::string& bytes, const LineList& early) {
+            host_.SetProgress(15, 200);
             updateHook_(bytes, early);
-        host_.SetProgress(40, 200);
-    };
+            host_.SetProgress(40, 200);
+        };
+    }
     hooks.progress = [&](size_t done, size_t total) {
         if (done % kLinesPerProgressStep != 0 && done != total)
             return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <new>
 
 #include "core/AtomicFile.h"
@@ -36,25 +38,33 @@ int TagOf(std::string_view line) {
     return kContent;
 }
 
-// Calls visit(index, line, tag, section) for each line of Windows-1252 bytes, where `section` is
+// Calls visit(index, line, high, tag, section) for each line of Windows-1252 bytes, where
+// `high` tells whether the line has a byte of 0x80 or above (is not plain ASCII), `section` is
 // the section the line belongs to (-1 for none) and `tag` its TagOf.
-template <typename Visit>
-void ForEachSectionLine(std::string_view bytes, Visit&& visit) {
+template <typename Lines, typename Visit>
+void ForEachSectionLine(Lines&& eachLine, Visit&& visit) {
     int current = kContent;
     size_t index = 0;
-    ForEachLine(bytes, [&](std::string_view line) {
-        const int tag = TagOf(line);
+    eachLine([&](std::string_view line, bool high) {
+        const int tag = !line.empty() && line.front() == '<' ? TagOf(line) : kContent;
         if (tag == kClose)
             current = kContent;
         else if (tag != kContent)
             current = tag;
-        visit(index++, line, tag, tag == kContent ? current : kContent);
+        visit(index++, line, high, tag, tag == kContent ? current : kContent);
     });
 }
 
-void AppendDecodedLine(LineStore& lines, std::string_view bytes) {
-    lines.AppendWith([&](std::string& text) { AppendDecodedCp1252(text, bytes); });
+void AppendDecodedLine(LineStore& lines, std::string_view bytes, bool high) {
+    if (!high)
+        lines.push_back(bytes);  // ASCII reads the same in both encodings
+    else
+        lines.AppendWith([&](std::string& text) { AppendDecodedCp1252(text, bytes); });
 }
+
+// How often the split reports its progress, in lines: a report per line cost more than the
+// split of the line.
+constexpr size_t kProgressLines = 4096;
 }  // namespace
 
 std::string MissingDatasetMessage() {
@@ -104,8 +114,13 @@ std::optional<size_t> SectionOrigins::FileIndex(Section s, size_t index) const {
     return run.fileIndex + (index - run.sectionIndex);
 }
 
-std::array<LineStore, kSectionCount> SplitSectionBytes(
-    std::string_view bytes, SectionOrigins* origins,
+namespace {
+
+// The split over a source of lines: `eachLine(add)` calls add(line, high) for every line of the
+// file, the same lines each time it is called (it is called twice).
+template <typename Lines>
+std::array<LineStore, kSectionCount> SplitLineSource(
+    Lines&& eachLine, SectionOrigins* origins,
     const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
     // First pass: the size of every list, so that each is allocated once and exactly, and where
     // the preamble ends.
@@ -118,21 +133,22 @@ std::array<LineStore, kSectionCount> SplitSectionBytes(
     size_t total = 0;
     std::optional<size_t> firstTag;
     Size preamble;
-    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
-        ++total;
-        // The preamble ends at the first tag, or at the first line meant as one.
-        if (!firstTag && (tag != kContent || (section == kContent && NearMissTagReason(line))))
-            firstTag = i;
-        Size* size = section != kContent ? &sizes[static_cast<size_t>(section)]
-                     : firstTag          ? nullptr
-                                         : &preamble;
-        if (size) {
-            const size_t decoded = DecodedCp1252Size(line);
-            ++size->lines;
-            size->filled += decoded ? 1 : 0;
-            size->bytes += decoded;
-        }
-    });
+    ForEachSectionLine(
+        eachLine, [&](size_t i, std::string_view line, bool high, int tag, int section) {
+            ++total;
+            // The preamble ends at the first tag, or at the first line meant as one.
+            if (!firstTag && (tag != kContent || (section == kContent && NearMissTagReason(line))))
+                firstTag = i;
+            Size* size = section != kContent ? &sizes[static_cast<size_t>(section)]
+                         : firstTag          ? nullptr
+                                             : &preamble;
+            if (size) {
+                const size_t decoded = high ? DecodedCp1252Size(line) : line.size();
+                ++size->lines;
+                size->filled += decoded ? 1 : 0;
+                size->bytes += decoded;
+            }
+        });
     std::array<LineStore, kSectionCount> sections;
     for (size_t k = 0; k < sections.size(); ++k)
         sections[k].Reserve(sizes[k].lines, sizes[k].filled, sizes[k].bytes);
@@ -142,29 +158,146 @@ std::array<LineStore, kSectionCount> SplitSectionBytes(
     }
     if (origins)
         *origins = {};
-    const size_t preambleEnd = firstTag.value_or(total);
-    ForEachSectionLine(bytes, [&](size_t i, std::string_view line, int tag, int section) {
-        if (section != kContent) {
-            LineStore& lines = sections[static_cast<size_t>(section)];
-            if (origins)
-                origins->Add(static_cast<Section>(section), lines.size(), i);
-            AppendDecodedLine(lines, line);
-        } else if (leftovers && i < preambleEnd) {
-            AppendDecodedLine(leftovers->preamble, line);
-        } else if (leftovers && tag == kContent && !TrimView(line).empty()) {
-            auto& runs = leftovers->dropped;
-            ++leftovers->droppedLines;
-            if (NearMissTagReason(line)) {
-                runs.push_back({i + 1, i + 1, DecodeCp1252(line)});
-            } else if (!runs.empty() && !runs.back().nearMissTag && runs.back().lastLine == i) {
-                runs.back().lastLine = i + 1;
-            } else {
-                runs.push_back({i + 1, i + 1, std::nullopt});
-            }
+    // The preamble is found again as the lines go by, not taken from the first pass: a file read
+    // twice gives the second pass's lines, which alone make the sections.
+    bool inPreamble = true;
+    size_t seen = 0;  // lines of the second pass
+    // Origins are recorded at the first and the last line of each stretch of a section: the
+    // lines between follow on in both the file and the section.
+    int stretch = kContent;
+    const auto endStretch = [&](size_t i) {
+        if (origins && stretch != kContent) {
+            const LineStore& lines = sections[static_cast<size_t>(stretch)];
+            origins->Add(static_cast<Section>(stretch), lines.size() - 1, i - 1);
         }
-        if (progress)
-            progress(i + 1, total);
-    });
+    };
+    ForEachSectionLine(
+        eachLine, [&](size_t i, std::string_view line, bool high, int tag, int section) {
+            seen = i + 1;
+            if (inPreamble && leftovers && (tag != kContent || NearMissTagReason(line)))
+                inPreamble = false;
+            const bool starts = section != stretch;
+            if (starts) {
+                endStretch(i);
+                stretch = section;
+            }
+            if (section != kContent) {
+                LineStore& lines = sections[static_cast<size_t>(section)];
+                if (origins && starts)
+                    origins->Add(static_cast<Section>(section), lines.size(), i);
+                AppendDecodedLine(lines, line, high);
+            } else if (leftovers && inPreamble) {
+                AppendDecodedLine(leftovers->preamble, line, high);
+            } else if (leftovers && tag == kContent && !TrimView(line).empty()) {
+                auto& runs = leftovers->dropped;
+                ++leftovers->droppedLines;
+                if (NearMissTagReason(line)) {
+                    runs.push_back({i + 1, i + 1, DecodeCp1252(line)});
+                } else if (!runs.empty() && !runs.back().nearMissTag && runs.back().lastLine == i) {
+                    runs.back().lastLine = i + 1;
+                } else {
+                    runs.push_back({i + 1, i + 1, std::nullopt});
+                }
+            }
+            if (progress && ((i + 1) % kProgressLines == 0 || i + 1 == total))
+                progress(i + 1, std::max(total, i + 1));
+        });
+    endStretch(seen);
+    return sections;
+}
+
+// Calls add(line, high) for each line of the file `in` (from its start), as ForEachLineMarked
+// would for its whole text, reading into `buffer` as much as it holds at a time. A line longer
+// than the buffer grows it: to twice its size, or to what the file (`fileSize` as it was) has
+// left when that is less, so that one line of a large file takes about its own size once.
+// Digests the bytes into `digest` (when given) and counts them in `total`. False when the file
+// could not be read to its end.
+template <typename Add>
+bool ForEachLineOfFile(std::istream& in, std::string& buffer, size_t fileSize, Digest* digest,
+                       size_t& total, Add&& add) {
+    in.clear();
+    in.seekg(0);
+    size_t have = 0;  // bytes of buffer not yet taken
+    bool atEnd = false;
+    while (!atEnd) {
+        if (have == buffer.size()) {
+            // One byte past the end, so that the read that takes the rest also meets the end.
+            const size_t left = fileSize > total ? fileSize - total + 1 : buffer.size();
+            buffer.resize(buffer.size() + std::min(buffer.size(), left));
+        }
+        in.read(buffer.data() + have, static_cast<std::streamsize>(buffer.size() - have));
+        const auto got = static_cast<size_t>(in.gcount());
+        if (in.bad())
+            return false;
+        atEnd = !in;
+        if (digest)
+            digest->Add(std::string_view(buffer.data() + have, got));
+        total += got;
+        have += got;
+        const char* p = buffer.data();
+        const char* const end = p + have;
+        while (p < end) {
+            bool high = false;
+            const char* const q = FindLineEnd(p, end, high);
+            // A line not yet ended, or a CR whose LF may be the next piece's first byte, waits
+            // for the next piece.
+            if (!atEnd && (q == end || (*q == '\r' && q + 1 == end)))
+                break;
+            add(std::string_view(p, static_cast<size_t>(q - p)), high);
+            if (q == end) {
+                p = end;
+                break;
+            }
+            p = q + ((*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1);
+        }
+        const auto taken = static_cast<size_t>(p - buffer.data());
+        std::memmove(buffer.data(), p, have - taken);
+        have -= taken;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::array<LineStore, kSectionCount> SplitSectionBytes(
+    std::string_view bytes, SectionOrigins* origins,
+    const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
+    return SplitLineSource([&](auto&& add) { ForEachLineMarked(bytes, add); }, origins, progress,
+                           leftovers);
+}
+
+std::optional<std::array<LineStore, kSectionCount>> SplitSectionFile(
+    const fs::path& file, size_t piece, FileStamp* stamp, SectionOrigins* origins,
+    const std::function<void(size_t done, size_t total)>& progress, SplitLeftovers* leftovers) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    // The sections are the second pass's lines alone (the first only sizes the lists), so the
+    // stamp is the digest of what the second pass read: a file changed between the passes
+    // loads as it was then, as a file changed after a whole read loads as it was before.
+    Digest digest;
+    size_t total = 0;  // bytes of the second reading
+    size_t pass = 0;
+    bool read = true;
+    // One buffer for both passes: a long line grows it once.
+    std::string buffer(std::max<size_t>(piece, 1), '\0');
+    const auto fileSize = static_cast<size_t>(fs::file_size(file, ec));
+    auto sections = SplitLineSource(
+        [&](auto&& add) {
+            size_t bytes = 0;
+            read = read && ForEachLineOfFile(in, buffer, ec ? 0 : fileSize,
+                                             pass == 0 ? nullptr : &digest, bytes, add);
+            total = bytes;
+            ++pass;
+        },
+        origins, progress, leftovers);
+    if (!read || pass != 2 || total == 0)
+        return std::nullopt;
+    if (stamp)
+        *stamp = StampWithDigest(file, digest.Value());
     return sections;
 }
 
@@ -194,9 +327,27 @@ std::vector<std::string> DescribeDroppedLines(const SplitLeftovers& leftovers) {
 
 namespace {
 
+// The piece of the file a load without hooks reads at a time: it stays in the cache between the
+// reading and the splitting, and the whole file is never in memory beside its sections.
+constexpr size_t kLoadPiece = size_t{1} << 18;
+
 LoadResult LoadDatasetOrThrow(const fs::path& programFolder, const LoadHooks& hooks) {
     LoadResult result;
     const fs::path file = programFolder / std::string(kDatasetFileName);
+    // Without a hook nothing needs the whole text: the file is split as it is read. A file that
+    // cannot be read so, or that changes between the two passes, is read whole below, which also
+    // gives the messages.
+    if (!hooks.beforeSplit) {
+        FileStamp stamp;
+        SplitLeftovers leftovers;
+        if (auto sections = SplitSectionFile(file, kLoadPiece, &stamp, &result.origins,
+                                             hooks.progress, &leftovers)) {
+            result.dataset.emplace(std::move(*sections));
+            result.dataset->SetLeftovers(std::move(leftovers));
+            result.dataset->SetSource({file, stamp});
+            return result;
+        }
+    }
     FileStamp stamp;
     std::string bytes = ReadFileBytes(file, &result.detail, &stamp).value_or(std::string());
     if (hooks.beforeSplit) {

@@ -52,10 +52,20 @@ class SectionOrigins {
 // current section, an exact "<Tag>" starts one, every other line belongs to the current section.
 // Lines in no section go to `leftovers`: the text before the first tag (or the first line meant
 // as one, such as "<MemoGlassFull> ") as the preamble, non-blank ones after it as dropped.
-// `progress` gets the index of each line split. Two passes over the bytes: the first sizes
-// every list, the second fills them, so the lists take about the file's size.
+// `progress` gets (lines split, all lines) every 4096 lines and after the last. Two passes over
+// the bytes: the first sizes every list, the second fills them, so the lists take about the
+// file's size.
 std::array<LineStore, kSectionCount> SplitSectionBytes(
     std::string_view bytes, SectionOrigins* origins = nullptr,
+    const std::function<void(size_t done, size_t total)>& progress = {},
+    SplitLeftovers* leftovers = nullptr);
+// The same for the file `file`, read `piece` bytes at a time, twice (the first pass sizes the
+// lists, the second makes them), so that its whole text is never in memory. With `stamp`, what
+// the file was (the digest that of the second reading). Nullopt when the file is not a regular
+// file, cannot be read or is empty: the caller reads it whole then, for its message.
+std::optional<std::array<LineStore, kSectionCount>> SplitSectionFile(
+    const std::filesystem::path& file, size_t piece, FileStamp* stamp = nullptr,
+    SectionOrigins* origins = nullptr,
     const std::function<void(size_t done, size_t total)>& progress = {},
     SplitLeftovers* leftovers = nullptr);
 // The same for text already split into lines.

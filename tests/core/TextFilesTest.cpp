@@ -2,6 +2,9 @@
 
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Cp1252.h"
 #include "core/LineStore.h"
@@ -19,35 +22,54 @@ TEST(Lines, EveryLineEndingEndsALine) {
     EXPECT_EQ(JoinLinesCrlf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
-// Every mix of CR, LF and CR LF splits as a plain character-by-character reading does; the
-// splitter remembers the next LF across lines, which these mixes exercise.
+// Every mix of CR, LF and CR LF splits as a plain character-by-character reading does, and
+// each line is marked as having a byte above ASCII exactly when it has one: lines of every length
+// around the sixteen and eight bytes the scanner reads at once, the end anywhere in them.
 TEST(Lines, AnyMixOfEndingsSplitsAsReadCharacterByCharacter) {
+    using Marked = std::vector<std::pair<std::string, bool>>;
     const auto reference = [](const std::string& text) {
-        LineList lines;
+        Marked lines;
         std::string line;
+        bool high = false;
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i] != '\r' && text[i] != '\n') {
                 line += text[i];
+                high = high || static_cast<unsigned char>(text[i]) >= 0x80;
                 continue;
             }
-            lines.push_back(line);
+            lines.emplace_back(line, high);
             line.clear();
+            high = false;
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
         }
         if (!line.empty())
-            lines.push_back(line);
+            lines.emplace_back(line, high);
         return lines;
     };
     unsigned seed = 12345;
-    for (int trial = 0; trial < 2000; ++trial) {
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int trial = 0; trial < 4000; ++trial) {
         std::string text;
-        const int length = trial % 40;
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += "ab\r\n"[(seed >> 16) % 4];
+        const unsigned length = next(trial % 2 == 0 ? 40 : 120);
+        // Line ends and high bytes from often to seldom, so that lines run past 16 bytes too.
+        const unsigned spread = 4 + next(40);
+        for (unsigned i = 0; i < length; ++i) {
+            const unsigned pick = next(spread);
+            text += pick < 4 ? "\r\n\xE9\x80"[pick] : static_cast<char>('a' + pick % 26);
         }
-        ASSERT_EQ(SplitLines(text), reference(text)) << ::testing::PrintToString(text);
+        Marked split;
+        ForEachLineMarked(text, [&](std::string_view line, bool high) {
+            split.emplace_back(std::string(line), high);
+        });
+        ASSERT_EQ(split, reference(text)) << ::testing::PrintToString(text);
+        LineList plain;
+        for (const auto& [line, high] : split)
+            plain.push_back(line);
+        ASSERT_EQ(SplitLines(text), plain);
     }
 }
 

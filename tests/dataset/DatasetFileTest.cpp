@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/Cp1252.h"
@@ -51,6 +54,128 @@ TEST(DatasetSplit, RecordsWhereEachLineCameFrom) {
         lines.push_back(origins.FileIndex(Section::Panel, i));
     EXPECT_EQ(lines, (std::vector<std::optional<size_t>>{2, 3, 4, 7, std::nullopt}));
     EXPECT_FALSE(origins.FileIndex(Section::GlassFull, 0));
+}
+
+// Files made of tags, closing tags, blank lines and text with and without Windows-1252 letters,
+// in every mix of line ends: each section line is the decoded file line its origin names, read
+// the plain way (every line, then the tag grammar line by line), and no line is left out.
+TEST(DatasetSplit, EverySectionLineIsTheFileLineItsOriginNames) {
+    const std::vector<std::string> vocabulary = {"<MemoPanel>",
+                                                 "</MemoPanel>",
+                                                 "<Memo1>",
+                                                 "</x>",
+                                                 "",
+                                                 "  ",
+                                                 "plain text line 123",
+                                                 "caf\xE9 \x80 and more text past sixteen bytes",
+                                                 "<MemoSEL> ",
+                                                 "\x93quoted\x94"};
+    unsigned seed = 99;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string bytes;
+        const unsigned count = next(30);
+        for (unsigned i = 0; i < count; ++i)
+            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
+                     std::string(std::array{"\r\n", "\n", "\r"}[next(3)]);
+        SectionOrigins origins;
+        const Dataset d(SplitSectionBytes(bytes, &origins));
+        const LineList file = SplitLines(bytes);
+        size_t expected = 0;  // section lines by the plain reading
+        int current = -1;
+        for (const std::string& line : file) {
+            if (line.rfind("</", 0) == 0)
+                current = -1;
+            else if (line == "<MemoPanel>" || line == "<Memo1>")
+                current =
+                    line == "<MemoPanel>" ? Index(Section::Panel) : Index(Section::WindowData);
+            else if (current >= 0)
+                ++expected;
+        }
+        size_t seen = 0;
+        for (Section s : kAllSections) {
+            const LineStore& lines = d.Lines(s);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto at = origins.FileIndex(s, i);
+                ASSERT_TRUE(at && *at < file.size()) << ::testing::PrintToString(bytes);
+                ASSERT_EQ(lines[i], DecodeCp1252(file[*at])) << ::testing::PrintToString(bytes);
+            }
+            EXPECT_FALSE(origins.FileIndex(s, lines.size()));
+            seen += lines.size();
+        }
+        ASSERT_EQ(seen, expected) << ::testing::PrintToString(bytes);
+    }
+}
+
+// The load reads the file in pieces, twice: whatever the pieces cut (a line, a CR from its LF,
+// a Windows-1252 letter), it gives what the split of the whole text gives, lines, origins,
+// preamble and dropped lines alike, and the stamp digests the bytes.
+TEST(DatasetSplit, AFileReadInPiecesSplitsAsItsWholeText) {
+    TempFolder dir;
+    const auto file = dir.path() / "DAZ.DAT";
+    const std::vector<std::string> vocabulary = {
+        "head",
+        "<MemoPanel>",
+        "</MemoPanel>",
+        "<Memo1>",
+        "",
+        "stray",
+        "<memo1>",
+        "caf\xE9 \x80 a line longer than the smaller pieces of the file",
+        "\x93q\x94"};
+    unsigned seed = 7;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int trial = 0; trial < 60; ++trial) {
+        std::string bytes;
+        const unsigned count = 1 + next(25);
+        for (unsigned i = 0; i < count; ++i)
+            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
+                     std::string(std::array{"\r\n", "\n", "\r", ""}[next(4)]);
+        dir.Write("DAZ.DAT", bytes);
+        SectionOrigins wholeOrigins;
+        SplitLeftovers wholeLeft;
+        const Dataset whole(SplitSectionBytes(bytes, &wholeOrigins, {}, &wholeLeft));
+        for (const size_t piece : {1, 2, 3, 7, 16, 64, 1 << 18}) {
+            SectionOrigins origins;
+            SplitLeftovers left;
+            FileStamp stamp;
+            auto sections = SplitSectionFile(file, piece, &stamp, &origins, {}, &left);
+            ASSERT_TRUE(sections) << ::testing::PrintToString(bytes);
+            const Dataset d(std::move(*sections));
+            for (Section s : kAllSections) {
+                ASSERT_EQ(d.Lines(s), whole.Lines(s)) << piece << ::testing::PrintToString(bytes);
+                for (size_t i = 0; i <= d.Lines(s).size(); ++i)
+                    ASSERT_EQ(origins.FileIndex(s, i), wholeOrigins.FileIndex(s, i));
+            }
+            ASSERT_EQ(left.preamble, wholeLeft.preamble) << ::testing::PrintToString(bytes);
+            ASSERT_EQ(DescribeDroppedLines(left), DescribeDroppedLines(wholeLeft));
+            ASSERT_EQ(left.droppedLines, wholeLeft.droppedLines);
+            ASSERT_EQ(stamp.digest, DigestOf(bytes));
+            ASSERT_EQ(stamp.size, bytes.size());
+        }
+    }
+    // What the whole read reports on is left to it.
+    dir.Write("DAZ.DAT", "");
+    EXPECT_FALSE(SplitSectionFile(file, 16));
+    EXPECT_FALSE(SplitSectionFile(dir.path() / "missing", 16));
+    EXPECT_FALSE(SplitSectionFile(dir.path(), 16));
+}
+
+TEST(DatasetSplit, ReportsProgressEvery4096LinesAndAtTheEnd) {
+    std::string bytes = "<Memo1>\r\n";
+    for (int i = 0; i < 9000; ++i)
+        bytes += "line\r\n";
+    std::vector<std::pair<size_t, size_t>> calls;
+    SplitSectionBytes(bytes, nullptr,
+                      [&](size_t done, size_t total) { calls.emplace_back(done, total); });
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<size_t, size_t>>{{4096, 9001}, {8192, 9001}, {9001, 9001}}));
 }
 
 TEST(DatasetSplit, KeepsThePreambleAndListsWhatBelongsToNoSection) {
