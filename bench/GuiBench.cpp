@@ -220,6 +220,30 @@ void BM_EventSupplierChange(benchmark::State& state) {
 }
 BENCHMARK(BM_EventSupplierChange)->Unit(benchmark::kMillisecond);
 
+// The first change to "All Glass" in a window just started, with the paint: before the window
+// was idle (0), so the list is sorted then, or once the work it does when idle has run (1).
+void BM_EventFirstAllGlass(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto started = std::make_unique<BenchWindow>();
+        gui::MainWindow& w = *started->window;
+        if (state.range(0) != 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (std::chrono::steady_clock::now() < until)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        MainForm& form = w.form();
+        const int all = static_cast<int>(form.glass().grid().supplierChoice.items.size()) - 1;
+        state.ResumeTiming();
+        SyncAndPaint(w, form.SupplierChange(all));
+        state.PauseTiming();
+        started->window.reset();
+        started.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EventFirstAllGlass)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // Scrolling the whole list a screen at a time; the worst frame is what a user would notice. On a
 // shared machine a frame's time also holds the time others had the processor, so the frame's own
 // processor time is reported beside it.

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -51,6 +52,8 @@ class GlassGridModel : public QAbstractTableModel {
 
     // Each working line's verdict ("pass", "fail", ""), shown in the Regs column.
     void SetVerdicts(std::vector<std::string> verdicts) { verdicts_ = std::move(verdicts); }
+    // The distinct texts of the Regs column, in the order they first occur.
+    std::vector<std::string_view> DistinctVerdicts() const;
 
   private:
     QString HeaderTip(int section) const;
