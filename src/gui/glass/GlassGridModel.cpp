@@ -1,7 +1,5 @@
 #include "gui/glass/GlassGridModel.h"
 
-#include <algorithm>
-
 namespace daz::gui {
 
 GlassGridModel::GlassGridModel(const MainForm& form, QObject* parent)
@@ -67,25 +65,8 @@ const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
         return none;
     const auto row = static_cast<size_t>(index.row());
     if (index.column() == Regs)
-        return row < verdicts_.size() ? verdicts_[row] : none;
+        return verdicts_.At(row);
     return form_.glass().grid().Cell(row, index.column());
-}
-
-std::vector<std::string_view> GlassGridModel::DistinctVerdicts() const {
-    // A few texts ("pass", "fail", "not judged", "") over rows of thousands.
-    std::vector<std::string_view> texts;
-    const auto rows = static_cast<size_t>(std::max(rows_, 0));
-    const std::string* previous = nullptr;
-    for (size_t row = 0; row < rows; ++row) {
-        static const std::string none;
-        const std::string& text = row < verdicts_.size() ? verdicts_[row] : none;
-        if (previous && text == *previous)
-            continue;
-        previous = &text;
-        if (std::find(texts.begin(), texts.end(), text) == texts.end())
-            texts.push_back(text);
-    }
-    return texts;
 }
 
 QVariant GlassGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -260,6 +260,17 @@ void GlassPanel::SetColumnWidths() {
         return width(c, widest);
     };
     const auto rows = static_cast<size_t>(model_->rowCount());
+    // The verdicts' column as wide as the widest verdict shown: only a text wider than "fail"
+    // (and the caption) needs the rows looked at, and then only until one shows it.
+    const auto regsWidth = [&] {
+        int regs = width(GlassGridModel::Regs, "fail");
+        for (const char* text : {"pass", "not judged"}) {
+            const int w = width(GlassGridModel::Regs, text);
+            if (w > regs && model_->Verdicts().Any(text))
+                regs = w;
+        }
+        return regs;
+    };
     const int widths[] = {width(GlassGridModel::Thk, "44mm"),
                           0,
                           widestOf(GlassGridModel::Supplier, "Pilk",
@@ -270,7 +281,7 @@ void GlassPanel::SetColumnWidths() {
                           std::max(width(GlassGridModel::Rating, ""), cells.BandColumnWidth()),
                           width(GlassGridModel::UValue, "0.00"),
                           width(GlassGridModel::Sel, "00000"),
-                          widestOf(GlassGridModel::Regs, "fail", model_->DistinctVerdicts())};
+                          regsWidth()};
     int fixed = 0;
     for (int c = 0; c < GlassGridModel::kColumnCount; ++c) {
         if (widths[c] > 0) {

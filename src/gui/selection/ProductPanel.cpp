@@ -327,12 +327,12 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         glassLayout_->setRowStretch(5, glassPanel_->isVisibleTo(this) ? 1 : 0);
         glassLayout_->setRowStretch(6, panelGrid_->isVisibleTo(this) ? 1 : 0);
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
+            GlassVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
         panelGrid_->Sync();
     } else if (changes.grid) {
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
+            GlassVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
     }
     if (changes.hints) {
