@@ -142,11 +142,15 @@ const std::string& GlassVerdicts::At(size_t line) const {
 }
 
 bool GlassVerdicts::Any(std::string_view text) const {
+    if (size_ == 0)
+        return false;
+    if (rule_ != Rule::Judged)
+        return At(0) == text;  // every row the same
+    if (text != VerdictText(0) && text != VerdictText(2) && text != VerdictText(3))
+        return false;  // a judged row is "pass", "fail" or not judged ("")
     for (size_t line = 0; line < size_; ++line) {
         if (At(line) == text)
             return true;
-        if (rule_ != Rule::Judged)
-            return false;  // every row the same
     }
     return false;
 }

@@ -104,10 +104,6 @@ void Reorder(std::vector<T>& items, const std::vector<size_t>& from) {
     items = std::move(reordered);
 }
 
-}  // namespace
-
-namespace {
-
 template <typename Lines>
 std::vector<uint64_t> LineHashes(const Lines& lines) {
     std::vector<uint64_t> hashes;
@@ -361,10 +357,15 @@ void GlassGridForm::ReadLines() {
     lineMade_.assign(workingLines.size(), 0);
 }
 
-void GlassGridForm::MakeLine(size_t line) const {
-    inputs_[line] = ReadGlassRowInput(workingLines[line]);
-    lineCells_[line] = GlassLineCells(workingLines[line]);
-    lineMade_[line] = 1;
+void GlassGridForm::MakeLine(size_t line, uint8_t parts) const {
+    // The parsed input alone serves rating a row (and judging it): the cells are made only for
+    // a row that shows them.
+    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[line]);
+    if (missing & kInputMade)
+        inputs_[line] = ReadGlassRowInput(workingLines[line]);
+    if (missing & kCellsMade)
+        lineCells_[line] = GlassLineCells(workingLines[line]);
+    lineMade_[line] |= missing;
 }
 
 // A copy of the product, so that rows worked out later read what RateRows read; one rater and
@@ -405,8 +406,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
 
 void GlassGridForm::MakeResult(size_t line) const {
     resultMade_[line] = 1;
-    if (!lineMade_[line])
-        MakeLine(line);
+    MakeLine(line, kInputMade);
     RowRating& r = *rating_;
     if (r.rater.RateInto(inputs_[line], r.result))
         resultCells_[line] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
@@ -423,10 +423,10 @@ const std::string& GlassGridForm::Cell(size_t line, int column) const {
     static const std::string none;
     if (!Shows(line) || column < 0 || column > 8)
         return none;
-    if (!lineMade_[line])
-        MakeLine(line);
-    if (column < 5)
+    if (column < 5) {
+        MakeLine(line, kCellsMade);
         return lineCells_[line][static_cast<size_t>(column)];
+    }
     if (!resultMade_[line] && rating_)
         MakeResult(line);
     return resultCells_[line][static_cast<size_t>(column - 5)];

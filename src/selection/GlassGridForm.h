@@ -125,8 +125,10 @@ class GlassGridForm {
     // not read whole for the screenful a change paints.
     mutable std::vector<GlassRowInput> inputs_;
     mutable std::vector<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
-    mutable std::vector<uint8_t> lineMade_;
-    void MakeLine(size_t line) const;
+    mutable std::vector<uint8_t> lineMade_;                      // kInputMade, kCellsMade
+    static constexpr uint8_t kInputMade = 1;
+    static constexpr uint8_t kCellsMade = 2;
+    void MakeLine(size_t line, uint8_t parts) const;
     bool Shows(size_t line) const;  // Cell gives the line's texts rather than ""
     struct SupplierCells {
         std::array<size_t, 4> key{};  // list revision, rows asked, lines, rated
