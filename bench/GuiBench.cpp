@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <array>
 #include <ctime>
 #include <filesystem>
 
@@ -54,6 +55,33 @@ void BM_ColdStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// RunAgainstFloor for one user event a call, with the worst event's time and its own processor
+// time (which others' work on a shared machine does not swell) as counters.
+template <typename Body>
+void RunEvents(benchmark::State& state, double floorNanos, Body&& body) {
+    double worstMs = 0;
+    double worstCpuMs = 0;
+    RunAgainstFloor(state, floorNanos, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        auto result = body();
+        worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpuStart);
+        worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+        return result;
+    });
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
+}
+
 // The window loaded once for the event benchmarks.
 BenchWindow& TheWindow() {
     static BenchWindow w;
@@ -70,7 +98,7 @@ void BM_EventSystemChange(benchmark::State& state) {
     MainForm& form = w.form();
     const int systems = static_cast<int>(form.product().systems.items.size());
     int next = 0;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
+    RunEvents(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(systems, 1);
         w.Sync(form.SystemChange(next));
         return 0;
@@ -83,7 +111,7 @@ void BM_EventSectionChange(benchmark::State& state) {
     MainForm& form = w.form();
     const int sections = static_cast<int>(form.product().sections[1].items.size());
     int next = 0;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
+    RunEvents(state, RecalculateFloor(), [&] {
         next = (next + 1) % std::max(sections, 1);
         w.Sync(form.SectionChange(1, next));
         return 0;
@@ -95,7 +123,7 @@ void BM_EventMethodChange(benchmark::State& state) {
     gui::MainWindow& w = *TheWindow().window;
     MainForm& form = w.form();
     bool docL = false;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
+    RunEvents(state, RecalculateFloor(), [&] {
         docL = !docL;
         w.Sync(form.MethodChange(docL ? UMethod::DocL : UMethod::BR443));
         return 0;
@@ -153,7 +181,7 @@ void BM_EventGlassRowClick(benchmark::State& state) {
     MainForm& form = w.form();
     const int rows = static_cast<int>(form.glass().grid().workingLines.size());
     int next = 0;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
+    RunEvents(state, RecalculateFloor(), [&] {
         next = next % std::max(rows, 1) + 1;
         SyncAndPaint(w, form.GlassRowClick(next));
         return 0;
@@ -167,7 +195,7 @@ void CycleListWithPaint(benchmark::State& state, const ListChoice& list, Change 
     gui::MainWindow& w = GridWindow();
     const int count = std::max(static_cast<int>(list.items.size()), 1);
     int next = 0;
-    RunAgainstFloor(state, RecalculateFloor(), [&] {
+    RunEvents(state, RecalculateFloor(), [&] {
         next = (next + 1) % count;
         SyncAndPaint(w, change(next));
         return 0;
@@ -188,13 +216,6 @@ void BM_EventTypeChange(benchmark::State& state) {
 }
 BENCHMARK(BM_EventTypeChange)->Unit(benchmark::kMillisecond);
 
-// Processor time of the calling thread so far, in milliseconds.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // Between the first supplier and "All Glass" (21,606 rows on the x100 dataset), with the paint;
 // the worst of the two is what a user waits for.
 void BM_EventSupplierChange(benchmark::State& state) {
@@ -204,12 +225,17 @@ void BM_EventSupplierChange(benchmark::State& state) {
     bool toAll = false;
     double worstMs = 0;
     double worstCpuMs = 0;  // the event's own processor time, which others' work does not swell
+    std::array<double, 2> cpuMs{};  // processor time to the first supplier and to "All Glass"
+    std::array<int, 2> changes{};
     RunAgainstFloor(state, RecalculateFloor(), [&] {
         toAll = !toAll;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuMs();
         SyncAndPaint(w, form.SupplierChange(toAll ? all : 1));
-        worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpuStart);
+        const double cpu = ThreadCpuMs() - cpuStart;
+        worstCpuMs = std::max(worstCpuMs, cpu);
+        cpuMs[toAll ? 1 : 0] += cpu;
+        ++changes[toAll ? 1 : 0];
         worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(
                                         std::chrono::steady_clock::now() - start)
                                         .count());
@@ -217,8 +243,34 @@ void BM_EventSupplierChange(benchmark::State& state) {
     });
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_cpu_ms"] = worstCpuMs;
+    state.counters["to_all_cpu_ms"] = cpuMs[1] / std::max(changes[1], 1);
+    state.counters["back_cpu_ms"] = cpuMs[0] / std::max(changes[0], 1);
 }
 BENCHMARK(BM_EventSupplierChange)->Unit(benchmark::kMillisecond);
+
+// The first change to "All Glass" in a window just started, with the paint: before the window
+// was idle (0), so the list is sorted then, or once the work it does when idle has run (1).
+void BM_EventFirstAllGlass(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto started = std::make_unique<BenchWindow>();
+        gui::MainWindow& w = *started->window;
+        if (state.range(0) != 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (std::chrono::steady_clock::now() < until)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        MainForm& form = w.form();
+        const int all = static_cast<int>(form.glass().grid().supplierChoice.items.size()) - 1;
+        state.ResumeTiming();
+        SyncAndPaint(w, form.SupplierChange(all));
+        state.PauseTiming();
+        started->window.reset();
+        started.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EventFirstAllGlass)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Scrolling the whole list a screen at a time; the worst frame is what a user would notice. On a
 // shared machine a frame's time also holds the time others had the processor, so the frame's own
@@ -260,10 +312,20 @@ void BM_GridHeaderSort(benchmark::State& state) {
     MainForm& form = w.form();
     const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7};
     size_t next = 0;
+    double worstMs = 0;
+    double worstCpuMs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         w.Sync(form.GlassHeaderClick(columns[next]));
+        worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpuStart);
+        worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
         next = (next + 1) % std::size(columns);
     }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_cpu_ms"] = worstCpuMs;
 }
 BENCHMARK(BM_GridHeaderSort)->Unit(benchmark::kMillisecond);
 

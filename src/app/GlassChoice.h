@@ -54,6 +54,8 @@ class GlassChoice {
     // A header click: sorts by that column; false when the order did not change. The rows move
     // with their lines; RateRows is needed after it only when they were not in step.
     bool SortByColumn(int column, GlassGridContext& ctx);
+    // The order of "All Glass" worked out ahead of its choice (GlassGridForm::SortAhead).
+    void SortAhead(GlassGridContext& ctx) { grid_.SortAhead(datasetGlass_, ctx); }
     // The working list sorted again and its rows read, the current glass kept current.
     void Resort(GlassGridContext& ctx, const std::filesystem::path& glassFolder);
     // Where no grid is shown (the command line, an order list): the list is kept and sorted, its

@@ -296,6 +296,13 @@ void MainForm::ApplySupplier() {
     product_.SpacerChange(true);
 }
 
+void MainForm::GlassSortAhead() {
+    if (!lifecycle_.datasetLoaded() || !glass_.grid().showsRows)
+        return;
+    GlassGridContext ctx = GridContext();
+    glass_.SortAhead(ctx);
+}
+
 void MainForm::ApplyGlassRow() {
     ApplyGlassLine(glass_.grid().CurrentLine());
 }

@@ -116,6 +116,9 @@ class MainForm {
     FormChanges GlassClick(const std::string& caption);
     // A click on the grid's header: sorts by that column (0 "Thk" .. 7; "SEL" keeps the order).
     FormChanges GlassHeaderClick(int column);
+    // Idle work: the order "All Glass" takes by the current sort column worked out ahead, so
+    // that choosing the biggest list does not sort it then. Changes nothing shown.
+    void GlassSortAhead();
     // After a Yes to DeleteGlassQuestion, removes the current row's glass
     // (every copy from the user glass); No changes nothing.
     FormChanges DeleteGlass();

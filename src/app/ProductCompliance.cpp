@@ -1,6 +1,7 @@
 #include "app/ProductCompliance.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "app/ProductOutputs.h"
@@ -98,23 +99,69 @@ ComplianceVerdict ProductCompliance(const ComplianceInputs& in) {
     return v;
 }
 
-std::vector<std::string> GlassRowVerdicts(const GlassGridForm& grid, const ComplianceInputs& in) {
-    std::vector<std::string> verdicts(grid.workingLines.size());
+namespace {
+
+// The texts of the Regs column, by the index GlassVerdicts keeps.
+const std::string& VerdictText(size_t index) {
+    static const std::array<std::string, 4> texts{"", "not judged",
+                                                  std::string(VerdictKey(Verdict::Pass)),
+                                                  std::string(VerdictKey(Verdict::Fail))};
+    return texts[index];
+}
+
+}  // namespace
+
+GlassVerdicts::GlassVerdicts(const GlassGridForm& grid, const ComplianceInputs& in)
+    : grid_(&grid), size_(grid.workingLines.size()) {
     const RuleInForce rule = RuleInForceFor(in);
-    if (rule.refusal)
-        return std::vector<std::string>(verdicts.size(), "not judged");
-    const RulePack* pack = rule.pack;
-    const CalcState& s = in.product.calc.State();
-    if (!pack || s.windowAreaMm2 == 0)
-        return verdicts;
-    const ProductKind kind = ProductKindOf(s);
-    for (size_t line = 0; line < verdicts.size(); ++line) {
-        const ComplianceVerdict v = JudgeDeclared(
-            *pack, kind, ParseNumber(grid.Cell(line, kUColumn)), grid.Cell(line, kBandColumn));
-        if (v.verdict == Verdict::Pass || v.verdict == Verdict::Fail)
-            verdicts[line] = VerdictKey(v.verdict);
+    if (rule.refusal) {
+        rule_ = Rule::Refused;
+        return;
     }
-    return verdicts;
+    const CalcState& s = in.product.calc.State();
+    if (!rule.pack || s.windowAreaMm2 == 0)
+        return;
+    rule_ = Rule::Judged;
+    pack_ = std::make_shared<const RulePack>(*rule.pack);
+    kind_ = ProductKindOf(s);
+    judged_.assign(size_, 0);
+}
+
+const std::string& GlassVerdicts::At(size_t line) const {
+    if (line >= size_ || rule_ == Rule::None)
+        return VerdictText(0);
+    if (rule_ == Rule::Refused)
+        return VerdictText(1);
+    if (judged_[line] == 0) {
+        const ComplianceVerdict v =
+            JudgeDeclared(*pack_, kind_, ParseNumber(grid_->Cell(line, kUColumn)),
+                          grid_->Cell(line, kBandColumn));
+        judged_[line] = v.verdict == Verdict::Pass ? 3 : v.verdict == Verdict::Fail ? 4 : 1;
+    }
+    return VerdictText(judged_[line] - 1u);
+}
+
+bool GlassVerdicts::Any(std::string_view text) const {
+    if (size_ == 0)
+        return false;
+    if (rule_ != Rule::Judged)
+        return At(0) == text;  // every row the same
+    if (text != VerdictText(0) && text != VerdictText(2) && text != VerdictText(3))
+        return false;  // a judged row is "pass", "fail" or not judged ("")
+    for (size_t line = 0; line < size_; ++line) {
+        if (At(line) == text)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> GlassRowVerdicts(const GlassGridForm& grid, const ComplianceInputs& in) {
+    const GlassVerdicts verdicts(grid, in);
+    std::vector<std::string> texts;
+    texts.reserve(verdicts.size());
+    for (size_t line = 0; line < verdicts.size(); ++line)
+        texts.push_back(verdicts.At(line));
+    return texts;
 }
 
 BandTargets ProductBandTargets(const ComplianceInputs& in) {

@@ -4,8 +4,11 @@
 // parts it reads (ComplianceInputs), not the whole form.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -56,6 +59,29 @@ ComplianceVerdict ProductCompliance(const ComplianceInputs& in);
 // "pass", "fail", "not judged" for every row when the rule is refused, or "" where the row is
 // not judged otherwise (no rule, no limit, not rated).
 std::vector<std::string> GlassRowVerdicts(const GlassGridForm& grid, const ComplianceInputs& in);
+
+// The same verdicts as the grid reads them: a row is judged when first asked, so that an event
+// judges the screenful the grid paints, not every row of a list of thousands. Reads the grid it
+// was made from (which must outlive it); made again whenever the grid's rows change.
+class GlassVerdicts {
+  public:
+    GlassVerdicts() = default;
+    GlassVerdicts(const GlassGridForm& grid, const ComplianceInputs& in);
+
+    size_t size() const { return size_; }
+    const std::string& At(size_t line) const;  // "" past the end
+    // Some row's verdict is `text`; rows are judged until one is found.
+    bool Any(std::string_view text) const;
+
+  private:
+    enum class Rule : uint8_t { None, Refused, Judged };
+    const GlassGridForm* grid_ = nullptr;
+    std::shared_ptr<const RulePack> pack_;  // a copy: the verdicts outlive a reading of the packs
+    ProductKind kind_{};
+    Rule rule_ = Rule::None;
+    size_t size_ = 0;
+    mutable std::vector<uint8_t> judged_;  // 0 not yet, else 1 + the index of its text
+};
 
 // The band targets of the product, with the U limit of the pack in force for its kind.
 BandTargets ProductBandTargets(const ComplianceInputs& in);

@@ -98,6 +98,10 @@ std::string StrictFieldAt(std::string_view line, int n) {
     return std::string(FieldView(line, n, true));
 }
 
+std::string_view StrictFieldViewAt(std::string_view line, int n) {
+    return FieldView(line, n, true);
+}
+
 int StrictFieldCount(std::string_view line) {
     FieldCursor cursor(line, true);
     int n = 0;

@@ -18,6 +18,8 @@ std::string_view FieldViewAt(std::string_view line, int n);
 
 // As FieldAt on the line with a "," appended, so an index past the last field gives "".
 std::string StrictFieldAt(std::string_view line, int n);
+// The same as a view into `line`.
+std::string_view StrictFieldViewAt(std::string_view line, int n);
 
 // The first n whose trimmed strict field is empty.
 int StrictFieldCount(std::string_view line);

@@ -416,24 +416,41 @@ LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGla
     return working;
 }
 
-bool GlassInvalid(std::string_view line, const LineList& userGlass) {
-    // A field marked invalid holds a "[": a line without one is not marked, and its fields need
-    // not be read (the whole list is judged on every supplier change).
-    const auto marked = [](std::string_view text) {
-        return text.find('[') != std::string_view::npos && MarkedInvalid(StrictFieldAt(text, 5));
-    };
-    if (marked(line))
-        return true;
+namespace {
+
+// A field marked invalid holds a "[": a line without one is not marked, and its fields need not
+// be read (the whole list is judged on every supplier change).
+bool MarkedLine(std::string_view line) {
+    return line.find('[') != std::string_view::npos && MarkedInvalid(StrictFieldViewAt(line, 5));
+}
+
+}  // namespace
+
+GlassValidity::GlassValidity(const LineList& userGlass) {
     for (const auto& user : userGlass) {
-        if (!marked(user))
+        if (!MarkedLine(user))
             continue;
+        auto& fields = markedUserFields_.emplace_back();
+        for (int f = 0; f < 5; ++f)
+            fields[static_cast<size_t>(f)] = StrictFieldAt(user, f);
+    }
+}
+
+bool GlassValidity::Invalid(std::string_view line) const {
+    if (MarkedLine(line))
+        return true;
+    for (const auto& fields : markedUserFields_) {
         bool same = true;
         for (int f = 0; f < 5 && same; ++f)
-            same = StrictFieldAt(user, f) == StrictFieldAt(line, f);
+            same = StrictFieldViewAt(line, f) == fields[static_cast<size_t>(f)];
         if (same)
             return true;
     }
     return false;
+}
+
+bool GlassInvalid(std::string_view line, const LineList& userGlass) {
+    return GlassValidity(userGlass).Invalid(line);
 }
 
 }  // namespace daz

@@ -121,4 +121,15 @@ LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGla
 // 0 to 4 marked so.
 bool GlassInvalid(std::string_view glassLine, const LineList& userGlass);
 
+// GlassInvalid for the many lines of a list against one user glass, whose lines marked invalid
+// are read once.
+class GlassValidity {
+  public:
+    explicit GlassValidity(const LineList& userGlass);
+    bool Invalid(std::string_view glassLine) const;
+
+  private:
+    std::vector<std::array<std::string, 5>> markedUserFields_;  // fields 0 to 4
+};
+
 }  // namespace daz

@@ -107,18 +107,50 @@ void Reorder(std::vector<T>& items, const std::vector<size_t>& from) {
     items = std::move(reordered);
 }
 
+template <typename Lines>
+std::vector<uint64_t> LineHashes(const Lines& lines) {
+    std::vector<uint64_t> hashes;
+    hashes.reserve(lines.size());
+    for (const std::string_view line : lines)
+        hashes.push_back(LineHash(line));
+    return hashes;
+}
+
+bool OrderByLinesAlone(int sortTag) {
+    return sortTag != 5 && sortTag != 6;  // psi and rating depend on the product
+}
+
 }  // namespace
 
+const GlassGridForm::SortMemo* GlassGridForm::RememberedOrder(
+    const std::vector<uint64_t>& hashes) const {
+    if (!OrderByLinesAlone(sortTag))
+        return nullptr;
+    for (const SortMemo* memo : {&longestMemo_, &sortMemos_[0], &sortMemos_[1]}) {
+        if (memo->tag == sortTag && memo->reversed == sortReversed &&
+            memo->from.size() == hashes.size() && memo->hashes == hashes)
+            return memo;
+    }
+    return nullptr;
+}
+
+void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> from) {
+    SortMemo* memo = &sortMemos_[nextSortMemo_];
+    nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
+    if (hashes.size() >= longestMemo_.hashes.size()) {
+        *memo = std::move(longestMemo_);  // the longest before is kept as one of the last two
+        memo = &longestMemo_;
+    }
+    memo->hashes = std::move(hashes);
+    memo->tag = sortTag;
+    memo->reversed = sortReversed;
+    memo->from = std::move(from);
+}
+
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
-    std::vector<uint64_t> hashes(workingLines.size());
-    for (size_t i = 0; i < workingLines.size(); ++i)
-        hashes[i] = LineHash(workingLines[i]);
-    const bool byLinesAlone = sortTag != 5 && sortTag != 6;
-    for (const SortMemo& memo : sortMemos_) {
-        if (!byLinesAlone || memo.tag != sortTag || memo.reversed != sortReversed ||
-            memo.from.size() != hashes.size() || memo.hashes != hashes)
-            continue;
-        from = memo.from;
+    std::vector<uint64_t> hashes = LineHashes(workingLines);
+    if (const SortMemo* memo = RememberedOrder(hashes)) {
+        from = memo->from;
         Reorder(workingLines, from);
         if (hashes == sortKeyHashes_) {
             sortKeys_.Permute(from);
@@ -128,13 +160,10 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
         }
         return true;
     }
-    if (byLinesAlone) {
-        SortMemo& memo = sortMemos_[nextSortMemo_];
-        memo.hashes = hashes;
-        memo.tag = sortTag;
-        memo.reversed = sortReversed;
-        memo.from.clear();  // filled below once the order is known to keep the texts
-    }
+    const bool byLinesAlone = OrderByLinesAlone(sortTag);
+    std::vector<uint64_t> cameAs;
+    if (byLinesAlone)
+        cameAs = hashes;
     if (hashes != sortKeyHashes_) {
         sortKeys_ = GlassSortKeys(workingLines);
         sortKeyHashes_ = std::move(hashes);
@@ -156,11 +185,26 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     }
     sortKeys_.Permute(from);
     Reorder(sortKeyHashes_, from);
-    if (byLinesAlone) {
-        sortMemos_[nextSortMemo_].from = from;
-        nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
-    }
+    if (byLinesAlone)
+        Remember(std::move(cameAs), from);
     return true;
+}
+
+void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx) {
+    if (!OrderByLinesAlone(sortTag))
+        return;
+    std::vector<uint64_t> hashes = LineHashes(datasetGlass);
+    if (RememberedOrder(hashes))
+        return;
+    // The list as choosing "All Glass" makes it (FilterBySupplier).
+    const LineList lines = datasetGlass.ToList();
+    GlassSortKeys keys(lines);
+    GlassSortOrder order = keys.Order(lines, sortTag, ctx);
+    if (!order.texts.empty())
+        return;  // lines that come back as other texts are sorted when chosen, as before
+    if (sortReversed)
+        std::reverse(order.from.begin(), order.from.end());
+    Remember(std::move(hashes), std::move(order.from));
 }
 
 void GlassGridForm::KeepCurrent(const std::string& current) {
@@ -210,7 +254,11 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
             Reorder(resultMade_, from);
         }
     }
+    // The same lines: the supplier cells found before still hold.
+    const bool suppliersKnown = supplierCells_.key[0] == static_cast<size_t>(listRevision);
     ++listRevision;
+    if (suppliersKnown && sameTexts)
+        supplierCells_.key[0] = static_cast<size_t>(listRevision);
     Group();
     return true;
 }
@@ -234,14 +282,17 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
     ReadLines();
     const std::set<std::string> files = FileNamesIn(glassFolder);
     const DateTime today = clock ? clock->Now() : DateTime{};
+    const GlassValidity validity(userGlass);
     looks.assign(workingLines.size(), GlassRowLook{});
     for (size_t i = 0; i < workingLines.size(); ++i) {
         const std::string& line = workingLines[i];
         GlassRowLook& look = looks[i];
-        look.invalid = GlassInvalid(line, userGlass);
-        // The report field is looked at in place: most lines have no report in the folder and
-        // no expiry, and a list can hold tens of thousands of lines.
-        const std::string_view report = FieldViewAt(line, 5);
+        look.invalid = validity.Invalid(line);
+        // The report field is looked at in place, and only where it counts: most lines have no
+        // report in the folder and no expiry, and a list can hold tens of thousands of lines.
+        const bool marks = clock && line.find('[') != std::string::npos;
+        const std::string_view report =
+            !files.empty() || marks ? FieldViewAt(line, 5) : std::string_view();
         // As the glass dialog finds the report: an empty stem, or one that is not a plain file
         // name, names no report whatever the folder holds. With no report in the folder none is
         // found.
@@ -309,10 +360,15 @@ void GlassGridForm::ReadLines() {
     lineMade_.assign(workingLines.size(), 0);
 }
 
-void GlassGridForm::MakeLine(size_t line) const {
-    inputs_[line] = ReadGlassRowInput(workingLines[line]);
-    lineCells_[line] = GlassLineCells(workingLines[line]);
-    lineMade_[line] = 1;
+void GlassGridForm::MakeLine(size_t line, uint8_t parts) const {
+    // The parsed input alone serves rating a row (and judging it): the cells are made only for
+    // a row that shows them.
+    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[line]);
+    if (missing & kInputMade)
+        inputs_[line] = ReadGlassRowInput(workingLines[line]);
+    if (missing & kCellsMade)
+        lineCells_[line] = GlassLineCells(workingLines[line]);
+    lineMade_[line] |= missing;
 }
 
 // A copy of the product, so that rows worked out later read what RateRows read; one rater and
@@ -353,8 +409,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
 
 void GlassGridForm::MakeResult(size_t line) const {
     resultMade_[line] = 1;
-    if (!lineMade_[line])
-        MakeLine(line);
+    MakeLine(line, kInputMade);
     RowRating& r = *rating_;
     if (r.rater.RateInto(inputs_[line], r.result))
         resultCells_[line] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
@@ -362,20 +417,50 @@ void GlassGridForm::MakeResult(size_t line) const {
         resultCells_[line] = {};
 }
 
+bool GlassGridForm::Shows(size_t line) const {
+    return rated_ && line < lineCells_.size() && line < resultCells_.size() &&
+           line < resultMade_.size() && line < lineMade_.size();
+}
+
 const std::string& GlassGridForm::Cell(size_t line, int column) const {
     static const std::string none;
-    if (!rated_ || line >= lineCells_.size() || line >= resultCells_.size() ||
-        line >= resultMade_.size() || column < 0 || column > 8)
+    if (!Shows(line) || column < 0 || column > 8)
         return none;
-    if (line >= lineMade_.size())
-        return none;
-    if (!lineMade_[line])
-        MakeLine(line);
-    if (column < 5)
+    if (column < 5) {
+        MakeLine(line, kCellsMade);
         return lineCells_[line][static_cast<size_t>(column)];
+    }
     if (!resultMade_[line] && rating_)
         MakeResult(line);
     return resultCells_[line][static_cast<size_t>(column - 5)];
+}
+
+std::array<size_t, 4> GlassGridForm::SupplierCellsKey(size_t rows) const {
+    return {static_cast<size_t>(listRevision), rows, workingLines.size(), rated_ ? 1u : 0u};
+}
+
+const std::vector<std::string>& GlassGridForm::DistinctSupplierCells(size_t rows) const {
+    const std::array<size_t, 4> key = SupplierCellsKey(rows);
+    if (key == supplierCells_.key && key[0] != 0)
+        return supplierCells_.texts;
+    std::vector<std::string_view> texts;
+    std::unordered_set<std::string_view> seen;
+    std::string_view previous;
+    rows = std::min(rows, workingLines.size());
+    for (size_t line = 0; line < rows; ++line) {
+        // The supplier cell is the line's strict field 1 as it stands (GlassLineCells).
+        const std::string_view text =
+            Shows(line) ? StrictFieldViewAt(workingLines[line], 1) : std::string_view();
+        // Neighbours mostly share a supplier.
+        if (line > 0 && text == previous)
+            continue;
+        previous = text;
+        if (seen.insert(text).second)
+            texts.push_back(text);
+    }
+    supplierCells_.key = key;
+    supplierCells_.texts.assign(texts.begin(), texts.end());
+    return supplierCells_.texts;
 }
 
 std::string GlassGridForm::CurrentLine() const {

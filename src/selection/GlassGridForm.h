@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Clock.h"
@@ -51,6 +52,11 @@ class GlassGridForm {
     // Sort and refresh: the working list in the order of the sort tag, the
     // glass that was current still current.
     void Sort(GlassGridContext& ctx);
+
+    // Works out, ahead of its choice, the order "All Glass" (every line of `datasetGlass`) takes
+    // by the current sort column, so that choosing it puts it in that order rather than sorting
+    // its thousands of lines then. Changes nothing shown; the window calls it when idle.
+    void SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx);
 
     // A click on header column `column` (0 "Thk" .. 8 "SEL"): sorts by it unless it is the SEL
     // column; a click on the sort column again reverses the order (and once more restores it).
@@ -100,6 +106,11 @@ class GlassGridForm {
     // The text of data row `line` (working line index) in `column` (0 "Thk" .. 8 "SEL"); ""
     // while the product has no window area.
     const std::string& Cell(size_t line, int column) const;
+    // The distinct texts Cell gives in the supplier column for lines 0 .. rows - 1, in the order
+    // they first occur, read from the lines' supplier fields: sizing the column to its widest
+    // text does not read every line of a list of thousands whole.
+    // Kept while the list holds the same lines (a header click keeps it).
+    const std::vector<std::string>& DistinctSupplierCells(size_t rows) const;
 
   private:
     void ReadLines();  // the parsed rows and the cells of the lines alone
@@ -114,8 +125,17 @@ class GlassGridForm {
     // not read whole for the screenful a change paints.
     mutable std::vector<GlassRowInput> inputs_;
     mutable std::vector<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
-    mutable std::vector<uint8_t> lineMade_;
-    void MakeLine(size_t line) const;
+    mutable std::vector<uint8_t> lineMade_;                      // kInputMade, kCellsMade
+    static constexpr uint8_t kInputMade = 1;
+    static constexpr uint8_t kCellsMade = 2;
+    void MakeLine(size_t line, uint8_t parts) const;
+    bool Shows(size_t line) const;  // Cell gives the line's texts rather than ""
+    struct SupplierCells {
+        std::array<size_t, 4> key{};  // list revision, rows asked, lines, rated
+        std::vector<std::string> texts;
+    };
+    mutable SupplierCells supplierCells_;
+    std::array<size_t, 4> SupplierCellsKey(size_t rows) const;
     // Columns 5-8, per line, and whether each has been worked out since the last RateRows.
     mutable std::vector<std::array<std::string, 4>> resultCells_;
     mutable std::vector<uint8_t> resultMade_;
@@ -140,6 +160,10 @@ class GlassGridForm {
     };
     std::array<SortMemo, 2> sortMemos_;
     size_t nextSortMemo_ = 0;
+    // The longest list's last such order (mostly "All Glass"), kept whatever is sorted between.
+    SortMemo longestMemo_;
+    const SortMemo* RememberedOrder(const std::vector<uint64_t>& hashes) const;
+    void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

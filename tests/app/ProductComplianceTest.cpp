@@ -63,6 +63,14 @@ TEST_F(ProductComplianceTest, GridRowsJudgeAsTheProduct) {
     EXPECT_EQ(rows[current], VerdictKey(product.verdict));
     EXPECT_NE(std::find(rows.begin(), rows.end(), "pass"), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "fail"), rows.end());
+    // Judged one row at a time as the grid asks, backwards here, the rows say the same.
+    const GlassVerdicts lazy(f.glass().grid(), ComplianceInputsOf(f));
+    ASSERT_EQ(lazy.size(), rows.size());
+    for (size_t line = rows.size(); line-- > 0;)
+        EXPECT_EQ(lazy.At(line), rows[line]) << line;
+    EXPECT_EQ(lazy.At(rows.size()), "");
+    EXPECT_TRUE(GlassVerdicts(f.glass().grid(), ComplianceInputsOf(f)).Any("fail"));
+    EXPECT_FALSE(GlassVerdicts(f.glass().grid(), ComplianceInputsOf(f)).Any("not judged"));
 }
 
 // A broken newest pack: the window's caption, the report's rows and every grid row say the
@@ -92,6 +100,9 @@ TEST_F(ProductComplianceTest, BrokenPackIsNotJudgedOnScreenReportAndGrid) {
     const std::vector<std::string> rows = GlassRowVerdicts(f.glass().grid(), ComplianceInputsOf(f));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "not judged"), static_cast<long>(rows.size()));
+    const GlassVerdicts lazy(f.glass().grid(), ComplianceInputsOf(f));
+    EXPECT_TRUE(lazy.Any("not judged"));
+    EXPECT_FALSE(lazy.Any("pass"));
     EXPECT_FALSE(ProductBandTargets(ComplianceInputsOf(f)).uLimit.has_value());
 }
 

@@ -32,6 +32,7 @@ TEST(FieldReader, LastFieldAndStrictEmptyPastTheEnd) {
         SCOPED_TRACE(std::string(c.line) + " #" + std::to_string(c.index));
         EXPECT_EQ(FieldAt(c.line, c.index), c.field);
         EXPECT_EQ(StrictFieldAt(c.line, c.index), c.strict);
+        EXPECT_EQ(StrictFieldViewAt(c.line, c.index), c.strict);
     }
 }
 
@@ -157,6 +158,7 @@ TEST(FieldReader, AppendedCommaCountsInsideTheWindow) {
     const std::string tail1000(1000, 'y');
     EXPECT_EQ(StrictFieldAt("a," + tail999, 2), "");         // the appended comma fits the window
     EXPECT_EQ(StrictFieldAt("a," + tail1000, 2), tail1000);  // it is the 1001st character
+    EXPECT_EQ(StrictFieldViewAt("a," + tail1000, 2), tail1000);
 }
 
 }  // namespace

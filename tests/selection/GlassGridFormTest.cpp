@@ -181,12 +181,21 @@ TEST_F(GlassGridFormTest, ASupplierChosenAgainIsInTheOrderOfAFreshSort) {
         const char* supplier;
         int tag;     // the sort column's tag as the list is chosen
         int column;  // then a header click; -1: none
-    } steps[] = {{"All Glass", 0, -1}, {"Acme", 0, -1},  {"All Glass", 0, -1}, {"All Glass", 2, -1},
-                 {"All Glass", 0, 2},  {"Other", 2, -1}, {"All Glass", 2, -1}, {"Acme", 2, 5},
-                 {"All Glass", 5, -1}, {"Other", 0, 3},  {"All Glass", 3, -1}, {"All Glass", 3, 3},
-                 {"All Glass", 3, -1}};
+        bool ahead;  // "All Glass" sorted ahead (the window's idle work) before the choice
+    } steps[] = {
+        {"Acme", 0, -1, true},       {"All Glass", 0, -1, false}, {"Acme", 0, -1, false},
+        {"All Glass", 0, -1, false}, {"All Glass", 2, -1, false}, {"All Glass", 0, 2, true},
+        {"Other", 2, -1, false},     {"All Glass", 2, -1, false}, {"Acme", 2, 5, true},
+        {"All Glass", 5, -1, true},  {"Other", 0, 3, false},      {"Other", 3, -1, true},
+        {"All Glass", 3, -1, false}, {"All Glass", 3, 3, false},  {"All Glass", 3, -1, true},
+        {"Acme", 4, -1, true},       {"Other", 4, -1, false},     {"All Glass", 4, -1, false}};
     for (const auto& step : steps) {
         form.sortTag = step.tag;
+        if (step.ahead) {
+            const LineList shownBefore = form.workingLines;
+            form.SortAhead(datasetGlass, ctx);
+            EXPECT_EQ(form.workingLines, shownBefore);  // nothing shown changes
+        }
         form.supplierChoice.SelectText(step.supplier);
         form.ApplySupplier(datasetGlass, userGlass, ctx);
         if (step.column >= 0) {

@@ -65,7 +65,7 @@ const std::string& GlassGridModel::CellText(const QModelIndex& index) const {
         return none;
     const auto row = static_cast<size_t>(index.row());
     if (index.column() == Regs)
-        return row < verdicts_.size() ? verdicts_[row] : none;
+        return verdicts_.At(row);
     return form_.glass().grid().Cell(row, index.column());
 }
 

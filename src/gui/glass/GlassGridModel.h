@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "app/ProductCompliance.h"
 
 namespace daz::gui {
 
@@ -50,14 +51,15 @@ class GlassGridModel : public QAbstractTableModel {
     const MainForm& form() const { return form_; }
 
     // Each working line's verdict ("pass", "fail", ""), shown in the Regs column.
-    void SetVerdicts(std::vector<std::string> verdicts) { verdicts_ = std::move(verdicts); }
+    void SetVerdicts(GlassVerdicts verdicts) { verdicts_ = std::move(verdicts); }
+    const GlassVerdicts& Verdicts() const { return verdicts_; }
 
   private:
     QString HeaderTip(int section) const;
 
     const MainForm& form_;
     int rows_ = 0;
-    std::vector<std::string> verdicts_;
+    GlassVerdicts verdicts_;
 };
 
 }  // namespace daz::gui

@@ -248,29 +248,40 @@ void GlassPanel::SetColumnWidths() {
             grid_->horizontalHeader()->sortIndicatorSection() == c ? header.height() : 0;
         return std::max(caption + arrow + 8, cells.Width(widestText) + 8);
     };
-    const auto widestOf = [&](int c, std::string_view least) {
+    const auto widestOf = [&](int c, std::string_view least, const auto& texts) {
         std::string_view widest = least;
         int most = cells.Width(least);
-        std::set<std::string_view> seen;
-        for (int r = 0; r < model_->rowCount(); ++r) {
-            const std::string& text = model_->CellText(model_->index(r, c));
-            if (seen.insert(text).second && cells.Width(text) > most) {
-                most = cells.Width(text);
+        for (const std::string_view text : texts) {
+            if (const int w = cells.Width(text); w > most) {
+                most = w;
                 widest = text;
             }
         }
         return width(c, widest);
     };
+    const auto rows = static_cast<size_t>(model_->rowCount());
+    // The verdicts' column as wide as the widest verdict shown: only a text wider than "fail"
+    // (and the caption) needs the rows looked at, and then only until one shows it.
+    const auto regsWidth = [&] {
+        int regs = width(GlassGridModel::Regs, "fail");
+        for (const char* text : {"pass", "not judged"}) {
+            const int w = width(GlassGridModel::Regs, text);
+            if (w > regs && model_->Verdicts().Any(text))
+                regs = w;
+        }
+        return regs;
+    };
     const int widths[] = {width(GlassGridModel::Thk, "44mm"),
                           0,
-                          widestOf(GlassGridModel::Supplier, "Pilk"),
+                          widestOf(GlassGridModel::Supplier, "Pilk",
+                                   form_.glass().grid().DistinctSupplierCells(rows)),
                           width(GlassGridModel::CentrePane, "0.00"),
                           width(GlassGridModel::GValue, "0.00"),
                           width(GlassGridModel::Psi, "0.000"),
                           std::max(width(GlassGridModel::Rating, ""), cells.BandColumnWidth()),
                           width(GlassGridModel::UValue, "0.00"),
                           width(GlassGridModel::Sel, "00000"),
-                          widestOf(GlassGridModel::Regs, "fail")};
+                          regsWidth()};
     int fixed = 0;
     for (int c = 0; c < GlassGridModel::kColumnCount; ++c) {
         if (widths[c] > 0) {

@@ -82,6 +82,9 @@ MainWindow::MainWindow(const DataFolders& folders, SettingsStore& store, const C
         if (form_->lifecycle().datasetLoaded() && onLoaded)
             onLoaded();
     });
+    idleWork_.setSingleShot(true);
+    idleWork_.setInterval(0);
+    connect(&idleWork_, &QTimer::timeout, this, [this] { form_->GlassSortAhead(); });
     timer2_.setInterval(3000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         form_->WatchForcedClose();
@@ -99,6 +102,7 @@ MainWindow::~MainWindow() {
     // destroyed before QWidget deletes its children: take the children down first.
     timer1_.stop();
     timer2_.stop();
+    idleWork_.stop();
     delete takeCentralWidget();
     delete aboutWindow_;
     aboutWindow_ = nullptr;
@@ -269,6 +273,9 @@ void MainWindow::Connect() {
 
 void MainWindow::Sync(const FormChanges& changes) {
     MainForm& f = *form_;
+    // A new dataset or list, or another sort column: "All Glass" is sorted ahead once idle.
+    if (changes.lists || changes.grid)
+        idleWork_.start();
     if (changes.caption)
         setWindowTitle(f.lifecycle().datasetLoaded() ? QString::fromStdString(f.Caption())
                                                      : tr("DAZ"));

@@ -144,6 +144,7 @@ class MainWindow : public QMainWindow, public MainHost {
     QWidget* backButton_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
+    QTimer idleWork_;  // the form's work ahead (GlassSortAhead) once the events are handled
     bool shown_ = false;
     bool reportStale_ = true;  // the report page lags the form while another screen shows
     bool quitting_ = false;

@@ -48,17 +48,23 @@ constexpr int kDiagramSize = 160;
 
 // The smallest rectangle of the pixels that differ from the background.
 QRect InkBounds(const QImage& image, QRgb background) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] != background) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+        int first = 0;
+        while (first < width && line[first] == background)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (line[last] == background)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -321,12 +327,12 @@ void ProductPanel::Sync(MainForm& form, const FormChanges& changes) {
         glassLayout_->setRowStretch(5, glassPanel_->isVisibleTo(this) ? 1 : 0);
         glassLayout_->setRowStretch(6, panelGrid_->isVisibleTo(this) ? 1 : 0);
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
+            GlassVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
         panelGrid_->Sync();
     } else if (changes.grid) {
         glassPanel_->Model()->SetVerdicts(
-            GlassRowVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
+            GlassVerdicts(form.glass().grid(), ComplianceInputsOf(form)));
         glassPanel_->Sync();
     }
     if (changes.hints) {
@@ -431,12 +437,35 @@ void ProductPanel::SyncResults(MainForm& form) {
         else
             DrawPaneDiagram(canvas, form.calc().PaneQuads());
     };
+    const qreal ratio = std::max<qreal>(1, diagram_->devicePixelRatioF());
+    // What the drawing reads: drawn again only when it changes (most events leave it).
+    std::vector<double> drawnFrom{s.doorStyleCalc ? 1.0 : 0.0, static_cast<double>(s.infill),
+                                  s.method == UMethod::DocL ? 1.0 : 0.0, ratio};
+    if (!s.doorStyleCalc) {
+        for (const MemberQuad& quad : form.calc().PaneQuads()) {
+            for (const PointMm& corner : quad.corners)
+                drawnFrom.insert(drawnFrom.end(), {corner.x, corner.y});
+            drawnFrom.insert(drawnFrom.end(),
+                             {static_cast<double>(quad.colour), static_cast<double>(quad.record)});
+        }
+    }
+    if (drawnFrom != diagramDrawnFrom_ || diagramDrawnFrom_.empty()) {
+        diagramDrawnFrom_ = std::move(drawnFrom);
+        DrawDiagram(draw, ratio);
+    }
+
+    const PictureText diagramText = ProductDiagramText(form);
+    diagram_->SetText(diagramText.name, diagramText.description);
+    result_->setText(Q(ProductResultText(form)));
+}
+
+template <typename Draw>
+void ProductPanel::DrawDiagram(const Draw& draw, qreal ratio) {
     ImageCanvas canvas(kDiagramCanvas, kDiagramCanvas);
     draw(canvas);
     const QImage drawn = canvas.TakeImage();
     const QRgb background = drawn.pixel(kDiagramCanvas - 1, kDiagramCanvas - 1);
     const QRect ink = InkBounds(drawn, background);
-    const qreal ratio = std::max<qreal>(1, diagram_->devicePixelRatioF());
     if (ink.isEmpty()) {
         diagram_->SetImage(QImage());
     } else if (ratio <= 1) {
@@ -458,10 +487,6 @@ void ProductPanel::SyncResults(MainForm& form) {
         sharp.setDevicePixelRatio(ratio);
         diagram_->SetImage(std::move(sharp));
     }
-
-    const PictureText diagramText = ProductDiagramText(form);
-    diagram_->SetText(diagramText.name, diagramText.description);
-    result_->setText(Q(ProductResultText(form)));
 }
 
 }  // namespace daz::gui

@@ -86,6 +86,10 @@ class ProductPanel : public QWidget {
     QWidget* infillPanel_;
     QButtonGroup* infill_;
     PictureView* diagram_;
+    // What the diagram was last drawn from; the drawing fitted into the panel.
+    std::vector<double> diagramDrawnFrom_;
+    template <typename Draw>
+    void DrawDiagram(const Draw& draw, qreal ratio);
     QLabel* result_;
     QFrame* hint45_;
     QFrame* hint44_;
