@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <unordered_map>
@@ -408,9 +409,12 @@ LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGla
         supplierIndex <= 0 ? ",Crystal Units," : "," + std::string(supplierText) + ",";
     const bool keepMatches = supplierIndex > 0;
     // Only the kept lines are copied: the dataset's glass may be far larger than a supplier's.
+    // One searcher for every line: the needle's own first byte, ",", is in every line many times.
+    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
     LineList working;
     for (const std::string_view line : datasetGlass) {
-        if (Contains(line, needle) == keepMatches)
+        const bool found = std::search(line.begin(), line.end(), searcher) != line.end();
+        if (found == keepMatches)
             working.emplace_back(line);
     }
     return working;
