@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/LineStore.h"
 #include "core/Lines.h"
+#include "support/SeededNumbers.h"
 
 namespace daz {
 namespace {
@@ -47,11 +48,8 @@ TEST(Lines, AnyMixOfEndingsSplitsAsReadCharacterByCharacter) {
             lines.emplace_back(line, high);
         return lines;
     };
-    unsigned seed = 12345;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    testing::SeededNumbers numbers(12345u);
+    const auto next = [&](unsigned n) { return numbers.Below(n); };
     for (int trial = 0; trial < 4000; ++trial) {
         std::string text;
         const unsigned length = next(trial % 2 == 0 ? 40 : 120);
@@ -86,10 +84,9 @@ TEST(Cp1252, EveryByteRoundTrips) {
 // callers read: by index, by walking, by jumping, after a replacement and after appending.
 TEST(LineStore, HoldsWhatALineListHolds) {
     LineList lines;
-    unsigned seed = 7;
+    testing::SeededNumbers numbers(7u);
     for (int i = 0; i < 300; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        const unsigned r = (seed >> 16) % 5;
+        const unsigned r = numbers.Below(5);
         lines.push_back(r < 2 ? std::string()
                               : std::string(r * (i % 7), static_cast<char>('a' + i % 26)));
     }

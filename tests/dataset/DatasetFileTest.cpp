@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/Cp1252.h"
 #include "dataset/DatasetFile.h"
+#include "support/SeededNumbers.h"
 #include "support/TempFolder.h"
 
 namespace daz {
@@ -70,11 +71,8 @@ TEST(DatasetSplit, EverySectionLineIsTheFileLineItsOriginNames) {
                                                  "caf\xE9 \x80 and more text past sixteen bytes",
                                                  "<MemoSEL> ",
                                                  "\x93quoted\x94"};
-    unsigned seed = 99;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    testing::SeededNumbers numbers(99u);
+    const auto next = [&](unsigned n) { return numbers.Below(n); };
     for (int trial = 0; trial < 300; ++trial) {
         std::string bytes;
         const unsigned count = next(30);
@@ -126,11 +124,8 @@ TEST(DatasetSplit, AFileReadInPiecesSplitsAsItsWholeText) {
         "<memo1>",
         "caf\xE9 \x80 a line longer than the smaller pieces of the file",
         "\x93q\x94"};
-    unsigned seed = 7;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    testing::SeededNumbers numbers(7u);
+    const auto next = [&](unsigned n) { return numbers.Below(n); };
     for (int trial = 0; trial < 60; ++trial) {
         std::string bytes;
         const unsigned count = 1 + next(25);
