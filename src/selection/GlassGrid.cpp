@@ -385,17 +385,28 @@ LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx) {
     return sorted;
 }
 
-std::vector<std::string> SupplierList(const LineStore& glassLines) {
+std::vector<std::string_view> DistinctSuppliers(const LineStore& glassLines) {
     // Views into the lines: a list of thousands names a few dozen suppliers.
-    std::unordered_set<std::string_view> distinct;
-    for (const auto& line : glassLines)
-        distinct.insert(FieldViewAt(line, 1));
-    std::vector<std::string_view> names(distinct.begin(), distinct.end());
-    std::sort(names.begin(), names.end());
+    std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> met;
+    for (const auto& line : glassLines) {
+        const std::string_view supplier = FieldViewAt(line, 1);
+        if (met.insert(supplier).second)
+            names.push_back(supplier);
+    }
+    return names;
+}
+
+std::vector<std::string> SupplierListOf(std::vector<std::string_view> distinctSuppliers) {
+    std::sort(distinctSuppliers.begin(), distinctSuppliers.end());
     std::vector<std::string> list{"User Glass"};
-    list.insert(list.end(), names.begin(), names.end());
+    list.insert(list.end(), distinctSuppliers.begin(), distinctSuppliers.end());
     list.push_back("All Glass");
     return list;
+}
+
+std::vector<std::string> SupplierList(const LineStore& glassLines) {
+    return SupplierListOf(DistinctSuppliers(glassLines));
 }
 
 LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGlass,

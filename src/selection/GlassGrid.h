@@ -108,8 +108,12 @@ class GlassSortKeys {
     bool ugAndGRead_ = false;             // the Ug and g of edges_ too (the rating order)
 };
 
+// Each supplier of the glass lines once, in the order they first occur (views into the lines).
+std::vector<std::string_view> DistinctSuppliers(const LineStore& glassLines);
+
 // The supplier list: "User Glass", the distinct suppliers sorted, "All Glass".
 std::vector<std::string> SupplierList(const LineStore& glassLines);
+std::vector<std::string> SupplierListOf(std::vector<std::string_view> distinctSuppliers);
 
 // The working list for a supplier choice: user glass for "User Glass", else the dataset glass,
 // cut to the supplier (index 0 or less removes "Crystal Units" lines instead).

@@ -34,15 +34,11 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<std::string> SupplierTabs(const LineStore& datasetGlass) {
+std::vector<std::string> SupplierTabsOf(const std::vector<std::string_view>& distinctSuppliers) {
     std::vector<std::string> collected;
     std::string text;  // the collected names, searched as one text
-    // A name met before is in the text already, or was left out because it was: either way it
-    // is left out again, without searching the text for each of thousands of lines.
-    std::unordered_set<std::string_view> met;
-    for (const auto& line : datasetGlass) {
-        const std::string_view supplier = FieldViewAt(line, 1);
-        if (!met.insert(supplier).second || Contains(text, supplier))
+    for (const std::string_view supplier : distinctSuppliers) {
+        if (Contains(text, supplier))
             continue;
         collected.emplace_back(supplier);
         text.append(supplier).push_back('\n');
@@ -53,11 +49,16 @@ std::vector<std::string> SupplierTabs(const LineStore& datasetGlass) {
     return collected;
 }
 
+std::vector<std::string> SupplierTabs(const LineStore& datasetGlass) {
+    return SupplierTabsOf(DistinctSuppliers(datasetGlass));
+}
+
 void GlassGridForm::FillSuppliers(const LineStore& datasetGlass) {
+    const std::vector<std::string_view> suppliers = DistinctSuppliers(datasetGlass);
     supplierChoice.Clear();
-    supplierChoice.items = SupplierList(datasetGlass);
+    supplierChoice.items = SupplierListOf(suppliers);
     supplierChoice.SelectIndex(0);
-    supplierTabs = SupplierTabs(datasetGlass);
+    supplierTabs = SupplierTabsOf(suppliers);
 }
 
 void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,

@@ -169,5 +169,7 @@ class GlassGridForm {
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the
 // text of those collected before it; sorted; "User Glass" first and "All Glass" last.
 std::vector<std::string> SupplierTabs(const LineStore& datasetGlass);
+// The same of the suppliers in the order they first occur (DistinctSuppliers).
+std::vector<std::string> SupplierTabsOf(const std::vector<std::string_view>& distinctSuppliers);
 
 }  // namespace daz
