@@ -94,6 +94,17 @@ std::string_view FieldViewAt(std::string_view line, int n) {
     return FieldView(line, n, false);
 }
 
+void FieldViewsAt(std::string_view line, std::span<std::string_view> fields) {
+    // FieldView skips from the start for each field: the same skips, once.
+    FieldCursor cursor(line, false);
+    bool more = true;
+    for (size_t n = 0; n < fields.size(); ++n) {
+        if (n > 0 && more)
+            more = cursor.Skip();
+        fields[n] = cursor.Current();
+    }
+}
+
 std::string StrictFieldAt(std::string_view line, int n) {
     return std::string(FieldView(line, n, true));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace daz {
 std::string FieldAt(std::string_view line, int n);
 // The same as a view into `line`.
 std::string_view FieldViewAt(std::string_view line, int n);
+// Fields 0 to fields.size() - 1 of `line`, each as FieldViewAt reads it, in one walk of the line.
+void FieldViewsAt(std::string_view line, std::span<std::string_view> fields);
 
 // As FieldAt on the line with a "," appended, so an index past the last field gives "".
 std::string StrictFieldAt(std::string_view line, int n);

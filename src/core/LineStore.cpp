@@ -96,6 +96,8 @@ LineStore LineStore::NonBlank() const {
             bytes += line.size();
         }
     }
+    if (count == size_)
+        return *this;  // no line is empty or blank: the same lines, copied whole
     LineStore kept;
     kept.Reserve(count, count, bytes);
     for (size_t rank = 0; rank < ends_.size(); ++rank) {

@@ -1,6 +1,7 @@
 #include "selection/GlassGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -240,9 +241,11 @@ void GlassSortKeys::ReadTexts(const LineList& lines) {
     texts_.clear();
     for (size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
         const std::string& line = lines[i];
-        const std::string_view supplier = FieldViewAt(line, 1);
-        const std::string_view ug = FieldViewAt(line, 2);
-        const std::string_view g = FieldViewAt(line, 3);
+        std::array<std::string_view, 4> fields;
+        FieldViewsAt(line, fields);
+        const std::string_view supplier = fields[1];
+        const std::string_view ug = fields[2];
+        const std::string_view g = fields[3];
         auto [u, newUg] = ugKeys.try_emplace(ug);
         if (newUg) {
             const auto value = ParseNumber(ug);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "core/Fields.h"
@@ -159,6 +160,21 @@ TEST(FieldReader, AppendedCommaCountsInsideTheWindow) {
     EXPECT_EQ(StrictFieldAt("a," + tail999, 2), "");         // the appended comma fits the window
     EXPECT_EQ(StrictFieldAt("a," + tail1000, 2), tail1000);  // it is the 1001st character
     EXPECT_EQ(StrictFieldViewAt("a," + tail1000, 2), tail1000);
+}
+
+// Fields read in one walk are the fields read one by one, also where the commas run out or
+// lie past a 1000-character window.
+TEST(FieldReader, FieldsInOneWalkAreTheFieldsOneByOne) {
+    const std::string x1500(1500, 'x');
+    const std::string e999(999, '\xE9');
+    for (const std::string& line :
+         {std::string(), std::string("a"), std::string("a,b,,c"), std::string(",,"),
+          "a," + x1500 + ",b", "a,b," + e999 + "\xC3\xA9,c", std::string(" 4/16/4 , Acme ,1.1")}) {
+        std::array<std::string_view, 6> fields;
+        FieldViewsAt(line, fields);
+        for (size_t n = 0; n < fields.size(); ++n)
+            EXPECT_EQ(fields[n], FieldViewAt(line, static_cast<int>(n))) << line.substr(0, 20) << n;
+    }
 }
 
 }  // namespace

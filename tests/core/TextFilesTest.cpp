@@ -125,6 +125,11 @@ TEST(LineStore, HoldsWhatALineListHolds) {
     EXPECT_NE(store, LineStore(LineList(lines.begin(), lines.end() - 1)));
     EXPECT_EQ(store.back(), "last");
     EXPECT_EQ(LineStore({"", " a ", " \t", "", "b"}).NonBlankList(), (LineList{" a ", "b"}));
+    LineStore filled({" a ", "b", "c,d"});  // nothing to leave out
+    LineStore kept = filled.NonBlank();
+    kept.push_back("e");
+    EXPECT_EQ(kept, (LineList{" a ", "b", "c,d", "e"}));
+    EXPECT_EQ(filled, (LineList{" a ", "b", "c,d"}));
     EXPECT_THROW(store.at(store.size()), std::out_of_range);
 }
 
