@@ -51,6 +51,7 @@ SpacerRecord ParseSpacerRecord(std::string_view line) {
 
 std::vector<std::string> SplitCommaList(std::string_view line) {
     std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     size_t start = 0;
     while (true) {
         const size_t comma = line.find(',', start);
