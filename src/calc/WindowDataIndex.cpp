@@ -278,8 +278,8 @@ int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter 
         const std::string_view line = appended_[k];
         if (line.substr(0, keyUpper.size()) != keyUpper)
             continue;
-        const bool percent = line.find('%') != std::string_view::npos;
-        if (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent))
+        if (filter == PercentFilter::Any ||
+            HasPercent(line) == (filter == PercentFilter::WithPercent))
             return static_cast<int>(upper_.size() + k);
     }
     // A look-up by heads reads the lines whose first 8 bytes are the key's (thousands for some

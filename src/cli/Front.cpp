@@ -23,16 +23,17 @@ std::vector<Command> ToolkitFreeCommands() {
     return all;
 }
 
-bool RunsInFront(const std::vector<std::string>& args) {
+bool RunsInFront(const std::vector<Command>& commands, const std::vector<std::string>& args) {
     // The help lists every command: the whole program's to print.
     if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
         return false;
-    return FindCommand(ToolkitFreeCommands(), args) != nullptr;
+    return FindCommand(commands, args) != nullptr;
 }
 
 int RunOrHandOver(const std::vector<std::string>& args, CliContext& ctx, char** argv) {
-    if (RunsInFront(args))
-        return RunCommands(ToolkitFreeCommands(), args, ctx);
+    const std::vector<Command> commands = ToolkitFreeCommands();
+    if (RunsInFront(commands, args))
+        return RunCommands(commands, args, ctx);
     const std::string whole = PathToUtf8(ExecutableFolder(argv[0]) / kWholeProgramName);
     std::cout.flush();
     std::cerr.flush();

@@ -16,8 +16,9 @@ inline constexpr const char* kWholeProgramName = "daz-cli-full";
 // The commands that need no toolkit: all but the pictures, documents, order lists and updates.
 std::vector<Command> ToolkitFreeCommands();
 
-// True when the front runs `args` itself: a command of ToolkitFreeCommands.
-bool RunsInFront(const std::vector<std::string>& args);
+// True when the front runs `args` itself: a command of `commands` (ToolkitFreeCommands), not
+// the help.
+bool RunsInFront(const std::vector<Command>& commands, const std::vector<std::string>& args);
 
 // Runs `args` here when RunsInFront says so; else replaces this process with the whole program
 // (same arguments, same standard streams), and returns only when it could not be started.

@@ -32,12 +32,13 @@ TEST(Front, RunsOnlyToolkitFreeCommands) {
         {{}, false},
         {{"frobnicate", "--data-dir", "d"}, false},
     };
+    const auto commands = cli::ToolkitFreeCommands();
     for (const auto& c : cases) {
         std::string text;
         for (const auto& a : c.args)
             text += a + " ";
         SCOPED_TRACE(text);
-        EXPECT_EQ(cli::RunsInFront(c.args), c.inFront);
+        EXPECT_EQ(cli::RunsInFront(commands, c.args), c.inFront);
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -18,6 +17,17 @@ using testing::TempFolder;
 
 Dataset SplitText(const std::string& text) {
     return Dataset(SplitSections(SplitLines(text)));
+}
+
+// `count` lines drawn from `vocabulary`, each ended by one of `ends`.
+std::string FileOfLines(testing::SeededNumbers& numbers, const std::vector<std::string>& vocabulary,
+                        unsigned count, const std::vector<std::string>& ends) {
+    std::string bytes;
+    for (unsigned i = 0; i < count; ++i) {
+        bytes += vocabulary[numbers.Below(static_cast<unsigned>(vocabulary.size()))];
+        bytes += ends[numbers.Below(static_cast<unsigned>(ends.size()))];
+    }
+    return bytes;
 }
 
 TEST(DatasetSplit, FollowsTheTagGrammar) {
@@ -72,13 +82,9 @@ TEST(DatasetSplit, EverySectionLineIsTheFileLineItsOriginNames) {
                                                  "<MemoSEL> ",
                                                  "\x93quoted\x94"};
     testing::SeededNumbers numbers(99u);
-    const auto next = [&](unsigned n) { return numbers.Below(n); };
     for (int trial = 0; trial < 300; ++trial) {
-        std::string bytes;
-        const unsigned count = next(30);
-        for (unsigned i = 0; i < count; ++i)
-            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
-                     std::string(std::array{"\r\n", "\n", "\r"}[next(3)]);
+        const unsigned count = numbers.Below(30);
+        const std::string bytes = FileOfLines(numbers, vocabulary, count, {"\r\n", "\n", "\r"});
         SectionOrigins origins;
         const Dataset d(SplitSectionBytes(bytes, &origins));
         const LineList file = SplitLines(bytes);
@@ -125,13 +131,9 @@ TEST(DatasetSplit, AFileReadInPiecesSplitsAsItsWholeText) {
         "caf\xE9 \x80 a line longer than the smaller pieces of the file",
         "\x93q\x94"};
     testing::SeededNumbers numbers(7u);
-    const auto next = [&](unsigned n) { return numbers.Below(n); };
     for (int trial = 0; trial < 60; ++trial) {
-        std::string bytes;
-        const unsigned count = 1 + next(25);
-        for (unsigned i = 0; i < count; ++i)
-            bytes += vocabulary[next(static_cast<unsigned>(vocabulary.size()))] +
-                     std::string(std::array{"\r\n", "\n", "\r", ""}[next(4)]);
+        const unsigned count = 1 + numbers.Below(25);
+        const std::string bytes = FileOfLines(numbers, vocabulary, count, {"\r\n", "\n", "\r", ""});
         dir.Write("DAZ.DAT", bytes);
         SectionOrigins wholeOrigins;
         SplitLeftovers wholeLeft;
