@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/Cli.h"
+#include "core/PlatformFiles.h"
 #if defined(DAZ_CLI_FRONT)
 #include "cli/Front.h"
 #endif
@@ -56,6 +57,7 @@ void KeepLargeBuffersInHeap() {
 
 int main(int argc, char** argv) {
     KeepLargeBuffersInHeap();
+    daz::platform::RemoveNewFilesOnInterrupt();
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const daz::SystemClock clock;

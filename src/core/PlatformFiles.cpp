@@ -1,6 +1,7 @@
 #include "core/PlatformFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include <thread>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,12 +35,73 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::intptr_t kNoHandle = -1;
+
+// The files NewFile holds, in slots an interrupt handler can read while other threads go on. A
+// slot's file is written only while the slot is Filling, which only a Free slot becomes, and the
+// handler claims a Ready slot before it reads it, so it never reads a name half written. A
+// claimed slot is never freed: the process is ending.
+enum InterruptSlotState : int { kFree, kFilling, kReady, kClaimed };
+static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
+
+struct InterruptSlot {
+    std::atomic<int> state{kFree};
+    std::intptr_t handle = kNoHandle;  // Windows marks the file for deletion through its handle
+    bool isLock = false;               // removed only while the name still means the file held
+    char name[4096] = {};              // POSIX unlinks it by name
+};
+constexpr int kInterruptSlots = 16;
+InterruptSlot interruptSlots[kInterruptSlots];
+
+int RegisterForInterrupt(std::intptr_t handle, [[maybe_unused]] const fs::path& path, bool isLock) {
+#if !defined(_WIN32)
+    const std::string& name = path.native();
+    if (name.size() >= sizeof InterruptSlot::name)
+        return -1;
+#endif
+    for (int i = 0; i < kInterruptSlots; ++i) {
+        int expected = kFree;
+        if (!interruptSlots[i].state.compare_exchange_strong(expected, kFilling))
+            continue;
+        interruptSlots[i].handle = handle;
+        interruptSlots[i].isLock = isLock;
+#if !defined(_WIN32)
+        std::memcpy(interruptSlots[i].name, name.c_str(), name.size() + 1);
+#endif
+        interruptSlots[i].state.store(kReady);
+        return i;
+    }
+    return -1;
+}
+
+void UnregisterForInterrupt(int slot) {
+    int expected = kReady;
+    if (slot >= 0)
+        interruptSlots[slot].state.compare_exchange_strong(expected, kFree);
+}
+
+// Claims every registered file and hands it to `remove`; safe in a signal handler.
+template <typename Remove>
+void ClaimRegisteredFiles(Remove remove) {
+    for (InterruptSlot& slot : interruptSlots) {
+        int expected = kReady;
+        if (slot.state.compare_exchange_strong(expected, kClaimed))
+            remove(slot);
+    }
+}
+
 }  // namespace
 
-NewFile::NewFile(NewFile&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
+NewFile::NewFile(std::intptr_t handle, const fs::path& path)
+    : handle_(handle), interruptSlot_(RegisterForInterrupt(handle, path, false)) {}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      interruptSlot_(std::exchange(other.interruptSlot_, -1)) {}
 
 WriteLock::WriteLock(WriteLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), path_(std::move(other.path_)) {}
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      path_(std::move(other.path_)),
+      interruptSlot_(std::exchange(other.interruptSlot_, -1)) {}
 
 #if defined(_WIN32)
 
@@ -82,7 +145,8 @@ std::optional<NewFile> NewFile::Create(const fs::path& path, const fs::path* mod
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                             FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-    DWORD access = GENERIC_WRITE;
+    // DELETE lets an interrupt mark the file for deletion through its handle.
+    DWORD access = GENERIC_WRITE | DELETE;
     if (model) {
         const DWORD modelAttributes = GetFileAttributesW(model->c_str());
         if (modelAttributes != INVALID_FILE_ATTRIBUTES && (modelAttributes & kKept) != 0)
@@ -99,10 +163,11 @@ std::optional<NewFile> NewFile::Create(const fs::path& path, const fs::path* mod
     }
     if (model)
         CopyAccessList(*model, handle);
-    return NewFile(reinterpret_cast<std::intptr_t>(handle));
+    return NewFile(reinterpret_cast<std::intptr_t>(handle), path);
 }
 
 NewFile::~NewFile() {
+    UnregisterForInterrupt(interruptSlot_);
     if (handle_ != kNoHandle)
         CloseHandle(AsHandle(handle_));
 }
@@ -125,6 +190,8 @@ bool NewFile::Write(std::string_view bytes, std::string* why) {
 }
 
 bool NewFile::SyncAndClose(std::string* why) {
+    // The handle an interrupt would use is about to close; the rename follows at once.
+    UnregisterForInterrupt(std::exchange(interruptSlot_, -1));
     const HANDLE handle = AsHandle(std::exchange(handle_, kNoHandle));
     const DWORD flushError = FlushFileBuffers(handle) ? ERROR_SUCCESS : GetLastError();
     const DWORD closeError = CloseHandle(handle) ? ERROR_SUCCESS : GetLastError();
@@ -244,9 +311,32 @@ std::optional<WriteLock> WriteLock::Take(const fs::path& path, bool* busy, std::
     return std::nullopt;
 }
 
+// The system deletes the lock file when its handle closes, however the process ends.
+WriteLock::WriteLock(std::intptr_t handle, fs::path path)
+    : handle_(handle), path_(std::move(path)), interruptSlot_(-1) {}
+
 WriteLock::~WriteLock() {
     if (handle_ != kNoHandle)
         CloseHandle(AsHandle(handle_));  // the system deletes the file
+}
+
+namespace {
+
+BOOL WINAPI RemoveNewFilesOnConsoleEvent(DWORD) {
+    ClaimRegisteredFiles([](InterruptSlot& slot) {
+        // The file goes when its last handle closes, as the process ends, even while another
+        // thread is still writing to it.
+        FILE_DISPOSITION_INFO dispose{TRUE};
+        SetFileInformationByHandle(AsHandle(slot.handle), FileDispositionInfo, &dispose,
+                                   sizeof dispose);
+    });
+    return FALSE;  // the next handler, in the end the system's, ends the process
+}
+
+}  // namespace
+
+void RemoveNewFilesOnInterrupt() {
+    SetConsoleCtrlHandler(RemoveNewFilesOnConsoleEvent, TRUE);
 }
 
 std::filesystem::path UserAppDataFolder() {
@@ -293,7 +383,7 @@ std::optional<NewFile> NewFile::Create(const fs::path& path, const fs::path* mod
         *why = ErrnoMessage(errno);
         return std::nullopt;
     }
-    NewFile file(fd);
+    NewFile file(fd, path);
     if (haveModel) {
         // Owner and group first, since changing them clears the set-id bits that the mode then
         // gives back. Only root may give a file away; a plain user can still keep the group when
@@ -311,6 +401,8 @@ std::optional<NewFile> NewFile::Create(const fs::path& path, const fs::path* mod
 }
 
 NewFile::~NewFile() {
+    // Registered until now, past the close: the name stays until the rename that follows it.
+    UnregisterForInterrupt(interruptSlot_);
     if (handle_ != kNoHandle)
         ::close(AsDescriptor(handle_));
 }
@@ -437,7 +529,13 @@ std::optional<WriteLock> WriteLock::Take(const fs::path& path, bool* busy, std::
     return std::nullopt;
 }
 
+WriteLock::WriteLock(std::intptr_t handle, fs::path path)
+    : handle_(handle),
+      path_(std::move(path)),
+      interruptSlot_(RegisterForInterrupt(handle, path_, true)) {}
+
 WriteLock::~WriteLock() {
+    UnregisterForInterrupt(interruptSlot_);
     if (handle_ == kNoHandle)
         return;
     const int fd = AsDescriptor(handle_);
@@ -447,6 +545,40 @@ WriteLock::~WriteLock() {
     if (::fstat(fd, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
         ::unlink(path_.c_str());
     ::close(fd);
+}
+
+namespace {
+
+void RemoveNewFilesAndEnd(int number) {
+    const int savedErrno = errno;
+    ClaimRegisteredFiles([](InterruptSlot& slot) {
+        struct stat held {};
+        struct stat named {};
+        // A lock file goes as its holder's release removes it: only if the name still means it.
+        if (!slot.isLock || (::fstat(AsDescriptor(slot.handle), &held) == 0 &&
+                             ::lstat(slot.name, &named) == 0 && SameFile(held, named)))
+            ::unlink(slot.name);
+    });
+    errno = savedErrno;
+    // The action is back to the default (SA_RESETHAND), so this ends the process as the signal
+    // would have, with the status that tells a shell which signal it was.
+    ::raise(number);
+}
+
+}  // namespace
+
+void RemoveNewFilesOnInterrupt() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+            (current.sa_flags & SA_SIGINFO) != 0)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = &RemoveNewFilesAndEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_NODEFER;
+        ::sigaction(number, &action, nullptr);
+    }
 }
 
 std::filesystem::path UserAppDataFolder() {

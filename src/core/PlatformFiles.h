@@ -13,7 +13,8 @@
 namespace daz::platform {
 
 // A file this process has just created and holds open for writing; closed, not removed, when it
-// goes out of scope.
+// goes out of scope. Until then it is one of the files an interrupt removes (see
+// RemoveNewFilesOnInterrupt).
 class NewFile {
   public:
     // Creates `path`, failing when any entry of that name exists already, a link included, so
@@ -36,9 +37,19 @@ class NewFile {
     bool SyncAndClose(std::string* why);
 
   private:
-    explicit NewFile(std::intptr_t handle) : handle_(handle) {}
+    NewFile(std::intptr_t handle, const std::filesystem::path& path);
     std::intptr_t handle_;  // a descriptor (POSIX) or a HANDLE (Windows); -1 once closed
+    int interruptSlot_;     // where an interrupt finds it; -1 when it is not registered
 };
+
+// Has an interrupt remove the files NewFile holds (and, on POSIX, the lock files WriteLock holds)
+// before the process ends as it would have anyway, so that a long write stopped by the user (a
+// catalogue of gigabytes) leaves no temporary file behind. POSIX: SIGINT, SIGTERM and SIGHUP, each
+// only where it still has its default action (a signal ignored from the start stays ignored; a
+// handler someone else set stays). Windows: a console's Ctrl+C, Ctrl+Break, close, log-off and
+// shut-down. Programs call it once at start; a file is still removed by the next write of its
+// target when more are open at once than it keeps.
+void RemoveNewFilesOnInterrupt();
 
 // True when the user marked `path` read-only: no write permission bit at all (so also for root)
 // or no write permission for this user on POSIX, the read-only attribute on Windows. False for a
@@ -87,10 +98,10 @@ class WriteLock {
     ~WriteLock();
 
   private:
-    WriteLock(std::intptr_t handle, std::filesystem::path path)
-        : handle_(handle), path_(std::move(path)) {}
+    WriteLock(std::intptr_t handle, std::filesystem::path path);
     std::intptr_t handle_;  // as in NewFile
     std::filesystem::path path_;
+    int interruptSlot_;  // POSIX: an interrupt releases it as the destructor does
 };
 
 }  // namespace daz::platform

@@ -16,6 +16,7 @@
 #include "app/ProductChoice.h"
 #include "app/WindowPlacement.h"
 #include "core/Clock.h"
+#include "core/PlatformFiles.h"
 #include "core/Utf8Path.h"
 #include "dataset/UserDataFolder.h"
 #include "gui/main/MainWindow.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     daz::QuietHarmlessPlatformNotices();
     QApplication app(argc, argv);
+    daz::platform::RemoveNewFilesOnInterrupt();
     QApplication::setApplicationName("DAZ");
     QApplication::setApplicationDisplayName("DAZ");
     QApplication::setWindowIcon(QIcon(":/artwork/daz-icon.svg"));

@@ -11,9 +11,14 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #endif
 
 #include "core/AtomicFile.h"
+#include "core/AtomicFileWriter.h"
 #include "core/PlatformFiles.h"
 #include "core/Utf8Path.h"
 
@@ -293,6 +298,38 @@ TEST_F(AtomicFileTest, WriteThatFindsTheLockTakenRefuses) {
     EXPECT_EQ(Read(file), "new");
     EXPECT_EQ(Entries(), 1);
 }
+
+#ifndef _WIN32
+// A long write stopped by Ctrl+C, a kill or a closing terminal: the process still ends by that
+// signal, and takes its temporary file and lock file with it, while the target stays as it was.
+// Where the signal was ignored from the start (nohup), it stays ignored and the write goes on.
+TEST_F(AtomicFileTest, InterruptedWriteEndsBySignalAndLeavesNothingBehind) {
+    const fs::path file = dir_ / "catalogue.csv";
+    Put(file, "old");
+    const auto interruptedWrite = [&](int number, bool ignored) {
+        if (ignored)
+            std::signal(number, SIG_IGN);
+        platform::RemoveNewFilesOnInterrupt();
+        auto writer = AtomicFileWriter::Open(file, nullptr);
+        if (!writer || !writer->Append("the first rows", nullptr))
+            std::_Exit(2);
+        std::raise(number);
+        const bool committed = writer->Commit(nullptr);
+        writer.reset();  // releases the lock, which _Exit would not
+        std::_Exit(committed ? 0 : 3);
+    };
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(number));
+        EXPECT_EXIT(interruptedWrite(number, false), ::testing::KilledBySignal(number), "");
+        EXPECT_EQ(Read(file), "old");
+        EXPECT_EQ(Entries(), 1);
+        EXPECT_EXIT(interruptedWrite(number, true), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(Read(file), "the first rows");
+        EXPECT_EQ(Entries(), 1);
+        Put(file, "old");
+    }
+}
+#endif
 
 // The write digests its bytes piece by piece as it writes them: the stamp it gives must be the
 // one a read of the file gives, or the next save over it would be refused as a change.
