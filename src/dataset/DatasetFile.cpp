@@ -420,9 +420,9 @@ long long SimulationCount(const Dataset& dataset) {
     long long combinations = 0;
     for (const auto& block : dataset.Get<SystemTable>().blocks) {
         long long product = 1;
-        for (const auto& list : block.lists) {
+        for (size_t k = 0; k < block.listLines.size(); ++k) {
             long long entries = 0;
-            for (const auto& e : list)
+            for (const auto& e : block.List(k))
                 entries += TrimView(e).empty() ? 0 : 1;
             product = CappedProduct(product, std::min(entries + 1, kMostSimulations));
         }

@@ -64,6 +64,10 @@ std::vector<std::string> SplitCommaList(std::string_view line) {
     return out;
 }
 
+std::vector<std::string> SystemBlock::List(size_t k) const {
+    return SplitCommaList(listLines[k]);
+}
+
 std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines) {
     std::vector<SystemBlock> blocks;
     for (size_t start = 0; start + 5 <= lines.size(); start += 5) {
@@ -84,10 +88,8 @@ std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines) {
         b.airLeakageText = FieldAt(b.header, 1);
         b.airLeakageM3PerHM2 = ParseNumber(b.airLeakageText);
         b.type = FieldAt(b.header, 3);
-        for (size_t k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < 4; ++k)
             b.listLines[k] = std::string(lines[start + 1 + k]);
-            b.lists[k] = SplitCommaList(b.listLines[k]);
-        }
         blocks.push_back(std::move(b));
     }
     return blocks;

@@ -53,7 +53,9 @@ struct SystemBlock {
     std::optional<double> airLeakageM3PerHM2;  // at 50 Pa
     std::string type;                          // header field 3, a product type name
     std::array<std::string, 4> listLines;
-    std::array<std::vector<std::string>, 4> lists;  // each list line split at every ","
+    // List line k split at every "," (SplitCommaList). Split when asked: a command reads the
+    // lists of the system it rates, and a dataset holds thousands of systems.
+    std::vector<std::string> List(size_t k) const;
     // Consecutive blocks of the same five blank lines are kept as the first with their count:
     // they differ only in where they are, and a file may hold millions of them.
     size_t repeats = 1;

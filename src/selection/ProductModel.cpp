@@ -93,7 +93,7 @@ void ProductModel::SystemChange() {
     const SystemBlock* block = CurrentBlock();
     if (block) {
         for (size_t k = 0; k < 4; ++k) {
-            for (const auto& name : block->lists[k]) {
+            for (const auto& name : block->List(k)) {
                 if (SectionOffered(name, visibility))
                     sections[k].items.push_back(name);
             }
