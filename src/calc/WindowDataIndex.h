@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/LineStore.h"
@@ -94,9 +95,11 @@ struct WindowDataIndex {
 
   private:
     int LastByHeads(std::string_view keyUpper, PercentFilter filter) const;
-    // Links the lines with the same first 8 bytes, newest first (slots_, previous_, nexts_):
-    // made for the first look-up, so an index sorted at once (the Uf matrices) never makes it.
-    void ChainHeads() const;
+    // The non-empty lines whose first 8 bytes are `head`, newest first: found by one scan of
+    // heads_ the first time that head is asked about, and kept. One product asks about a dozen
+    // heads, so a command that rates it links no other lines; an index sorted at once (the Uf
+    // matrices) finds none this way.
+    const std::vector<int32_t>& LinesWithHead(uint64_t head) const;
     const SortedTails& Sorted() const;
 
     LineStore upper_;  // the lines in upper case
@@ -106,16 +109,9 @@ struct WindowDataIndex {
     // of each for the look-ups.
     std::vector<SortedTails::Tail> tails_;
     std::vector<uint64_t> heads_;
-    // For each distinct head, the last line with it (open addressing); for each line, the line
-    // before it with the same head, -1 when none: a key of 8 bytes and more reads only those.
-    struct HeadSlot {
-        uint64_t head = 0;
-        int32_t last = -1;
-    };
-    mutable std::once_flag chainOnce_;
-    mutable std::vector<HeadSlot> slots_;
-    mutable std::vector<int32_t> previous_;
-    mutable std::vector<uint64_t> nexts_;  // bytes 8 to 15 of each line as heads_ hold 0 to 7
+    // LinesWithHead's answers by head (the map's entries never move, nor change once made).
+    mutable std::mutex headsMutex_;
+    mutable std::unordered_map<uint64_t, std::vector<int32_t>> linesByHead_;
     mutable std::atomic<uint32_t> scans_{0};
     mutable std::atomic<bool> sorted_{false};
     mutable std::once_flag sortOnce_;

@@ -36,7 +36,7 @@ void ProductModel::LoadTypes(std::string_view preferred) {
         const std::string marker = HasMarker(b.name) ? "*" : "";
         bool exists = false;
         for (auto& entry : types.items) {
-            if (StripMarker(entry) == b.type) {
+            if (StripMarkerView(entry) == b.type) {
                 exists = true;
                 if (marker.empty())
                     entry = b.type;  // an unmarked system removes the "*"
