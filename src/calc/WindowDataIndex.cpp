@@ -158,17 +158,17 @@ WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines
     tails_.reserve(upper_.NonEmptyCount());
     heads_.reserve(upper_.NonEmptyCount());
     const char* const text = upper_.Text().data();
-    size_t i = 0;
-    for (const std::string_view line : upper_) {
-        if (line.empty()) {
-            lastEmptyLine_ = static_cast<int>(i);
-        } else {
-            tails_.push_back({static_cast<uint32_t>(line.data() - text),
-                              static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
-            heads_.push_back(HeadOf(line));
-        }
-        ++i;
-    }
+    size_t next = 0;  // the line after the last non-empty one so far
+    upper_.ForEachNonEmpty([&](size_t i, std::string_view line) {
+        if (i > next)
+            lastEmptyLine_ = static_cast<int>(i - 1);
+        next = i + 1;
+        tails_.push_back({static_cast<uint32_t>(line.data() - text),
+                          static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
+        heads_.push_back(HeadOf(line));
+    });
+    if (upper_.size() > next)
+        lastEmptyLine_ = static_cast<int>(upper_.size() - 1);
 }
 
 const SortedTails& WindowDataIndex::Sorted() const {
