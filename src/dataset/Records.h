@@ -50,8 +50,9 @@ struct SystemBlock {
     std::string header;  // the whole header line, as the system list shows it
     std::string name;    // header field 0, marker included
     std::string airLeakageText;
-    std::optional<double> airLeakageM3PerHM2;  // at 50 Pa
-    std::string type;                          // header field 3, a product type name
+    std::string type;  // header field 3, a product type name
+    // The air leakage at 50 Pa, read when asked (the system list reads thousands of blocks).
+    std::optional<double> AirLeakageM3PerHM2() const;
     std::array<std::string, 4> listLines;
     // List line k split at every "," (SplitCommaList). Split when asked: a command reads the
     // lists of the system it rates, and a dataset holds thousands of systems.
