@@ -420,10 +420,10 @@ long long SimulationCount(const Dataset& dataset) {
     long long combinations = 0;
     for (const auto& block : dataset.Get<SystemTable>().blocks) {
         long long product = 1;
-        for (size_t k = 0; k < block.listLines.size(); ++k) {
+        for (const std::string& list : block.listLines) {
             long long entries = 0;
-            for (const auto& e : block.List(k))
-                entries += TrimView(e).empty() ? 0 : 1;
+            ForEachCommaPiece(
+                list, [&](std::string_view entry) { entries += TrimView(entry).empty() ? 0 : 1; });
             product = CappedProduct(product, std::min(entries + 1, kMostSimulations));
         }
         const auto repeats =

@@ -52,15 +52,7 @@ SpacerRecord ParseSpacerRecord(std::string_view line) {
 std::vector<std::string> SplitCommaList(std::string_view line) {
     std::vector<std::string> out;
     out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
-    size_t start = 0;
-    while (true) {
-        const size_t comma = line.find(',', start);
-        out.emplace_back(
-            line.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    ForEachCommaPiece(line, [&](std::string_view piece) { out.emplace_back(piece); });
     return out;
 }
 

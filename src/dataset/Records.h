@@ -69,6 +69,17 @@ bool IsBlankBlock(const SystemBlock& block);
 
 // The pieces of a comma list exactly as written (spaces and markers kept, empty pieces too).
 std::vector<std::string> SplitCommaList(std::string_view line);
+// Calls visit(piece) for each of those pieces, a view into `line`.
+template <typename Visit>
+void ForEachCommaPiece(std::string_view line, Visit&& visit) {
+    for (size_t start = 0;;) {
+        const size_t comma = line.find(',', start);
+        visit(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos)
+            return;
+        start = comma + 1;
+    }
+}
 
 // Window frame combination: "KEY,Uf,sight width in metres". Save-history lines parse too;
 // they simply match no key.
