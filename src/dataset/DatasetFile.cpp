@@ -501,11 +501,13 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, bool enc
         }
         out.append("\r\n", 2);
     };
+    const auto addLine = [&](std::string_view line, bool plain) {
+        if (HasText(line))
+            add(line, plain || IsAscii(line));
+    };
     const auto addLines = [&](const auto& lines, bool plain) {
-        for (const std::string_view line : lines) {
-            if (HasText(line))
-                add(line, plain || IsAscii(line));
-        }
+        for (const std::string_view line : lines)
+            addLine(line, plain);
     };
     // The text before the first tag goes back where it was, as it was.
     for (const std::string_view line : dataset.Leftovers().preamble)
@@ -515,8 +517,10 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, bool enc
         if (s == Section::Version) {
             addLines(plan.version, !encode);
         } else {
+            // An empty line has no text: only the others are visited.
             const LineStore& lines = dataset.Lines(s);
-            addLines(lines, !encode || IsAscii(lines.Text()));
+            const bool plain = !encode || IsAscii(lines.Text());
+            lines.ForEachNonEmpty([&](size_t, std::string_view line) { addLine(line, plain); });
         }
         if (takesHistory(s))
             addLines(plan.history, !encode);
