@@ -183,7 +183,7 @@ const SortedTails& WindowDataIndex::Sorted() const {
     return lineStarts_;
 }
 
-const std::vector<int32_t>& WindowDataIndex::LinesWithHead(uint64_t head) const {
+const std::vector<WindowDataIndex::HeadLine>& WindowDataIndex::LinesWithHead(uint64_t head) const {
     const std::lock_guard lock(headsMutex_);
     const auto [it, added] = linesByHead_.try_emplace(head);
     if (added) {
@@ -203,8 +203,12 @@ const std::vector<int32_t>& WindowDataIndex::LinesWithHead(uint64_t head) const 
             const size_t stop = k >= 8 ? k - 8 : 0;
             while (k > stop) {
                 --k;
-                if (heads[k] == head)
-                    it->second.push_back(static_cast<int32_t>(k));
+                if (heads[k] != head)
+                    continue;
+                const SortedTails::Tail& t = tails_[k];
+                const std::string_view line = upper_.Text().substr(t.pos, t.size);
+                it->second.push_back(
+                    {static_cast<int32_t>(k), line.size() > 8 ? HeadOf(line.substr(8)) : 0});
             }
         }
     }
@@ -224,10 +228,15 @@ int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter
                 HasPercent(line) == (filter == PercentFilter::WithPercent));
     };
     if (keyUpper.size() >= 8) {
-        // Only lines whose first 8 bytes are the key's, newest first.
-        for (const int32_t k : LinesWithHead(keyHead)) {
-            if (matches(static_cast<size_t>(k)))
-                return tails_[static_cast<size_t>(k)].line;
+        // Only lines whose first 8 bytes are the key's, newest first. Keys share long beginnings
+        // (thousands of lines begin "VNB28+VN"): the next 8 bytes tell most of them apart before
+        // a line is read.
+        const size_t nextBytes = keyUpper.size() - 8;
+        const uint64_t nextMask = HeadMask(nextBytes);
+        const uint64_t keyNext = nextBytes ? HeadOf(keyUpper.substr(8)) & nextMask : 0;
+        for (const HeadLine& l : LinesWithHead(keyHead)) {
+            if ((l.next & nextMask) == keyNext && matches(static_cast<size_t>(l.rank)))
+                return tails_[static_cast<size_t>(l.rank)].line;
         }
         return -1;
     }

@@ -68,7 +68,7 @@ class SortedTails {
 
 // The window data lines in upper case, and their starts in sorted order: "the last line that
 // begins with K" for any key K, commas and all. The sort waits for the first queries: one product
-// asks about a hundred, which the lines chained by their first 8 bytes answer in less time than
+// asks about a hundred, which the lines grouped by their first 8 bytes answer in less time than
 // the sort takes, so a command that rates one product never sorts; the Uf matrices' thousands of
 // queries sort it. Safe to query from many threads.
 struct WindowDataIndex {
@@ -95,11 +95,15 @@ struct WindowDataIndex {
 
   private:
     int LastByHeads(std::string_view keyUpper, PercentFilter filter) const;
-    // The non-empty lines whose first 8 bytes are `head`, newest first: found by one scan of
-    // heads_ the first time that head is asked about, and kept. One product asks about a dozen
-    // heads, so a command that rates it links no other lines; an index sorted at once (the Uf
-    // matrices) finds none this way.
-    const std::vector<int32_t>& LinesWithHead(uint64_t head) const;
+    // The non-empty lines whose first 8 bytes are `head`, newest first, each with its bytes 8 to
+    // 15 as heads_ hold 0 to 7: found by one scan of heads_ the first time that head is asked
+    // about, and kept. One product asks about a dozen heads, so a command that rates it reads no
+    // other line; an index sorted at once (the Uf matrices) finds none this way.
+    struct HeadLine {
+        int32_t rank = 0;
+        uint64_t next = 0;
+    };
+    const std::vector<HeadLine>& LinesWithHead(uint64_t head) const;
     const SortedTails& Sorted() const;
 
     LineStore upper_;  // the lines in upper case
@@ -111,7 +115,7 @@ struct WindowDataIndex {
     std::vector<uint64_t> heads_;
     // LinesWithHead's answers by head (the map's entries never move, nor change once made).
     mutable std::mutex headsMutex_;
-    mutable std::unordered_map<uint64_t, std::vector<int32_t>> linesByHead_;
+    mutable std::unordered_map<uint64_t, std::vector<HeadLine>> linesByHead_;
     mutable std::atomic<uint32_t> scans_{0};
     mutable std::atomic<bool> sorted_{false};
     mutable std::once_flag sortOnce_;
