@@ -64,9 +64,10 @@ inline double RatingFormulaNanos(size_t rows) {
 }
 
 // Runs the benchmark loop around `body` and reports its time per iteration as a multiple of
-// `floorNanos` in the counter "x_floor". What `body` returns is freed outside the timing.
+// `floorNanos` in the counter "x_floor"; returns that time in nanoseconds. What `body` returns
+// is freed outside the timing.
 template <typename Body>
-void RunAgainstFloor(benchmark::State& state, double floorNanos, Body&& body) {
+double RunAgainstFloor(benchmark::State& state, double floorNanos, Body&& body) {
     using Clock = std::chrono::steady_clock;
     double total = 0;
     for (auto _ : state) {
@@ -78,6 +79,7 @@ void RunAgainstFloor(benchmark::State& state, double floorNanos, Body&& body) {
     const double perIteration = total / static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floorNanos / 1e6;
     state.counters["x_floor"] = perIteration / floorNanos;
+    return perIteration;
 }
 
 }  // namespace daz::bench

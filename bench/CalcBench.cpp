@@ -112,7 +112,7 @@ const SystemBlock& LargestWindowSystem(const Dataset& d) {
     size_t bestSize = 0;
     for (const auto& b : d.Get<SystemTable>().blocks) {
         const size_t size =
-            b.lists[0].size() * b.lists[1].size() * std::max<size_t>(1, b.lists[2].size());
+            b.List(0).size() * b.List(1).size() * std::max<size_t>(1, b.List(2).size());
         if (!best || size > bestSize) {
             best = &b;
             bestSize = size;
@@ -132,15 +132,16 @@ void BM_UfMatrices(benchmark::State& state) {
             commas += static_cast<size_t>(std::count(line.begin(), line.end(), ','));
         benchmark::DoNotOptimize(commas);
     });
-    const std::string bead = block.lists[3].empty() ? std::string() : block.lists[3].front();
+    const std::vector<std::string> beads = block.List(3);
+    const std::string bead = beads.empty() ? std::string() : beads.front();
     RunAgainstFloor(state, floor, [&] {
         // A new dataset revision each time would rebuild the index; the matrices use the cached
         // one, as the program does between edits.
         return BuildUfMatrices(w.dataset, block.name, bead);
     });
-    state.counters["outer"] = static_cast<double>(block.lists[0].size());
-    state.counters["vent"] = static_cast<double>(block.lists[1].size());
-    state.counters["transom"] = static_cast<double>(block.lists[2].size());
+    state.counters["outer"] = static_cast<double>(block.List(0).size());
+    state.counters["vent"] = static_cast<double>(block.List(1).size());
+    state.counters["transom"] = static_cast<double>(block.List(2).size());
 }
 BENCHMARK(BM_UfMatrices)->Unit(benchmark::kMillisecond);
 

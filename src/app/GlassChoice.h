@@ -58,9 +58,10 @@ class GlassChoice {
     void SortAhead(GlassGridContext& ctx) { grid_.SortAhead(datasetGlass_, ctx); }
     // The working list sorted again and its rows read, the current glass kept current.
     void Resort(GlassGridContext& ctx, const std::filesystem::path& glassFolder);
-    // Where no grid is shown (the command line, an order list): the list is kept and sorted, its
-    // rows neither read nor rated.
+    // Where no grid is shown (the command line, an order list): the list is kept, sorted when
+    // its order is read (SortPending), its rows neither read nor rated.
     void HideRows() { grid_.showsRows = false; }
+    void SortPending(GlassGridContext& ctx) { grid_.SortPending(ctx); }
     // The day the rows' test report expiries are judged on.
     void UseClock(const Clock* clock) { grid_.clock = clock; }
 

@@ -233,6 +233,8 @@ void MainForm::RestoreLastSelection() {
     // above the selected row as those versions stored it.
     const std::string lastGlassLine = settings_.LastGlassLine();
     if (lastGlassLine.empty() || !glass_.SelectLine(lastGlassLine)) {
+        GlassGridContext ctx = GridContext();
+        glass_.SortPending(ctx);  // the rows are read in their order
         const std::string wanted =
             lastGlass.empty() ? lastGlass : lastGlass.substr(0, lastGlass.size() - 1);
         const LineList& lines = glass_.grid().workingLines;

@@ -248,7 +248,7 @@ DoorSectionGrid FetchDoorSections(const Dataset& dataset, std::string_view c1, s
     // Field 0 compared as written (not in upper case); the last matching line is the record.
     std::optional<std::string_view> record;
     for (const std::string_view line : dataset.Lines(Section::DoorData)) {
-        const std::string field0 = FieldAt(line, 0);
+        const std::string_view field0 = FieldViewAt(line, 0);
         if (field0 == key || field0 == secondForm)
             record = line;
     }

@@ -158,17 +158,17 @@ WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines
     tails_.reserve(upper_.NonEmptyCount());
     heads_.reserve(upper_.NonEmptyCount());
     const char* const text = upper_.Text().data();
-    size_t i = 0;
-    for (const std::string_view line : upper_) {
-        if (line.empty()) {
-            lastEmptyLine_ = static_cast<int>(i);
-        } else {
-            tails_.push_back({static_cast<uint32_t>(line.data() - text),
-                              static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
-            heads_.push_back(HeadOf(line));
-        }
-        ++i;
-    }
+    size_t next = 0;  // the line after the last non-empty one so far
+    upper_.ForEachNonEmpty([&](size_t i, std::string_view line) {
+        if (i > next)
+            lastEmptyLine_ = static_cast<int>(i - 1);
+        next = i + 1;
+        tails_.push_back({static_cast<uint32_t>(line.data() - text),
+                          static_cast<uint32_t>(line.size()), static_cast<int32_t>(i), false});
+        heads_.push_back(HeadOf(line));
+    });
+    if (upper_.size() > next)
+        lastEmptyLine_ = static_cast<int>(upper_.size() - 1);
 }
 
 const SortedTails& WindowDataIndex::Sorted() const {
@@ -183,47 +183,44 @@ const SortedTails& WindowDataIndex::Sorted() const {
     return lineStarts_;
 }
 
-namespace {
-
-size_t SlotOf(uint64_t head, size_t slotMask) {
-    return static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> 32) & slotMask;
-}
-
-}  // namespace
-
-void WindowDataIndex::ChainHeads() const {
-    const std::string_view text = upper_.Text();
-    nexts_.reserve(tails_.size());
-    for (const SortedTails::Tail& t : tails_)
-        nexts_.push_back(t.size > 8 ? HeadOf(text.substr(t.pos + 8, t.size - 8)) : 0);
-    size_t slots = 16;
-    while (slots < 2 * heads_.size())
-        slots *= 2;
-    slots_.assign(slots, HeadSlot{});
-    previous_.resize(heads_.size());
-    for (size_t k = 0; k < heads_.size(); ++k) {
-        size_t at = SlotOf(heads_[k], slots - 1);
-        while (slots_[at].last >= 0 && slots_[at].head != heads_[k])
-            at = (at + 1) & (slots - 1);
-        previous_[k] = slots_[at].last;
-        slots_[at] = {heads_[k], static_cast<int32_t>(k)};
+const std::vector<WindowDataIndex::HeadLine>& WindowDataIndex::LinesWithHead(uint64_t head) const {
+    const std::lock_guard lock(headsMutex_);
+    const auto [it, added] = linesByHead_.try_emplace(head);
+    if (added) {
+        const uint64_t* const heads = heads_.data();
+        size_t k = heads_.size();
+        while (k > 0) {
+            // Eight heads at a time without a branch for each: most blocks hold none.
+            if (k >= 8) {
+                bool any = false;
+                for (size_t j = k - 8; j < k; ++j)
+                    any |= heads[j] == head;
+                if (!any) {
+                    k -= 8;
+                    continue;
+                }
+            }
+            const size_t stop = k >= 8 ? k - 8 : 0;
+            while (k > stop) {
+                --k;
+                if (heads[k] != head)
+                    continue;
+                const SortedTails::Tail& t = tails_[k];
+                const std::string_view line = upper_.Text().substr(t.pos, t.size);
+                it->second.push_back(
+                    {static_cast<int32_t>(k), line.size() > 8 ? HeadOf(line.substr(8)) : 0});
+            }
+        }
     }
+    return it->second;
 }
 
 int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter) const {
     const uint64_t mask = HeadMask(keyUpper.size());
     const uint64_t keyHead = HeadOf(keyUpper) & mask;
-    // Keys share long beginnings (thousands of lines begin "VNB28+VN"): the next 8 bytes tell
-    // most of them apart before a line is read.
-    const size_t nextBytes = keyUpper.size() > 8 ? keyUpper.size() - 8 : 0;
-    const uint64_t nextMask = HeadMask(nextBytes);
-    const uint64_t keyNext = nextBytes ? HeadOf(keyUpper.substr(8)) & nextMask : 0;
-    std::call_once(chainOnce_, [this] { ChainHeads(); });
     const std::string_view text = upper_.Text();
     // The line of rank k when it begins with the key and passes the filter.
     const auto matches = [&](size_t k) {
-        if ((nexts_[k] & nextMask) != keyNext)
-            return false;
         const SortedTails::Tail& t = tails_[k];
         const std::string_view line = text.substr(t.pos, t.size);
         return line.starts_with(keyUpper) &&
@@ -231,14 +228,15 @@ int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter
                 HasPercent(line) == (filter == PercentFilter::WithPercent));
     };
     if (keyUpper.size() >= 8) {
-        // Only lines whose first 8 bytes are the key's, newest first.
-        const size_t slotMask = slots_.size() - 1;
-        size_t at = SlotOf(keyHead, slotMask);
-        while (slots_[at].last >= 0 && slots_[at].head != keyHead)
-            at = (at + 1) & slotMask;
-        for (int32_t k = slots_[at].last; k >= 0; k = previous_[static_cast<size_t>(k)]) {
-            if (matches(static_cast<size_t>(k)))
-                return tails_[static_cast<size_t>(k)].line;
+        // Only lines whose first 8 bytes are the key's, newest first. Keys share long beginnings
+        // (thousands of lines begin "VNB28+VN"): the next 8 bytes tell most of them apart before
+        // a line is read.
+        const size_t nextBytes = keyUpper.size() - 8;
+        const uint64_t nextMask = HeadMask(nextBytes);
+        const uint64_t keyNext = nextBytes ? HeadOf(keyUpper.substr(8)) & nextMask : 0;
+        for (const HeadLine& l : LinesWithHead(keyHead)) {
+            if ((l.next & nextMask) == keyNext && matches(static_cast<size_t>(l.rank)))
+                return tails_[static_cast<size_t>(l.rank)].line;
         }
         return -1;
     }

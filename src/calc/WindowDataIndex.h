@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/LineStore.h"
@@ -67,7 +68,7 @@ class SortedTails {
 
 // The window data lines in upper case, and their starts in sorted order: "the last line that
 // begins with K" for any key K, commas and all. The sort waits for the first queries: one product
-// asks about a hundred, which the lines chained by their first 8 bytes answer in less time than
+// asks about a hundred, which the lines grouped by their first 8 bytes answer in less time than
 // the sort takes, so a command that rates one product never sorts; the Uf matrices' thousands of
 // queries sort it. Safe to query from many threads.
 struct WindowDataIndex {
@@ -94,9 +95,15 @@ struct WindowDataIndex {
 
   private:
     int LastByHeads(std::string_view keyUpper, PercentFilter filter) const;
-    // Links the lines with the same first 8 bytes, newest first (slots_, previous_, nexts_):
-    // made for the first look-up, so an index sorted at once (the Uf matrices) never makes it.
-    void ChainHeads() const;
+    // The non-empty lines whose first 8 bytes are `head`, newest first, each with its bytes 8 to
+    // 15 as heads_ hold 0 to 7: found by one scan of heads_ the first time that head is asked
+    // about, and kept. One product asks about a dozen heads, so a command that rates it reads no
+    // other line; an index sorted at once (the Uf matrices) finds none this way.
+    struct HeadLine {
+        int32_t rank = 0;
+        uint64_t next = 0;
+    };
+    const std::vector<HeadLine>& LinesWithHead(uint64_t head) const;
     const SortedTails& Sorted() const;
 
     LineStore upper_;  // the lines in upper case
@@ -106,16 +113,9 @@ struct WindowDataIndex {
     // of each for the look-ups.
     std::vector<SortedTails::Tail> tails_;
     std::vector<uint64_t> heads_;
-    // For each distinct head, the last line with it (open addressing); for each line, the line
-    // before it with the same head, -1 when none: a key of 8 bytes and more reads only those.
-    struct HeadSlot {
-        uint64_t head = 0;
-        int32_t last = -1;
-    };
-    mutable std::once_flag chainOnce_;
-    mutable std::vector<HeadSlot> slots_;
-    mutable std::vector<int32_t> previous_;
-    mutable std::vector<uint64_t> nexts_;  // bytes 8 to 15 of each line as heads_ hold 0 to 7
+    // LinesWithHead's answers by head (the map's entries never move, nor change once made).
+    mutable std::mutex headsMutex_;
+    mutable std::unordered_map<uint64_t, std::vector<HeadLine>> linesByHead_;
     mutable std::atomic<uint32_t> scans_{0};
     mutable std::atomic<bool> sorted_{false};
     mutable std::once_flag sortOnce_;

@@ -246,7 +246,8 @@ int UfMatrixCommand(const Args& args, CliContext& ctx) {
     if (!block)
         throw UsageError{"--system \"" + *system + "\" is not a system of the dataset"};
     // The bead the program selects by itself: the first entry of the bead list.
-    const std::string bead = block->lists[3].empty() ? std::string() : block->lists[3].front();
+    const std::vector<std::string> beads = block->List(3);
+    const std::string bead = beads.empty() ? std::string() : beads.front();
     const UfMatrices mx = BuildUfMatrices(d, block->name, bead);
     CsvWriter csv(ctx.out);
     csv.Row({"[1]", "OF+BD"});

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/Lines.h"  // DAZ_LINES_SSE2
+
 namespace daz {
 
 namespace {
@@ -37,10 +39,22 @@ char EncodeCodePoint(char32_t cp) {
     return '?';
 }
 
-// Length of the leading run of ASCII bytes, which both directions copy unchanged. Checks eight
-// bytes at a time: the dataset is almost all ASCII.
+// Length of the leading run of ASCII bytes, which both directions copy unchanged. Checks
+// sixty-four bytes at a time where the processor has SSE2 and eight otherwise (and for the rest):
+// the dataset is almost all ASCII, and a save asks this of each section's whole text.
 size_t AsciiRun(std::string_view s, size_t from) {
     size_t i = from;
+#if DAZ_LINES_SSE2
+    while (i + 64 <= s.size()) {
+        const auto* p = reinterpret_cast<const __m128i*>(s.data() + i);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                         _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;  // the words below find the byte
+        i += 64;
+    }
+#endif
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     while (i + 8 <= s.size()) {
         uint64_t word;

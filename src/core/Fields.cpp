@@ -202,7 +202,11 @@ bool HasMarker(std::string_view name) {
 }
 
 std::string StripMarker(std::string_view name) {
-    return std::string(HasMarker(name) ? name.substr(1) : name);
+    return std::string(StripMarkerView(name));
+}
+
+std::string_view StripMarkerView(std::string_view name) {
+    return HasMarker(name) ? name.substr(1) : name;
 }
 
 }  // namespace daz

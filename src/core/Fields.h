@@ -47,6 +47,7 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 
 // Removes a leading marker character ("~", "*", ...: anything but a letter or a digit).
 std::string StripMarker(std::string_view name);
+std::string_view StripMarkerView(std::string_view name);  // the same, a view into `name`
 bool HasMarker(std::string_view name);
 
 }  // namespace daz

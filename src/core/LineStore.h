@@ -4,6 +4,7 @@
 // sections are kept this way so that memory stays near the file's size whatever the file holds.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -37,6 +38,22 @@ class LineStore {
     size_t NonEmptyCount() const { return ends_.size(); }
     // The non-empty lines back to back: every line's view points into it.
     std::string_view Text() const { return text_; }
+    // Calls visit(index, line) for each non-empty line in order, walking the text once rather
+    // than finding each line's place in it.
+    template <typename Visit>
+    void ForEachNonEmpty(Visit&& visit) const {
+        const std::string_view text = text_;
+        size_t rank = 0;
+        size_t begin = 0;
+        for (size_t w = 0; w < words_.size(); ++w) {
+            for (uint64_t bits = words_[w].filled; bits != 0; bits &= bits - 1) {
+                const size_t end = ends_[rank++];
+                visit(w * 64 + static_cast<size_t>(std::countr_zero(bits)),
+                      text.substr(begin, end - begin));
+                begin = end;
+            }
+        }
+    }
 
     // Room for `lines` lines of which `filled` are not empty, with `bytes` bytes of text in all.
     void Reserve(size_t lines, size_t filled, size_t bytes);

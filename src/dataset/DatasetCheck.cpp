@@ -151,7 +151,7 @@ class Checker {
             const bool window = IsWindowType(b.type);
             const auto& known = window ? windowCodes : doorCodes;
             for (size_t k = 0; k < 3; ++k) {
-                for (const auto& code : b.lists[k]) {
+                for (const auto& code : b.List(k)) {
                     if (TrimView(code).empty() || Mentioned(code, known))
                         continue;
                     Add(Section::System, at + 1 + k,

@@ -420,10 +420,10 @@ long long SimulationCount(const Dataset& dataset) {
     long long combinations = 0;
     for (const auto& block : dataset.Get<SystemTable>().blocks) {
         long long product = 1;
-        for (const auto& list : block.lists) {
+        for (const std::string& list : block.listLines) {
             long long entries = 0;
-            for (const auto& e : list)
-                entries += TrimView(e).empty() ? 0 : 1;
+            ForEachCommaPiece(
+                list, [&](std::string_view entry) { entries += TrimView(entry).empty() ? 0 : 1; });
             product = CappedProduct(product, std::min(entries + 1, kMostSimulations));
         }
         const auto repeats =
@@ -501,11 +501,13 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, bool enc
         }
         out.append("\r\n", 2);
     };
+    const auto addLine = [&](std::string_view line, bool plain) {
+        if (HasText(line))
+            add(line, plain || IsAscii(line));
+    };
     const auto addLines = [&](const auto& lines, bool plain) {
-        for (const std::string_view line : lines) {
-            if (HasText(line))
-                add(line, plain || IsAscii(line));
-        }
+        for (const std::string_view line : lines)
+            addLine(line, plain);
     };
     // The text before the first tag goes back where it was, as it was.
     for (const std::string_view line : dataset.Leftovers().preamble)
@@ -515,8 +517,10 @@ std::string BuildSaveFile(const Dataset& dataset, const SavePlan& plan, bool enc
         if (s == Section::Version) {
             addLines(plan.version, !encode);
         } else {
+            // An empty line has no text: only the others are visited.
             const LineStore& lines = dataset.Lines(s);
-            addLines(lines, !encode || IsAscii(lines.Text()));
+            const bool plain = !encode || IsAscii(lines.Text());
+            lines.ForEachNonEmpty([&](size_t, std::string_view line) { addLine(line, plain); });
         }
         if (takesHistory(s))
             addLines(plan.history, !encode);

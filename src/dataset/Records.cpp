@@ -52,16 +52,16 @@ SpacerRecord ParseSpacerRecord(std::string_view line) {
 std::vector<std::string> SplitCommaList(std::string_view line) {
     std::vector<std::string> out;
     out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
-    size_t start = 0;
-    while (true) {
-        const size_t comma = line.find(',', start);
-        out.emplace_back(
-            line.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    ForEachCommaPiece(line, [&](std::string_view piece) { out.emplace_back(piece); });
     return out;
+}
+
+std::optional<double> SystemBlock::AirLeakageM3PerHM2() const {
+    return ParseNumber(airLeakageText);
+}
+
+std::vector<std::string> SystemBlock::List(size_t k) const {
+    return SplitCommaList(listLines[k]);
 }
 
 std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines) {
@@ -80,14 +80,13 @@ std::vector<SystemBlock> ParseSystemBlocks(const LineStore& lines) {
         SystemBlock b;
         b.firstLine = static_cast<int>(start);
         b.header = std::string(lines[start]);
-        b.name = FieldAt(b.header, 0);
-        b.airLeakageText = FieldAt(b.header, 1);
-        b.airLeakageM3PerHM2 = ParseNumber(b.airLeakageText);
-        b.type = FieldAt(b.header, 3);
-        for (size_t k = 0; k < 4; ++k) {
+        std::array<std::string_view, 4> fields;  // the header's, read in one walk
+        FieldViewsAt(b.header, fields);
+        b.name = fields[0];
+        b.airLeakageText = fields[1];
+        b.type = fields[3];
+        for (size_t k = 0; k < 4; ++k)
             b.listLines[k] = std::string(lines[start + 1 + k]);
-            b.lists[k] = SplitCommaList(b.listLines[k]);
-        }
         blocks.push_back(std::move(b));
     }
     return blocks;
@@ -137,9 +136,11 @@ PanelRecord ParsePanelRecord(std::string_view line) {
 
 SelRecord ParseSelRecord(std::string_view line) {
     SelRecord r;
-    r.keyUpper = ToUpperAnsi(TrimView(FieldAt(line, 0)));
-    for (int i = 0; i < 3; ++i)
-        r.values[static_cast<size_t>(i)] = FieldAt(line, i + 1);
+    std::array<std::string_view, 4> fields;  // read in one walk of the line
+    FieldViewsAt(line, fields);
+    r.keyUpper = ToUpperAnsi(TrimView(fields[0]));
+    for (size_t i = 0; i < 3; ++i)
+        r.values[i] = fields[i + 1];
     return r;
 }
 

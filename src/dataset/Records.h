@@ -50,10 +50,13 @@ struct SystemBlock {
     std::string header;  // the whole header line, as the system list shows it
     std::string name;    // header field 0, marker included
     std::string airLeakageText;
-    std::optional<double> airLeakageM3PerHM2;  // at 50 Pa
-    std::string type;                          // header field 3, a product type name
+    std::string type;  // header field 3, a product type name
+    // The air leakage at 50 Pa, read when asked (the system list reads thousands of blocks).
+    std::optional<double> AirLeakageM3PerHM2() const;
     std::array<std::string, 4> listLines;
-    std::array<std::vector<std::string>, 4> lists;  // each list line split at every ","
+    // List line k split at every "," (SplitCommaList). Split when asked: a command reads the
+    // lists of the system it rates, and a dataset holds thousands of systems.
+    std::vector<std::string> List(size_t k) const;
     // Consecutive blocks of the same five blank lines are kept as the first with their count:
     // they differ only in where they are, and a file may hold millions of them.
     size_t repeats = 1;
@@ -66,6 +69,17 @@ bool IsBlankBlock(const SystemBlock& block);
 
 // The pieces of a comma list exactly as written (spaces and markers kept, empty pieces too).
 std::vector<std::string> SplitCommaList(std::string_view line);
+// Calls visit(piece) for each of those pieces, a view into `line`.
+template <typename Visit>
+void ForEachCommaPiece(std::string_view line, Visit&& visit) {
+    for (size_t start = 0;;) {
+        const size_t comma = line.find(',', start);
+        visit(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos)
+            return;
+        start = comma + 1;
+    }
+}
 
 // Window frame combination: "KEY,Uf,sight width in metres". Save-history lines parse too;
 // they simply match no key.

@@ -392,8 +392,14 @@ std::vector<std::string_view> DistinctSuppliers(const LineStore& glassLines) {
     // Views into the lines: a list of thousands names a few dozen suppliers.
     std::vector<std::string_view> names;
     std::unordered_set<std::string_view> met;
+    std::string_view last;  // a supplier's lines mostly follow one another: met already
+    bool any = false;
     for (const auto& line : glassLines) {
         const std::string_view supplier = FieldViewAt(line, 1);
+        if (any && supplier == last)
+            continue;
+        any = true;
+        last = supplier;
         if (met.insert(supplier).second)
             names.push_back(supplier);
     }
@@ -423,11 +429,31 @@ LineList FilterBySupplier(const LineStore& datasetGlass, const LineList& userGla
         supplierIndex <= 0 ? ",Crystal Units," : "," + std::string(supplierText) + ",";
     const bool keepMatches = supplierIndex > 0;
     // Only the kept lines are copied: the dataset's glass may be far larger than a supplier's.
-    // One searcher for every line: the needle's own first byte, ",", is in every line many times.
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+    // The lines stand back to back in one text, searched once from start to end rather than
+    // line by line; a match that runs on from one line into the next is in neither. The search
+    // looks for what follows the needle's "," (its first letter is far rarer than the commas of
+    // every line), then at the byte before it.
+    const std::string_view text = datasetGlass.Text();
+    const std::string_view tail = std::string_view(needle).substr(1);
+    // The first match that starts at or after `at` (npos: none).
+    const auto firstMatch = [&](size_t at) {
+        for (size_t p = text.find(tail, at + 1); p != std::string_view::npos;
+             p = text.find(tail, p + 1)) {
+            if (text[p - 1] == ',')
+                return p - 1;
+        }
+        return std::string_view::npos;
+    };
+    size_t match = firstMatch(0);  // the first match at or after the start of the current line
     LineList working;
     for (const std::string_view line : datasetGlass) {
-        const bool found = std::search(line.begin(), line.end(), searcher) != line.end();
+        bool found = false;
+        if (!line.empty()) {
+            const auto begin = static_cast<size_t>(line.data() - text.data());
+            if (match < begin)
+                match = firstMatch(begin);  // that one ran on past the end of an earlier line
+            found = match != std::string_view::npos && match + needle.size() <= begin + line.size();
+        }
         if (found == keepMatches)
             working.emplace_back(line);
     }

@@ -32,6 +32,10 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+bool OrderByLinesAlone(int sortTag) {
+    return sortTag != 5 && sortTag != 6;  // psi and rating depend on the product
+}
+
 }  // namespace
 
 std::vector<std::string> SupplierTabsOf(const std::vector<std::string_view>& distinctSuppliers) {
@@ -67,7 +71,20 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
         row = 1;
     workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
                                     supplierChoice.index, supplierChoice.Text());
+    // The sort keeps the first line current (KeepCurrent), so without a grid the order can wait
+    // until something reads it. Not when the sort could hand the current line back as another
+    // text (only a line with a "#" can), nor for the orders that depend on the product, which
+    // must be read against the product as it is now.
+    if (!showsRows && OrderByLinesAlone(sortTag) && CurrentLine().find('#') == std::string::npos) {
+        orderPending_ = true;
+        return;
+    }
     Sort(ctx);
+}
+
+void GlassGridForm::SortPending(GlassGridContext& ctx) {
+    if (orderPending_)
+        Sort(ctx);
 }
 
 namespace {
@@ -115,10 +132,6 @@ std::vector<uint64_t> LineHashes(const Lines& lines) {
     for (const std::string_view line : lines)
         hashes.push_back(LineHash(line));
     return hashes;
-}
-
-bool OrderByLinesAlone(int sortTag) {
-    return sortTag != 5 && sortTag != 6;  // psi and rating depend on the product
 }
 
 }  // namespace
@@ -218,6 +231,7 @@ void GlassGridForm::KeepCurrent(const std::string& current) {
 }
 
 void GlassGridForm::Sort(GlassGridContext& ctx) {
+    orderPending_ = false;
     const std::string current = CurrentLine();
     std::vector<size_t> from;
     SortLines(ctx, from);

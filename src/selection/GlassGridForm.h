@@ -45,9 +45,13 @@ class GlassGridForm {
     void FillSuppliers(const LineStore& datasetGlass);
 
     // The supplier filter: the working list from the user or the
-    // dataset glass, cut to the supplier, sorted; row 1 becomes current.
+    // dataset glass, cut to the supplier, sorted; row 1 becomes current. Where no grid is shown
+    // (showsRows false) the list may be left in the filter's order, its current line the one the
+    // sort would keep current, until SortPending: nothing there reads the order but the start.
     void ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
                        GlassGridContext& ctx);
+    // Sorts the list ApplySupplier left unsorted, if it did; for whatever reads the order.
+    void SortPending(GlassGridContext& ctx);
 
     // Sort and refresh: the working list in the order of the sort tag, the
     // glass that was current still current.
@@ -93,8 +97,8 @@ class GlassGridForm {
 
     int listRevision = 0;  // counts the changes of the working list, for views
     // False where no grid is shown (the command line's one-product commands): the list is still
-    // kept and sorted, so a row means the line it means in the window, but RefreshRows and
-    // RateRows leave the rows unread and unrated.
+    // kept, and sorted when its order is read (SortPending), so a row means the line it means in
+    // the window, but RefreshRows and RateRows leave the rows unread and unrated.
     bool showsRows = true;
 
     // Where today comes from for the report expiry; none leaves every row's reportDue None.
@@ -120,6 +124,7 @@ class GlassGridForm {
     bool SortLines(GlassGridContext& ctx, std::vector<size_t>& from);
     // The row of `current` (the line that was current) in the sorted list, as Sort keeps it.
     void KeepCurrent(const std::string& current);
+    bool orderPending_ = false;  // ApplySupplier left the list in the filter's order
 
     // Per line, read when the line is first shown or rated (MakeLine): a list of thousands is
     // not read whole for the screenful a change paints.

@@ -36,7 +36,7 @@ void ProductModel::LoadTypes(std::string_view preferred) {
         const std::string marker = HasMarker(b.name) ? "*" : "";
         bool exists = false;
         for (auto& entry : types.items) {
-            if (StripMarker(entry) == b.type) {
+            if (StripMarkerView(entry) == b.type) {
                 exists = true;
                 if (marker.empty())
                     entry = b.type;  // an unmarked system removes the "*"
@@ -93,7 +93,7 @@ void ProductModel::SystemChange() {
     const SystemBlock* block = CurrentBlock();
     if (block) {
         for (size_t k = 0; k < 4; ++k) {
-            for (const auto& name : block->lists[k]) {
+            for (const auto& name : block->List(k)) {
                 if (SectionOffered(name, visibility))
                     sections[k].items.push_back(name);
             }

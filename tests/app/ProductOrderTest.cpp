@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,9 +92,12 @@ class ProductOrderTest : public ::testing::Test {
         fs::copy_file(fs::path(DAZ_SAMPLE_DATA_DIR) / "DAZ.DAT", dir.path() / "DAZ.DAT");
     }
 
-    std::unique_ptr<MainForm> Start() {
+    // A fresh form; without grid rows as the command line and the order list make theirs.
+    std::unique_ptr<MainForm> Start(bool rowsShown = true) {
         stores.push_back(std::make_unique<MemorySettingsStore>());
         auto form = std::make_unique<MainForm>(dir.path(), *stores.back(), clock, host);
+        if (!rowsShown)
+            form->glass().HideRows();
         form->FormShow();
         form->LoadOnFirstTick();
         return form;
@@ -367,6 +372,43 @@ TEST_F(ProductOrderTest, TheGlassChosenIsTheGridsSelectedRow) {
         ASSERT_FALSE(ApplyProductChoice(*form, c).has_value());
         EXPECT_EQ(form->glass().grid().CurrentLine(), *c.glassLine);
         EXPECT_EQ(form->glass().specText(), FieldAt(*c.glassLine, 0));
+    }
+}
+
+// A form without grid rows leaves a supplier's list unsorted until its order is read, yet starts
+// on the glass the window starts on (the row below the remembered glass in the sorted list),
+// keeps current the glass a supplier change leaves current, and rates the same product: also
+// where the sort hands a line back as another text (a "#" ending its key).
+TEST_F(ProductOrderTest, AFormWithoutGridRowsChoosesTheWindowsGlass) {
+    const std::string hashLine = "4/16/4 Float/Marked,AGC,1.1,#,";
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "a marked line first in its supplier's list" : "the sample");
+        if (marked) {
+            std::ifstream in(dir.path() / "DAZ.DAT", std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            const std::string tag = "<MemoGlassFull>\r\n";
+            bytes.insert(bytes.find(tag) + tag.size(), hashLine + "\r\n");
+            in.close();
+            std::ofstream(dir.path() / "DAZ.DAT", std::ios::binary) << bytes;
+        }
+        auto window = Start();
+        auto hidden = Start(false);
+        ASSERT_FALSE(window->glass().grid().CurrentLine().empty());
+        EXPECT_EQ(hidden->glass().grid().CurrentLine(), window->glass().grid().CurrentLine());
+        EXPECT_EQ(FiguresOf(*hidden), FiguresOf(*window));
+
+        const int agc = IndexOf(window->glass().grid().supplierChoice.items, "AGC");
+        ASSERT_GE(agc, 0);
+        for (MainForm* form : {window.get(), hidden.get()})
+            form->SupplierChange(agc);
+        EXPECT_EQ(hidden->glass().grid().CurrentLine(), window->glass().grid().CurrentLine());
+        EXPECT_EQ(FiguresOf(*hidden), FiguresOf(*window));
+
+        ProductChoice c = ChoiceOf("Casement", "Ventra 70");
+        c.glassLine = GlassLine(*window, 30);
+        for (MainForm* form : {window.get(), hidden.get()})
+            ASSERT_FALSE(ApplyProductChoice(*form, c).has_value());
+        EXPECT_EQ(FiguresOf(*hidden), FiguresOf(*window));
     }
 }
 

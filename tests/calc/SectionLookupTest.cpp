@@ -378,10 +378,10 @@ TEST(SectionLookup, IndexAgreesWithPlainScanOnSampleDataset) {
             codes.push_back("");
             return codes;
         };
-        const auto outers = withEmpty(block.lists[0]);
-        const auto vents = withEmpty(block.lists[1]);
-        const auto transoms = withEmpty(block.lists[2]);
-        const auto beads = withEmpty(block.lists[3]);
+        const auto outers = withEmpty(block.List(0));
+        const auto vents = withEmpty(block.List(1));
+        const auto transoms = withEmpty(block.List(2));
+        const auto beads = withEmpty(block.List(3));
         for (const auto& c1 : outers)
             for (const auto& c2 : vents)
                 for (const auto& c3 : transoms)

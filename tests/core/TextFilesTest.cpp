@@ -80,6 +80,20 @@ TEST(Cp1252, EveryByteRoundTrips) {
     EXPECT_EQ(DecodedCp1252Size(all + all), 2 * utf8.size());
 }
 
+// The ASCII runs are skipped in blocks: a high byte is found wherever it stands in a block.
+TEST(Cp1252, AHighByteAnywhereInALongTextIsFound) {
+    for (const size_t at : {0u, 7u, 8u, 63u, 64u, 65u, 127u, 128u, 199u}) {
+        std::string bytes(200, 'a');
+        bytes[at] = '\xE9';
+        const std::string utf8 = DecodeCp1252(bytes);
+        EXPECT_EQ(utf8.substr(at, 3), "\xC3\xA9" + std::string(at < 199 ? "a" : "")) << at;
+        EXPECT_EQ(utf8.size(), 201u) << at;
+        EXPECT_FALSE(IsAscii(utf8)) << at;
+        EXPECT_EQ(EncodeCp1252(utf8), bytes) << at;
+    }
+    EXPECT_TRUE(IsAscii(std::string(200, 'a')));
+}
+
 // Runs of empty and filled lines across the 64-line words of the store, read back every way the
 // callers read: by index, by walking, by jumping, after a replacement and after appending.
 TEST(LineStore, HoldsWhatALineListHolds) {
@@ -95,6 +109,14 @@ TEST(LineStore, HoldsWhatALineListHolds) {
     LineStore store(lines);
     ASSERT_EQ(store.size(), lines.size());
     EXPECT_EQ(store, lines);
+    LineList visited(lines.size());
+    size_t visits = 0;
+    store.ForEachNonEmpty([&](size_t i, std::string_view line) {
+        visited.at(i) = line;
+        ++visits;
+    });
+    EXPECT_EQ(visited, lines);  // each non-empty line at its index
+    EXPECT_EQ(visits, store.NonEmptyCount());
     EXPECT_EQ(store.ToList(), lines);
     for (size_t i = 0; i < lines.size(); ++i)
         ASSERT_EQ(store[i], lines[i]) << i;

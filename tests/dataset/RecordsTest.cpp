@@ -54,9 +54,9 @@ TEST(SystemBlocks, FiveLinesEachAndAShortTailIsNotRead) {
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].name, "Sys A");
     EXPECT_EQ(blocks[0].type, "Casement");
-    EXPECT_DOUBLE_EQ(*blocks[0].airLeakageM3PerHM2, 1.2);
-    EXPECT_EQ(blocks[0].lists[0], (std::vector<std::string>{"AB10", "AB11", " AB12"}));
-    EXPECT_EQ(blocks[0].lists[2], (std::vector<std::string>{""}));
+    EXPECT_DOUBLE_EQ(*blocks[0].AirLeakageM3PerHM2(), 1.2);
+    EXPECT_EQ(blocks[0].List(0), (std::vector<std::string>{"AB10", "AB11", " AB12"}));
+    EXPECT_EQ(blocks[0].List(2), (std::vector<std::string>{""}));
     EXPECT_EQ(blocks[1].firstLine, 5);
     EXPECT_EQ(blocks[1].name, "~Old");
     // Exactly five lines left: start 10 < 15 - 4, so a full block at the end is read.

@@ -34,6 +34,20 @@ TEST(GlassSuppliers, ListAndFilter) {
     // ",AGC," does not match ",AGC Glass,".
     EXPECT_EQ(FilterBySupplier(kGlass, user, "AGC", 1, "AGC"), (LineList{kGlass[2]}));
     EXPECT_EQ(FilterBySupplier(kGlass, user, "Kestrel Glass", 4, "Kestrel Glass").size(), 2u);
+    // A supplier made of the end of one line and the start of the next is in neither line; a
+    // blank line is no supplier's, and stays where "Crystal Units" lines are left out.
+    const LineList joined{"4/16/4 A,Kestrel Glass,1.1,0.6,AGC",
+                          ",X,1.0,0.5,",
+                          "",
+                          "4/20/4 B,AGC,1.2,0.7,",
+                          "4/16/4 C,Kestrel Glass,1.1,0.6,x",
+                          ",Crystal Units,",
+                          "4/16/4 D,Crystal",
+                          " Units,1.4,0.7,"};
+    EXPECT_EQ(FilterBySupplier(joined, user, "AGC", 1, "AGC"), (LineList{joined[3]}));
+    LineList withoutCrystal = joined;
+    withoutCrystal.erase(withoutCrystal.begin() + 5);
+    EXPECT_EQ(FilterBySupplier(joined, user, "Crystal Units", 0, "Crystal Units"), withoutCrystal);
 }
 
 TEST(GlassValidity, ReportStatusAndUserMarks) {
