@@ -112,8 +112,14 @@ template <typename Lines>
 std::vector<uint64_t> LineHashes(const Lines& lines) {
     std::vector<uint64_t> hashes;
     hashes.reserve(lines.size());
-    for (const std::string_view line : lines)
-        hashes.push_back(LineHash(line));
+    // The lines' texts lie wherever they were made, out of the order of a sorted list: each is
+    // asked for a few lines ahead, so that reading them waits on the memory once, not per line.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + kAhead < lines.size())
+            __builtin_prefetch(std::string_view(lines[i + kAhead]).data());
+        hashes.push_back(LineHash(lines[i]));
+    }
     return hashes;
 }
 
@@ -148,44 +154,77 @@ void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> f
     memo->from = std::move(from);
 }
 
+void GlassGridForm::NewSortKeys(std::vector<uint64_t> hashes) {
+    sortKeys_ = GlassSortKeys(workingLines);
+    sortKeyHashes_ = std::move(hashes);
+    tagOrders_.baseAt.resize(sortKeyHashes_.size());
+    for (size_t i = 0; i < tagOrders_.baseAt.size(); ++i)
+        tagOrders_.baseAt[i] = i;
+    for (auto& order : tagOrders_.byTag)
+        order.clear();
+}
+
+void GlassGridForm::PermuteSortKeys(const std::vector<size_t>& from) {
+    sortKeys_.Permute(from);
+    Reorder(sortKeyHashes_, from);
+    Reorder(tagOrders_.baseAt, from);
+}
+
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
     std::vector<uint64_t> hashes = LineHashes(workingLines);
     if (const SortMemo* memo = RememberedOrder(hashes)) {
         from = memo->from;
         Reorder(workingLines, from);
-        if (hashes == sortKeyHashes_) {
-            sortKeys_.Permute(from);
-            Reorder(sortKeyHashes_, from);
-        } else {
+        if (hashes == sortKeyHashes_)
+            PermuteSortKeys(from);
+        else
             sortKeyHashes_.clear();  // the keys are of another list: read again when needed
-        }
         return true;
     }
     const bool byLinesAlone = OrderByLinesAlone(sortTag);
     std::vector<uint64_t> cameAs;
     if (byLinesAlone)
         cameAs = hashes;
-    if (hashes != sortKeyHashes_) {
-        sortKeys_ = GlassSortKeys(workingLines);
-        sortKeyHashes_ = std::move(hashes);
+    if (hashes != sortKeyHashes_)
+        NewSortKeys(std::move(hashes));
+    const size_t tag = static_cast<size_t>(sortTag);
+    std::vector<size_t>* known =
+        byLinesAlone && tag < tagOrders_.byTag.size() ? &tagOrders_.byTag[tag] : nullptr;
+    if (known && known->size() == workingLines.size() && !known->empty()) {
+        // The order found before, from the base order to the list's order now.
+        std::vector<size_t> workingAt(known->size());
+        for (size_t i = 0; i < workingAt.size(); ++i)
+            workingAt[tagOrders_.baseAt[i]] = i;
+        from.resize(known->size());
+        for (size_t k = 0; k < from.size(); ++k)
+            from[k] = workingAt[(*known)[k]];
+    } else {
+        GlassSortOrder order = sortKeys_.Order(workingLines, sortTag, ctx);
+        if (!order.texts.empty()) {
+            if (sortReversed) {
+                // The same order read from the end: sorted position i becomes n - 1 - i.
+                std::reverse(order.from.begin(), order.from.end());
+                for (auto& [at, text] : order.texts)
+                    at = order.from.size() - 1 - at;
+            }
+            from = std::move(order.from);
+            Reorder(workingLines, from);
+            for (auto& [at, text] : order.texts)
+                workingLines[at] = std::move(text);
+            sortKeyHashes_.clear();  // read again next time
+            return false;
+        }
+        if (known && !order.tiesByPlace) {
+            known->resize(order.from.size());
+            for (size_t k = 0; k < order.from.size(); ++k)
+                (*known)[k] = tagOrders_.baseAt[order.from[k]];
+        }
+        from = std::move(order.from);
     }
-    GlassSortOrder order = sortKeys_.Order(workingLines, sortTag, ctx);
-    if (sortReversed) {
-        // The same order read from the end: sorted position i becomes n - 1 - i.
-        std::reverse(order.from.begin(), order.from.end());
-        for (auto& [at, text] : order.texts)
-            at = order.from.size() - 1 - at;
-    }
-    from = std::move(order.from);
+    if (sortReversed)
+        std::reverse(from.begin(), from.end());  // the same order read from the end
     Reorder(workingLines, from);
-    if (!order.texts.empty()) {
-        for (auto& [at, text] : order.texts)
-            workingLines[at] = std::move(text);
-        sortKeyHashes_.clear();  // read again next time
-        return false;
-    }
-    sortKeys_.Permute(from);
-    Reorder(sortKeyHashes_, from);
+    PermuteSortKeys(from);
     if (byLinesAlone)
         Remember(std::move(cameAs), from);
     return true;
@@ -246,14 +285,9 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
         lineMade_.clear();
         resultCells_.clear();
         resultMade_.clear();
-    } else if (inputs_.size() == lines && lineCells_.size() == lines && lineMade_.size() == lines) {
-        Reorder(inputs_, from);
-        Reorder(lineCells_, from);
-        Reorder(lineMade_, from);
-        if (resultCells_.size() == lines && resultMade_.size() == lines) {
-            Reorder(resultCells_, from);
-            Reorder(resultMade_, from);
-        }
+        slotOf_.clear();
+    } else if (slotOf_.size() == lines) {
+        Reorder(slotOf_, from);  // what was worked out stays where it is
     }
     // The same lines: the supplier cells found before still hold.
     const bool suppliersKnown = supplierCells_.key[0] == static_cast<size_t>(listRevision);
@@ -266,8 +300,8 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
 
 bool GlassGridForm::RowsInStep() const {
     const size_t lines = workingLines.size();
-    return inputs_.size() == lines && lineCells_.size() == lines && lineMade_.size() == lines &&
-           resultCells_.size() == lines && looks.size() == lines;
+    return slotOf_.size() == lines && inputs_.size() == lines && lineCells_.size() == lines &&
+           lineMade_.size() == lines && resultCells_.size() == lines && looks.size() == lines;
 }
 
 void GlassGridForm::RefreshRows(const LineList& userGlass,
@@ -277,6 +311,7 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         inputs_.clear();
         lineCells_.clear();
         lineMade_.clear();
+        slotOf_.clear();
         looks.clear();
         return;
     }
@@ -359,17 +394,21 @@ void GlassGridForm::ReadLines() {
     inputs_.assign(workingLines.size(), GlassRowInput{});
     lineCells_.assign(workingLines.size(), {});
     lineMade_.assign(workingLines.size(), 0);
+    slotOf_.resize(workingLines.size());
+    for (size_t i = 0; i < slotOf_.size(); ++i)
+        slotOf_[i] = static_cast<uint32_t>(i);
 }
 
 void GlassGridForm::MakeLine(size_t line, uint8_t parts) const {
     // The parsed input alone serves rating a row (and judging it): the cells are made only for
     // a row that shows them.
-    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[line]);
+    const size_t slot = slotOf_[line];
+    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[slot]);
     if (missing & kInputMade)
-        inputs_[line] = ReadGlassRowInput(workingLines[line]);
+        inputs_[slot] = ReadGlassRowInput(workingLines[line]);
     if (missing & kCellsMade)
-        lineCells_[line] = GlassLineCells(workingLines[line]);
-    lineMade_[line] |= missing;
+        lineCells_[slot] = GlassLineCells(workingLines[line]);
+    lineMade_[slot] |= missing;
 }
 
 // A copy of the product, so that rows worked out later read what RateRows read; one rater and
@@ -396,7 +435,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
         rated_ = false;
         return;
     }
-    if (inputs_.size() != workingLines.size()) {
+    if (inputs_.size() != workingLines.size() || slotOf_.size() != workingLines.size()) {
         ReadLines();
         looks.resize(workingLines.size());
     }
@@ -409,31 +448,36 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
 }
 
 void GlassGridForm::MakeResult(size_t line) const {
-    resultMade_[line] = 1;
+    const size_t slot = slotOf_[line];
+    resultMade_[slot] = 1;
     MakeLine(line, kInputMade);
     RowRating& r = *rating_;
-    if (r.rater.RateInto(inputs_[line], r.result))
-        resultCells_[line] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
+    if (r.rater.RateInto(inputs_[slot], r.result))
+        resultCells_[slot] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
     else
-        resultCells_[line] = {};
+        resultCells_[slot] = {};
 }
 
 bool GlassGridForm::Shows(size_t line) const {
-    return rated_ && line < lineCells_.size() && line < resultCells_.size() &&
-           line < resultMade_.size() && line < lineMade_.size();
+    if (!rated_ || line >= slotOf_.size())
+        return false;
+    const size_t slot = slotOf_[line];
+    return slot < lineCells_.size() && slot < resultCells_.size() && slot < resultMade_.size() &&
+           slot < lineMade_.size();
 }
 
 const std::string& GlassGridForm::Cell(size_t line, int column) const {
     static const std::string none;
     if (!Shows(line) || column < 0 || column > 8)
         return none;
+    const size_t slot = slotOf_[line];
     if (column < 5) {
         MakeLine(line, kCellsMade);
-        return lineCells_[line][static_cast<size_t>(column)];
+        return lineCells_[slot][static_cast<size_t>(column)];
     }
-    if (!resultMade_[line] && rating_)
+    if (!resultMade_[slot] && rating_)
         MakeResult(line);
-    return resultCells_[line][static_cast<size_t>(column - 5)];
+    return resultCells_[slot][static_cast<size_t>(column - 5)];
 }
 
 std::array<size_t, 4> GlassGridForm::SupplierCellsKey(size_t rows) const {
@@ -481,6 +525,8 @@ bool GlassGridForm::DeleteCurrent(LineList& userGlass) {
         return false;
     const std::string glass = workingLines[static_cast<size_t>(line)];
     workingLines.erase(workingLines.begin() + line);
+    if (static_cast<size_t>(line) < slotOf_.size())
+        slotOf_.erase(slotOf_.begin() + line);  // the other lines keep what was worked out
     std::erase(userGlass, glass);
     row = std::min(row, RowCount() - 1);
     return true;

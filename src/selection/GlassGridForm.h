@@ -122,7 +122,9 @@ class GlassGridForm {
     void KeepCurrent(const std::string& current);
 
     // Per line, read when the line is first shown or rated (MakeLine): a list of thousands is
-    // not read whole for the screenful a change paints.
+    // not read whole for the screenful a change paints. Kept in the order the list was read in:
+    // working line i's are at slotOf_[i], so a header click moves none of them.
+    std::vector<uint32_t> slotOf_;
     mutable std::vector<GlassRowInput> inputs_;
     mutable std::vector<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
     mutable std::vector<uint8_t> lineMade_;                      // kInputMade, kCellsMade
@@ -136,7 +138,8 @@ class GlassGridForm {
     };
     mutable SupplierCells supplierCells_;
     std::array<size_t, 4> SupplierCellsKey(size_t rows) const;
-    // Columns 5-8, per line, and whether each has been worked out since the last RateRows.
+    // Columns 5-8, per line (at its slot), and whether each has been worked out since the last
+    // RateRows.
     mutable std::vector<std::array<std::string, 4>> resultCells_;
     mutable std::vector<uint8_t> resultMade_;
     bool rated_ = false;
@@ -164,6 +167,16 @@ class GlassGridForm {
     SortMemo longestMemo_;
     const SortMemo* RememberedOrder(const std::vector<uint64_t>& hashes) const;
     void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from);
+    // The orders of the list the sort keys were read from by each sort tag that reads the lines
+    // alone, once found: clicking from header to header puts the list in an order found before.
+    // They are kept against the list as it was when the keys were read (its base order).
+    struct TagOrders {
+        std::vector<size_t> baseAt;                 // working line i is base line baseAt[i]
+        std::array<std::vector<size_t>, 10> byTag;  // sorted line k is base line byTag[tag][k]
+    };
+    TagOrders tagOrders_;
+    void NewSortKeys(std::vector<uint64_t> hashes);  // of the working list as it stands
+    void PermuteSortKeys(const std::vector<size_t>& from);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -143,12 +143,14 @@ TEST_F(GlassGridFormTest, OnlyAFileNamedByTheReferenceIsItsReport) {
     }
 }
 
-// After header clicks each row shows what working it out afresh for its line gives, and a list
-// changed in between is sorted by its new lines.
+// After header clicks each row shows what working it out afresh for its line gives, also when a
+// column's order found before is put back from another order, and a list changed in between is
+// sorted by its new lines.
 TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
     auto ctx = Context();
     ShowAllGlass(ctx);
-    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3, 3, 6}) {  // 3 twice: reversed
+    // 3 twice: reversed; then columns clicked before, from other orders.
+    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3, 3, 6, 1, 0, 2, 2, 4, 3}) {
         ASSERT_TRUE(form.HeaderClick(column, ctx));
         EXPECT_TRUE(form.RowsInStep());
         LineList sorted = SortGlassLines(form.workingLines, form.sortTag, ctx);
