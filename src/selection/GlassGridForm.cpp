@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -59,15 +61,6 @@ void GlassGridForm::FillSuppliers(const LineStore& datasetGlass) {
     supplierChoice.items = SupplierListOf(suppliers);
     supplierChoice.SelectIndex(0);
     supplierTabs = SupplierTabsOf(suppliers);
-}
-
-void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
-                                  GlassGridContext& ctx) {
-    if (RowCount() > 1)
-        row = 1;
-    workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
-                                    supplierChoice.index, supplierChoice.Text());
-    Sort(ctx);
 }
 
 namespace {
@@ -129,6 +122,96 @@ bool OrderByLinesAlone(int sortTag) {
 
 }  // namespace
 
+void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
+                                  GlassGridContext& ctx) {
+    if (RowCount() > 1)
+        row = 1;
+    const bool all = supplierChoice.Text() == "All Glass";
+    Park();
+    if (all && Restore(datasetGlass)) {
+        // The row a fresh choice makes current: that of the list's first line.
+        KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
+        return;
+    }
+    workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
+                                    supplierChoice.index, supplierChoice.Text());
+    showsAll_ = all && showsRows;
+    Sort(ctx);  // false in showsAll_ where lines came back as other texts
+    orderAsChosen_ = true;
+    if (showsAll_)
+        shownSource_ = datasetGlass;
+}
+
+void GlassGridForm::Park() {
+    const size_t n = workingLines.size();
+    if (!showsAll_ || !orderAsChosen_ || !showsRows || !OrderByLinesAlone(sortTag) ||
+        slotOf_.size() != n || inputs_.size() != n || lineCells_.size() != n ||
+        lineMade_.size() != n || looks.size() != n)
+        return;
+    parked_.kept = true;
+    parked_.source = std::move(shownSource_);
+    parked_.sortTag = sortTag;
+    parked_.sortReversed = sortReversed;
+    parked_.lines = std::move(workingLines);
+    parked_.looks = std::move(looks);
+    parked_.looksFrom = std::move(looksFrom_);
+    parked_.slotOf = std::move(slotOf_);
+    parked_.inputs = std::move(inputs_);
+    parked_.lineCells = std::move(lineCells_);
+    parked_.lineMade = std::move(lineMade_);
+    parked_.resultCells = std::move(resultCells_);
+    parked_.sortKeys = std::move(sortKeys_);
+    parked_.sortKeyHashes = std::move(sortKeyHashes_);
+    parked_.tagOrders = std::move(tagOrders_);
+    parked_.supplierCells = std::move(supplierCells_);
+    parked_.revision = listRevision;
+    supplierCells_ = {};
+    workingLines.clear();
+    looks.clear();
+    looksFrom_ = {};
+    slotOf_.clear();
+    inputs_.clear();
+    lineCells_.clear();
+    lineMade_.clear();
+    resultCells_.clear();
+    resultMade_.clear();
+    sortKeys_ = {};
+    sortKeyHashes_.clear();
+    tagOrders_ = {};
+    showsAll_ = false;
+}
+
+bool GlassGridForm::Restore(const LineStore& datasetGlass) {
+    if (!parked_.kept || parked_.sortTag != sortTag || parked_.sortReversed != sortReversed ||
+        !(parked_.source == datasetGlass))
+        return false;
+    parked_.kept = false;
+    shownSource_ = std::move(parked_.source);
+    workingLines = std::move(parked_.lines);
+    looks = std::move(parked_.looks);
+    looksFrom_ = std::move(parked_.looksFrom);
+    slotOf_ = std::move(parked_.slotOf);
+    inputs_ = std::move(parked_.inputs);
+    lineCells_ = std::move(parked_.lineCells);
+    lineMade_ = std::move(parked_.lineMade);
+    resultCells_ = std::move(parked_.resultCells);
+    resultMade_.clear();
+    sortKeys_ = std::move(parked_.sortKeys);
+    sortKeyHashes_ = std::move(parked_.sortKeyHashes);
+    tagOrders_ = std::move(parked_.tagOrders);
+    // The supplier texts found for it hold for the same lines.
+    const bool suppliersKnown =
+        parked_.supplierCells.key[0] == static_cast<size_t>(parked_.revision);
+    supplierCells_ = std::move(parked_.supplierCells);
+    ++listRevision;
+    if (suppliersKnown)
+        supplierCells_.key[0] = static_cast<size_t>(listRevision);
+    showsAll_ = true;
+    orderAsChosen_ = true;
+    restored_ = true;
+    return true;
+}
+
 const GlassGridForm::SortMemo* GlassGridForm::RememberedOrder(
     const std::vector<uint64_t>& hashes) const {
     if (!OrderByLinesAlone(sortTag))
@@ -141,7 +224,7 @@ const GlassGridForm::SortMemo* GlassGridForm::RememberedOrder(
     return nullptr;
 }
 
-void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> from) {
+void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> from, bool tied) {
     SortMemo* memo = &sortMemos_[nextSortMemo_];
     nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
     if (hashes.size() >= longestMemo_.hashes.size()) {
@@ -151,6 +234,7 @@ void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> f
     memo->hashes = std::move(hashes);
     memo->tag = sortTag;
     memo->reversed = sortReversed;
+    memo->tied = tied;
     memo->from = std::move(from);
 }
 
@@ -173,6 +257,7 @@ void GlassGridForm::PermuteSortKeys(const std::vector<size_t>& from) {
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
     std::vector<uint64_t> hashes = LineHashes(workingLines);
     if (const SortMemo* memo = RememberedOrder(hashes)) {
+        lastSortTied_ = memo->tied;
         from = memo->from;
         Reorder(workingLines, from);
         if (hashes == sortKeyHashes_)
@@ -190,6 +275,7 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     const size_t tag = static_cast<size_t>(sortTag);
     std::vector<size_t>* known =
         byLinesAlone && tag < tagOrders_.byTag.size() ? &tagOrders_.byTag[tag] : nullptr;
+    lastSortTied_ = false;
     if (known && known->size() == workingLines.size() && !known->empty()) {
         // The order found before, from the base order to the list's order now.
         std::vector<size_t> workingAt(known->size());
@@ -214,6 +300,7 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
             sortKeyHashes_.clear();  // read again next time
             return false;
         }
+        lastSortTied_ = order.tiesByPlace;
         if (known && !order.tiesByPlace) {
             known->resize(order.from.size());
             for (size_t k = 0; k < order.from.size(); ++k)
@@ -226,7 +313,7 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     Reorder(workingLines, from);
     PermuteSortKeys(from);
     if (byLinesAlone)
-        Remember(std::move(cameAs), from);
+        Remember(std::move(cameAs), from, lastSortTied_);
     return true;
 }
 
@@ -244,7 +331,7 @@ void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& c
         return;  // lines that come back as other texts are sorted when chosen, as before
     if (sortReversed)
         std::reverse(order.from.begin(), order.from.end());
-    Remember(std::move(hashes), std::move(order.from));
+    Remember(std::move(hashes), std::move(order.from), order.tiesByPlace);
 }
 
 void GlassGridForm::KeepCurrent(const std::string& current) {
@@ -259,7 +346,9 @@ void GlassGridForm::KeepCurrent(const std::string& current) {
 void GlassGridForm::Sort(GlassGridContext& ctx) {
     const std::string current = CurrentLine();
     std::vector<size_t> from;
-    SortLines(ctx, from);
+    if (!SortLines(ctx, from))
+        showsAll_ = false;
+    orderAsChosen_ = false;  // ApplySupplier says when it is
     KeepCurrent(current);
 }
 
@@ -275,6 +364,10 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
     const std::string current = CurrentLine();
     std::vector<size_t> from;
     const bool sameTexts = SortLines(ctx, from);
+    // Lines that sort as equal keep the order they had: only an order without such lines is the
+    // one a fresh choice of the list would give.
+    orderAsChosen_ = sameTexts && !lastSortTied_;
+    showsAll_ = showsAll_ && sameTexts;
     KeepCurrent(current);
     if (looks.size() == lines) {
         Reorder(looks, from);  // the validity and the icon; the groups are worked out below
@@ -315,9 +408,17 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         looks.clear();
         return;
     }
-    ReadLines();
-    const std::set<std::string> files = FileNamesIn(glassFolder);
+    LooksFrom from{FileNamesIn(glassFolder), clock != nullptr, 0, 0, 0, userGlass};
     const DateTime today = clock ? clock->Now() : DateTime{};
+    if (clock)
+        std::tie(from.year, from.month, from.day) = std::tie(today.year, today.month, today.day);
+    const bool restored = std::exchange(restored_, false);
+    if (restored && from == looksFrom_)
+        return;  // put back whole, what it shows still holds
+    if (!restored)
+        ReadLines();
+    looksFrom_ = std::move(from);
+    const std::set<std::string>& files = looksFrom_.files;
     const GlassValidity validity(userGlass);
     looks.assign(workingLines.size(), GlassRowLook{});
     for (size_t i = 0; i < workingLines.size(); ++i) {
@@ -525,6 +626,7 @@ bool GlassGridForm::DeleteCurrent(LineList& userGlass) {
         return false;
     const std::string glass = workingLines[static_cast<size_t>(line)];
     workingLines.erase(workingLines.begin() + line);
+    showsAll_ = false;
     if (static_cast<size_t>(line) < slotOf_.size())
         slotOf_.erase(slotOf_.begin() + line);  // the other lines keep what was worked out
     std::erase(userGlass, glass);

@@ -159,6 +159,7 @@ class GlassGridForm {
         std::vector<uint64_t> hashes;  // of the lines as they came
         int tag = 0;
         bool reversed = false;
+        bool tied = false;  // lines that sort as equal are in the order they came in
         std::vector<size_t> from;
     };
     std::array<SortMemo, 2> sortMemos_;
@@ -166,7 +167,8 @@ class GlassGridForm {
     // The longest list's last such order (mostly "All Glass"), kept whatever is sorted between.
     SortMemo longestMemo_;
     const SortMemo* RememberedOrder(const std::vector<uint64_t>& hashes) const;
-    void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from);
+    void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from, bool tied);
+    bool lastSortTied_ = false;  // the last order of the list kept lines that sort as equal
     // The orders of the list the sort keys were read from by each sort tag that reads the lines
     // alone, once found: clicking from header to header puts the list in an order found before.
     // They are kept against the list as it was when the keys were read (its base order).
@@ -176,6 +178,45 @@ class GlassGridForm {
     };
     TagOrders tagOrders_;
     void NewSortKeys(std::vector<uint64_t> hashes);  // of the working list as it stands
+
+    // "All Glass" as it was left for another supplier, put back when it is chosen again rather
+    // than copied, sorted and read once more: its lines in their order, what was worked out for
+    // them, and what that was made from. The list shown is kept only while it is the whole
+    // dataset glass in the order choosing it gives (`showsAll_`, `orderAsChosen_`).
+    struct LooksFrom {
+        std::set<std::string> files;  // the report files found
+        bool clock = false;
+        int year = 0, month = 0, day = 0;  // the day the expiries are judged on
+        LineList userGlass;                // the marks of invalid glass
+        bool operator==(const LooksFrom&) const = default;
+    };
+    struct ParkedList {
+        bool kept = false;
+        LineStore source;  // the dataset glass the list is
+        int sortTag = 0;
+        bool sortReversed = false;
+        LineList lines;
+        std::vector<GlassRowLook> looks;
+        LooksFrom looksFrom;
+        std::vector<uint32_t> slotOf;
+        std::vector<GlassRowInput> inputs;
+        std::vector<std::array<std::string, 5>> lineCells;
+        std::vector<uint8_t> lineMade;
+        std::vector<std::array<std::string, 4>> resultCells;
+        GlassSortKeys sortKeys;
+        std::vector<uint64_t> sortKeyHashes;
+        TagOrders tagOrders;
+        SupplierCells supplierCells;
+        int revision = 0;  // the list's as it was left
+    };
+    ParkedList parked_;
+    bool showsAll_ = false;       // the working list is parked_.source's lines, all of them
+    bool orderAsChosen_ = false;  // in the order a fresh choice of the list gives
+    bool restored_ = false;       // put back; RefreshRows keeps its looks if they still hold
+    LooksFrom looksFrom_;         // what the looks were worked out from
+    LineStore shownSource_;       // the dataset glass the list shown was made from
+    void Park();
+    bool Restore(const LineStore& datasetGlass);
     void PermuteSortKeys(const std::vector<size_t>& from);
 };
 
