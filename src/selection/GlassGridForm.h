@@ -45,7 +45,9 @@ class GlassGridForm {
     void FillSuppliers(const LineStore& datasetGlass);
 
     // The supplier filter: the working list from the user or the
-    // dataset glass, cut to the supplier, sorted; row 1 becomes current.
+    // dataset glass, cut to the supplier, sorted; row 1 becomes current. "All Glass" chosen again
+    // is the list it was when left (RefreshRows then keeps its looks unless what they show
+    // changed), while the dataset glass, the sort column and its direction are the same.
     void ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
                        GlassGridContext& ctx);
 
@@ -177,7 +179,8 @@ class GlassGridForm {
         std::array<std::vector<size_t>, 10> byTag;  // sorted line k is base line byTag[tag][k]
     };
     TagOrders tagOrders_;
-    void NewSortKeys(std::vector<uint64_t> hashes);  // of the working list as it stands
+    void NewSortKeys(std::vector<uint64_t> hashes);         // of the working list as it stands
+    void PermuteSortKeys(const std::vector<size_t>& from);  // with the list, by a new order
 
     // "All Glass" as it was left for another supplier, put back when it is chosen again rather
     // than copied, sorted and read once more: its lines in their order, what was worked out for
@@ -210,14 +213,13 @@ class GlassGridForm {
         int revision = 0;  // the list's as it was left
     };
     ParkedList parked_;
-    bool showsAll_ = false;       // the working list is parked_.source's lines, all of them
+    bool showsAll_ = false;       // the working list is shownSource_'s lines, all of them
     bool orderAsChosen_ = false;  // in the order a fresh choice of the list gives
     bool restored_ = false;       // put back; RefreshRows keeps its looks if they still hold
     LooksFrom looksFrom_;         // what the looks were worked out from
     LineStore shownSource_;       // the dataset glass the list shown was made from
     void Park();
     bool Restore(const LineStore& datasetGlass);
-    void PermuteSortKeys(const std::vector<size_t>& from);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the
