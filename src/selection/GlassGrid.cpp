@@ -164,9 +164,9 @@ struct Ranked {
 // Puts items[begin, end), whose texts agree in their first `offset` bytes, in byte order of the
 // texts, equal texts by index: sorted by the next eight bytes, then each run that agrees in them
 // too the same way from eight bytes on. Texts that share long beginnings (a list's lines do) are
-// so never compared from their first byte again.
+// so never compared from their first byte again. `equal` becomes true where two texts are equal.
 void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offset,
-              const std::vector<std::string_view>& texts) {
+              const std::vector<std::string_view>& texts, bool& equal) {
     for (size_t i = begin; i < end; ++i)
         items[i].word = WordAt(texts[items[i].index], offset);
     std::sort(items.begin() + static_cast<ptrdiff_t>(begin),
@@ -190,21 +190,26 @@ void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offse
                 const size_t sb = texts[b.index].size();
                 return sa != sb ? sa < sb : a.index < b.index;
             });
+            // Ending here with the same bytes so far, texts of one length are equal.
+            for (auto it = first; it != rest && !equal; ++it)
+                equal = it != first && texts[it->index].size() == texts[(it - 1)->index].size();
             if (last - rest > 1)
                 SortFrom(items, static_cast<size_t>(rest - items.begin()), runEnd, offset + 8,
-                         texts);
+                         texts, equal);
         }
         run = runEnd;
     }
 }
 
-// The order of `texts` by their bytes (unsigned), equal texts in their given order.
-std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts) {
+// The order of `texts` by their bytes (unsigned), equal texts in their given order; `equal` says
+// whether any two are equal.
+std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts, bool& equal) {
     std::vector<Ranked> items(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
         items[i].index = static_cast<uint32_t>(i);
+    equal = false;
     if (!items.empty())
-        SortFrom(items, 0, items.size(), 0, texts);
+        SortFrom(items, 0, items.size(), 0, texts, equal);
     std::vector<uint32_t> order(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         order[i] = items[i].index;
@@ -307,12 +312,13 @@ void GlassSortKeys::ReadLineRanks(const LineList& lines) {
     std::vector<std::string_view> texts(n);
     for (size_t i = 0; i < n; ++i)
         texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
-    const std::vector<uint32_t> sorted = ByteOrder(texts);
+    bool equal = false;
+    const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
     lineRanks_.assign(n, 0);
     lineRanksTied_ = false;
     for (size_t k = 0; k < n; ++k) {
         lineRanks_[sorted[k]] = static_cast<uint32_t>(k);
-        if (k > 0 && texts[sorted[k]] == texts[sorted[k - 1]] &&
+        if (equal && k > 0 && texts[sorted[k]] == texts[sorted[k - 1]] &&
             lines[sorted[k]] != lines[sorted[k - 1]])
             lineRanksTied_ = true;
     }
@@ -445,9 +451,10 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
     for (size_t i = 0; i < n; ++i)
         texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
 
-    const std::vector<uint32_t> sorted = ByteOrder(texts);
+    bool equal = false;
+    const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
     order.from.assign(sorted.begin(), sorted.end());
-    for (size_t i = 1; i < n && !order.tiesByPlace; ++i) {
+    for (size_t i = 1; equal && i < n && !order.tiesByPlace; ++i) {
         order.tiesByPlace =
             texts[sorted[i]] == texts[sorted[i - 1]] && lines[sorted[i]] != lines[sorted[i - 1]];
     }
