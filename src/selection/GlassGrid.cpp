@@ -164,9 +164,9 @@ struct Ranked {
 // Puts items[begin, end), whose texts agree in their first `offset` bytes, in byte order of the
 // texts, equal texts by index: sorted by the next eight bytes, then each run that agrees in them
 // too the same way from eight bytes on. Texts that share long beginnings (a list's lines do) are
-// so never compared from their first byte again.
+// so never compared from their first byte again. `equal` becomes true where two texts are equal.
 void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offset,
-              const std::vector<std::string_view>& texts) {
+              const std::vector<std::string_view>& texts, bool& equal) {
     for (size_t i = begin; i < end; ++i)
         items[i].word = WordAt(texts[items[i].index], offset);
     std::sort(items.begin() + static_cast<ptrdiff_t>(begin),
@@ -190,21 +190,26 @@ void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offse
                 const size_t sb = texts[b.index].size();
                 return sa != sb ? sa < sb : a.index < b.index;
             });
+            // Ending here with the same bytes so far, texts of one length are equal.
+            for (auto it = first; it != rest && !equal; ++it)
+                equal = it != first && texts[it->index].size() == texts[(it - 1)->index].size();
             if (last - rest > 1)
                 SortFrom(items, static_cast<size_t>(rest - items.begin()), runEnd, offset + 8,
-                         texts);
+                         texts, equal);
         }
         run = runEnd;
     }
 }
 
-// The order of `texts` by their bytes (unsigned), equal texts in their given order.
-std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts) {
+// The order of `texts` by their bytes (unsigned), equal texts in their given order; `equal` says
+// whether any two are equal.
+std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts, bool& equal) {
     std::vector<Ranked> items(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
         items[i].index = static_cast<uint32_t>(i);
+    equal = false;
     if (!items.empty())
-        SortFrom(items, 0, items.size(), 0, texts);
+        SortFrom(items, 0, items.size(), 0, texts, equal);
     std::vector<uint32_t> order(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         order[i] = items[i].index;
@@ -294,6 +299,78 @@ void GlassSortKeys::ReadEdges(const LineList& lines, bool ugAndG) {
     }
 }
 
+void GlassSortKeys::ReadLineRanks(const LineList& lines) {
+    const size_t n = std::min(lines.size(), lines_.size());
+    std::string joined;
+    std::vector<size_t> at(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        at[i] = joined.size();
+        joined.append(lines[i]).push_back('\n');
+    }
+    at[n] = joined.size();
+    ToUpperAnsiInto(joined, joined.data());
+    std::vector<std::string_view> texts(n);
+    for (size_t i = 0; i < n; ++i)
+        texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
+    bool equal = false;
+    const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
+    lineRanks_.assign(n, 0);
+    lineRanksTied_ = false;
+    for (size_t k = 0; k < n; ++k) {
+        lineRanks_[sorted[k]] = static_cast<uint32_t>(k);
+        if (equal && k > 0 && texts[sorted[k]] == texts[sorted[k - 1]] &&
+            lines[sorted[k]] != lines[sorted[k - 1]])
+            lineRanksTied_ = true;
+    }
+    lineRanksRead_ = true;
+}
+
+bool GlassSortKeys::OrderByNumber(const std::vector<double>& keys,
+                                  std::vector<size_t>& from) const {
+    if (lineRanksTied_ || lineRanks_.size() != keys.size())
+        return false;
+    // Each distinct key's text, formatted once (a list has few), and its place among them.
+    FormatMemo format("0000.00");
+    std::unordered_map<const std::string*, uint32_t> keyIds;
+    std::vector<const std::string*> keyTexts;
+    std::vector<uint32_t> ids(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string* text = &format(keys[i]);
+        auto [it, added] = keyIds.try_emplace(text, static_cast<uint32_t>(keyTexts.size()));
+        if (added)
+            keyTexts.push_back(text);
+        ids[i] = it->second;
+    }
+    // Key, "####" and line compare as key, then line, while no key holds a byte up to "#": a
+    // key that begins another then meets "#" where the other goes on with a greater byte.
+    std::vector<std::pair<std::string, uint32_t>> byText;
+    byText.reserve(keyTexts.size());
+    for (size_t k = 0; k < keyTexts.size(); ++k) {
+        std::string upper = ToUpperAnsi(*keyTexts[k]);
+        for (const char c : upper) {
+            if (static_cast<unsigned char>(c) <= static_cast<unsigned char>('#'))
+                return false;
+        }
+        byText.emplace_back(std::move(upper), static_cast<uint32_t>(k));
+    }
+    std::sort(byText.begin(), byText.end());
+    std::vector<uint32_t> keyRank(keyTexts.size());
+    uint32_t rank = 0;
+    for (size_t k = 0; k < byText.size(); ++k) {
+        if (k > 0 && byText[k].first != byText[k - 1].first)
+            ++rank;
+        keyRank[byText[k].second] = rank;
+    }
+    std::vector<std::pair<uint64_t, uint32_t>> items(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        items[i] = {uint64_t{keyRank[ids[i]]} << 32 | lineRanks_[i], static_cast<uint32_t>(i)};
+    std::sort(items.begin(), items.end());
+    from.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        from[i] = items[i].second;
+    return true;
+}
+
 GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridContext& ctx) {
     const size_t n = std::min(lines.size(), lines_.size());
     const bool byTexts = tag == 0 || tag == 2 || tag == 3 || tag == 4 || tag == 7;
@@ -303,6 +380,29 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
         ReadThickness(lines);
     if ((tag == 5 && edges_.size() != lines_.size()) || (tag == 6 && !ugAndGRead_))
         ReadEdges(lines, tag == 6);
+
+    if ((tag == 5 || tag == 6 || tag == 9) && n == lines.size()) {
+        // A number key: the lines' texts are ordered once, and each order by a number puts the
+        // keys in order and the lines of one key in that order.
+        if (!lineRanksRead_)
+            ReadLineRanks(lines);
+        std::vector<double> keys(n);
+        if (tag == 5) {
+            const SpacerPsi spacer = ReadSpacerPsi(ctx.spacerLine);
+            for (size_t i = 0; i < n; ++i)
+                keys[i] = GlassEdgePsi(edges_[i].edge, spacer);
+        } else if (tag == 6) {
+            const RatingSortKeys rating(ctx.state, ctx.spacerLine);
+            for (size_t i = 0; i < n; ++i)
+                keys[i] = 1000 - rating.Of(edges_[i]);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                keys[i] = lines_[i].thicknessKey;
+        }
+        GlassSortOrder order;
+        if (OrderByNumber(keys, order.from))
+            return order;
+    }
 
     // What the sort compares, one after the other: key, "####", line, and a line feed between
     // one line's and the next's, so that upper-casing them all at once is upper-casing each
@@ -351,8 +451,13 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
     for (size_t i = 0; i < n; ++i)
         texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
 
-    const std::vector<uint32_t> sorted = ByteOrder(texts);
+    bool equal = false;
+    const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
     order.from.assign(sorted.begin(), sorted.end());
+    for (size_t i = 1; equal && i < n && !order.tiesByPlace; ++i) {
+        order.tiesByPlace =
+            texts[sorted[i]] == texts[sorted[i - 1]] && lines[sorted[i]] != lines[sorted[i - 1]];
+    }
     if (!order.texts.empty()) {
         std::vector<size_t> to(n);
         for (size_t i = 0; i < n; ++i)
@@ -368,6 +473,12 @@ void GlassSortKeys::Permute(const std::vector<size_t>& from) {
     for (size_t i = 0; i < from.size(); ++i)
         lines[i] = lines_[from[i]];
     lines_ = std::move(lines);
+    if (!lineRanks_.empty()) {
+        std::vector<uint32_t> ranks(from.size());
+        for (size_t i = 0; i < from.size(); ++i)
+            ranks[i] = lineRanks_[from[i]];
+        lineRanks_ = std::move(ranks);
+    }
     if (!edges_.empty()) {
         std::vector<RatingSortInput> edges(from.size());
         for (size_t i = 0; i < from.size(); ++i)

@@ -69,6 +69,9 @@ LineList SortGlassLines(const LineList& lines, int tag, GlassGridContext& ctx);
 struct GlassSortOrder {
     std::vector<size_t> from;
     std::vector<std::pair<size_t, std::string>> texts;
+    // Two different lines sorted as equal (they differ in case alone), so that their order is
+    // the one they came in: the order holds for this order of the lines only.
+    bool tiesByPlace = false;
 };
 
 // What sorting reads of each line of a list besides its text, read the first time a sort order
@@ -99,6 +102,10 @@ class GlassSortKeys {
     void ReadTexts(const LineList& lines);
     void ReadThickness(const LineList& lines);
     void ReadEdges(const LineList& lines, bool ugAndG);
+    void ReadLineRanks(const LineList& lines);
+    // The order of a number key (psi, rating, thickness) from the key's text and the line's rank;
+    // false, and nothing found, where that is not the order of the texts the sort compares.
+    bool OrderByNumber(const std::vector<double>& keys, std::vector<size_t>& from) const;
 
     std::vector<Line> lines_;
     std::string texts_;
@@ -106,6 +113,12 @@ class GlassSortKeys {
     bool thicknessRead_ = false;
     std::vector<RatingSortInput> edges_;  // for the psi and rating orders, empty until then
     bool ugAndGRead_ = false;             // the Ug and g of edges_ too (the rating order)
+    // Each line's place in the order of the lines' upper-cased texts, which orders the lines of
+    // one number key; unused when two different lines have the same upper-cased text (their
+    // order is then the one they come in).
+    std::vector<uint32_t> lineRanks_;
+    bool lineRanksRead_ = false;
+    bool lineRanksTied_ = false;
 };
 
 // Each supplier of the glass lines once, in the order they first occur (views into the lines).

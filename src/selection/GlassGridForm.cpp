@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "calc/GlassRow.h"
 #include "core/Fields.h"
@@ -65,23 +67,6 @@ void GlassGridForm::FillSuppliers(const LineStore& datasetGlass) {
     supplierTabs = SupplierTabsOf(suppliers);
 }
 
-void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
-                                  GlassGridContext& ctx) {
-    if (RowCount() > 1)
-        row = 1;
-    workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
-                                    supplierChoice.index, supplierChoice.Text());
-    // The sort keeps the first line current (KeepCurrent), so without a grid the order can wait
-    // until something reads it. Not when the sort could hand the current line back as another
-    // text (only a line with a "#" can), nor for the orders that depend on the product, which
-    // must be read against the product as it is now.
-    if (!showsRows && OrderByLinesAlone(sortTag) && CurrentLine().find('#') == std::string::npos) {
-        orderPending_ = true;
-        return;
-    }
-    Sort(ctx);
-}
-
 void GlassGridForm::SortPending(GlassGridContext& ctx) {
     if (orderPending_)
         Sort(ctx);
@@ -129,12 +114,116 @@ template <typename Lines>
 std::vector<uint64_t> LineHashes(const Lines& lines) {
     std::vector<uint64_t> hashes;
     hashes.reserve(lines.size());
-    for (const std::string_view line : lines)
-        hashes.push_back(LineHash(line));
+    // The lines' texts lie wherever they were made, out of the order of a sorted list: each is
+    // asked for a few lines ahead, so that reading them waits on the memory once, not per line.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + kAhead < lines.size())
+            __builtin_prefetch(std::string_view(lines[i + kAhead]).data());
+        hashes.push_back(LineHash(lines[i]));
+    }
     return hashes;
 }
 
 }  // namespace
+
+void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
+                                  GlassGridContext& ctx) {
+    if (RowCount() > 1)
+        row = 1;
+    const bool all = supplierChoice.Text() == "All Glass";
+    Park();
+    if (all && Restore(datasetGlass)) {
+        // The row a fresh choice makes current: that of the list's first line.
+        KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
+        return;
+    }
+    workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
+                                    supplierChoice.index, supplierChoice.Text());
+    showsAll_ = all && showsRows;
+    // The sort keeps the first line current (KeepCurrent), so without a grid the order can wait
+    // until something reads it. Not when the sort could hand the current line back as another
+    // text (only a line with a "#" can), nor for the orders that depend on the product, which
+    // must be read against the product as it is now.
+    if (!showsRows && OrderByLinesAlone(sortTag) && CurrentLine().find('#') == std::string::npos) {
+        orderPending_ = true;
+        return;
+    }
+    Sort(ctx);  // false in showsAll_ where lines came back as other texts
+    orderAsChosen_ = true;
+    if (showsAll_)
+        shownSource_ = datasetGlass;
+}
+
+void GlassGridForm::Park() {
+    const size_t n = workingLines.size();
+    if (!showsAll_ || !orderAsChosen_ || !showsRows || !OrderByLinesAlone(sortTag) ||
+        slotOf_.size() != n || inputs_.size() != n || lineCells_.size() != n ||
+        lineMade_.size() != n || looks.size() != n)
+        return;
+    parked_.kept = true;
+    parked_.source = std::move(shownSource_);
+    parked_.sortTag = sortTag;
+    parked_.sortReversed = sortReversed;
+    parked_.lines = std::move(workingLines);
+    parked_.looks = std::move(looks);
+    parked_.looksFrom = std::move(looksFrom_);
+    parked_.slotOf = std::move(slotOf_);
+    parked_.inputs = std::move(inputs_);
+    parked_.lineCells = std::move(lineCells_);
+    parked_.lineMade = std::move(lineMade_);
+    parked_.resultCells = std::move(resultCells_);
+    parked_.sortKeys = std::move(sortKeys_);
+    parked_.sortKeyHashes = std::move(sortKeyHashes_);
+    parked_.tagOrders = std::move(tagOrders_);
+    parked_.supplierCells = std::move(supplierCells_);
+    parked_.revision = listRevision;
+    supplierCells_ = {};
+    workingLines.clear();
+    looks.clear();
+    looksFrom_ = {};
+    slotOf_.clear();
+    inputs_.clear();
+    lineCells_.clear();
+    lineMade_.clear();
+    resultCells_.clear();
+    resultMade_.clear();
+    sortKeys_ = {};
+    sortKeyHashes_.clear();
+    tagOrders_ = {};
+    showsAll_ = false;
+}
+
+bool GlassGridForm::Restore(const LineStore& datasetGlass) {
+    if (!parked_.kept || parked_.sortTag != sortTag || parked_.sortReversed != sortReversed ||
+        !(parked_.source == datasetGlass))
+        return false;
+    parked_.kept = false;
+    shownSource_ = std::move(parked_.source);
+    workingLines = std::move(parked_.lines);
+    looks = std::move(parked_.looks);
+    looksFrom_ = std::move(parked_.looksFrom);
+    slotOf_ = std::move(parked_.slotOf);
+    inputs_ = std::move(parked_.inputs);
+    lineCells_ = std::move(parked_.lineCells);
+    lineMade_ = std::move(parked_.lineMade);
+    resultCells_ = std::move(parked_.resultCells);
+    resultMade_.clear();
+    sortKeys_ = std::move(parked_.sortKeys);
+    sortKeyHashes_ = std::move(parked_.sortKeyHashes);
+    tagOrders_ = std::move(parked_.tagOrders);
+    // The supplier texts found for it hold for the same lines.
+    const bool suppliersKnown =
+        parked_.supplierCells.key[0] == static_cast<size_t>(parked_.revision);
+    supplierCells_ = std::move(parked_.supplierCells);
+    ++listRevision;
+    if (suppliersKnown)
+        supplierCells_.key[0] = static_cast<size_t>(listRevision);
+    showsAll_ = true;
+    orderAsChosen_ = true;
+    restored_ = true;
+    return true;
+}
 
 const GlassGridForm::SortMemo* GlassGridForm::RememberedOrder(
     const std::vector<uint64_t>& hashes) const {
@@ -148,7 +237,7 @@ const GlassGridForm::SortMemo* GlassGridForm::RememberedOrder(
     return nullptr;
 }
 
-void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> from) {
+void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> from, bool tied) {
     SortMemo* memo = &sortMemos_[nextSortMemo_];
     nextSortMemo_ = (nextSortMemo_ + 1) % sortMemos_.size();
     if (hashes.size() >= longestMemo_.hashes.size()) {
@@ -158,49 +247,86 @@ void GlassGridForm::Remember(std::vector<uint64_t> hashes, std::vector<size_t> f
     memo->hashes = std::move(hashes);
     memo->tag = sortTag;
     memo->reversed = sortReversed;
+    memo->tied = tied;
     memo->from = std::move(from);
+}
+
+void GlassGridForm::NewSortKeys(std::vector<uint64_t> hashes) {
+    sortKeys_ = GlassSortKeys(workingLines);
+    sortKeyHashes_ = std::move(hashes);
+    tagOrders_.baseAt.resize(sortKeyHashes_.size());
+    for (size_t i = 0; i < tagOrders_.baseAt.size(); ++i)
+        tagOrders_.baseAt[i] = i;
+    for (auto& order : tagOrders_.byTag)
+        order.clear();
+}
+
+void GlassGridForm::PermuteSortKeys(const std::vector<size_t>& from) {
+    sortKeys_.Permute(from);
+    Reorder(sortKeyHashes_, from);
+    Reorder(tagOrders_.baseAt, from);
 }
 
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
     std::vector<uint64_t> hashes = LineHashes(workingLines);
     if (const SortMemo* memo = RememberedOrder(hashes)) {
+        lastSortTied_ = memo->tied;
         from = memo->from;
         Reorder(workingLines, from);
-        if (hashes == sortKeyHashes_) {
-            sortKeys_.Permute(from);
-            Reorder(sortKeyHashes_, from);
-        } else {
+        if (hashes == sortKeyHashes_)
+            PermuteSortKeys(from);
+        else
             sortKeyHashes_.clear();  // the keys are of another list: read again when needed
-        }
         return true;
     }
     const bool byLinesAlone = OrderByLinesAlone(sortTag);
     std::vector<uint64_t> cameAs;
     if (byLinesAlone)
         cameAs = hashes;
-    if (hashes != sortKeyHashes_) {
-        sortKeys_ = GlassSortKeys(workingLines);
-        sortKeyHashes_ = std::move(hashes);
+    if (hashes != sortKeyHashes_)
+        NewSortKeys(std::move(hashes));
+    const size_t tag = static_cast<size_t>(sortTag);
+    std::vector<size_t>* known =
+        byLinesAlone && tag < tagOrders_.byTag.size() ? &tagOrders_.byTag[tag] : nullptr;
+    lastSortTied_ = false;
+    if (known && known->size() == workingLines.size() && !known->empty()) {
+        // The order found before, from the base order to the list's order now.
+        std::vector<size_t> workingAt(known->size());
+        for (size_t i = 0; i < workingAt.size(); ++i)
+            workingAt[tagOrders_.baseAt[i]] = i;
+        from.resize(known->size());
+        for (size_t k = 0; k < from.size(); ++k)
+            from[k] = workingAt[(*known)[k]];
+    } else {
+        GlassSortOrder order = sortKeys_.Order(workingLines, sortTag, ctx);
+        if (!order.texts.empty()) {
+            if (sortReversed) {
+                // The same order read from the end: sorted position i becomes n - 1 - i.
+                std::reverse(order.from.begin(), order.from.end());
+                for (auto& [at, text] : order.texts)
+                    at = order.from.size() - 1 - at;
+            }
+            from = std::move(order.from);
+            Reorder(workingLines, from);
+            for (auto& [at, text] : order.texts)
+                workingLines[at] = std::move(text);
+            sortKeyHashes_.clear();  // read again next time
+            return false;
+        }
+        lastSortTied_ = order.tiesByPlace;
+        if (known && !order.tiesByPlace) {
+            known->resize(order.from.size());
+            for (size_t k = 0; k < order.from.size(); ++k)
+                (*known)[k] = tagOrders_.baseAt[order.from[k]];
+        }
+        from = std::move(order.from);
     }
-    GlassSortOrder order = sortKeys_.Order(workingLines, sortTag, ctx);
-    if (sortReversed) {
-        // The same order read from the end: sorted position i becomes n - 1 - i.
-        std::reverse(order.from.begin(), order.from.end());
-        for (auto& [at, text] : order.texts)
-            at = order.from.size() - 1 - at;
-    }
-    from = std::move(order.from);
+    if (sortReversed)
+        std::reverse(from.begin(), from.end());  // the same order read from the end
     Reorder(workingLines, from);
-    if (!order.texts.empty()) {
-        for (auto& [at, text] : order.texts)
-            workingLines[at] = std::move(text);
-        sortKeyHashes_.clear();  // read again next time
-        return false;
-    }
-    sortKeys_.Permute(from);
-    Reorder(sortKeyHashes_, from);
+    PermuteSortKeys(from);
     if (byLinesAlone)
-        Remember(std::move(cameAs), from);
+        Remember(std::move(cameAs), from, lastSortTied_);
     return true;
 }
 
@@ -218,7 +344,7 @@ void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& c
         return;  // lines that come back as other texts are sorted when chosen, as before
     if (sortReversed)
         std::reverse(order.from.begin(), order.from.end());
-    Remember(std::move(hashes), std::move(order.from));
+    Remember(std::move(hashes), std::move(order.from), order.tiesByPlace);
 }
 
 void GlassGridForm::KeepCurrent(const std::string& current) {
@@ -234,7 +360,9 @@ void GlassGridForm::Sort(GlassGridContext& ctx) {
     orderPending_ = false;
     const std::string current = CurrentLine();
     std::vector<size_t> from;
-    SortLines(ctx, from);
+    if (!SortLines(ctx, from))
+        showsAll_ = false;
+    orderAsChosen_ = false;  // ApplySupplier says when it is
     KeepCurrent(current);
 }
 
@@ -250,6 +378,10 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
     const std::string current = CurrentLine();
     std::vector<size_t> from;
     const bool sameTexts = SortLines(ctx, from);
+    // Lines that sort as equal keep the order they had: only an order without such lines is the
+    // one a fresh choice of the list would give.
+    orderAsChosen_ = sameTexts && !lastSortTied_;
+    showsAll_ = showsAll_ && sameTexts;
     KeepCurrent(current);
     if (looks.size() == lines) {
         Reorder(looks, from);  // the validity and the icon; the groups are worked out below
@@ -260,14 +392,9 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
         lineMade_.clear();
         resultCells_.clear();
         resultMade_.clear();
-    } else if (inputs_.size() == lines && lineCells_.size() == lines && lineMade_.size() == lines) {
-        Reorder(inputs_, from);
-        Reorder(lineCells_, from);
-        Reorder(lineMade_, from);
-        if (resultCells_.size() == lines && resultMade_.size() == lines) {
-            Reorder(resultCells_, from);
-            Reorder(resultMade_, from);
-        }
+        slotOf_.clear();
+    } else if (slotOf_.size() == lines) {
+        Reorder(slotOf_, from);  // what was worked out stays where it is
     }
     // The same lines: the supplier cells found before still hold.
     const bool suppliersKnown = supplierCells_.key[0] == static_cast<size_t>(listRevision);
@@ -280,8 +407,8 @@ bool GlassGridForm::HeaderClick(int column, GlassGridContext& ctx) {
 
 bool GlassGridForm::RowsInStep() const {
     const size_t lines = workingLines.size();
-    return inputs_.size() == lines && lineCells_.size() == lines && lineMade_.size() == lines &&
-           resultCells_.size() == lines && looks.size() == lines;
+    return slotOf_.size() == lines && inputs_.size() == lines && lineCells_.size() == lines &&
+           lineMade_.size() == lines && resultCells_.size() == lines && looks.size() == lines;
 }
 
 void GlassGridForm::RefreshRows(const LineList& userGlass,
@@ -291,12 +418,21 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
         inputs_.clear();
         lineCells_.clear();
         lineMade_.clear();
+        slotOf_.clear();
         looks.clear();
         return;
     }
-    ReadLines();
-    const std::set<std::string> files = FileNamesIn(glassFolder);
+    LooksFrom from{FileNamesIn(glassFolder), clock != nullptr, 0, 0, 0, userGlass};
     const DateTime today = clock ? clock->Now() : DateTime{};
+    if (clock)
+        std::tie(from.year, from.month, from.day) = std::tie(today.year, today.month, today.day);
+    const bool restored = std::exchange(restored_, false);
+    if (restored && from == looksFrom_)
+        return;  // put back whole, what it shows still holds
+    if (!restored)
+        ReadLines();
+    looksFrom_ = std::move(from);
+    const std::set<std::string>& files = looksFrom_.files;
     const GlassValidity validity(userGlass);
     looks.assign(workingLines.size(), GlassRowLook{});
     for (size_t i = 0; i < workingLines.size(); ++i) {
@@ -373,17 +509,21 @@ void GlassGridForm::ReadLines() {
     inputs_.assign(workingLines.size(), GlassRowInput{});
     lineCells_.assign(workingLines.size(), {});
     lineMade_.assign(workingLines.size(), 0);
+    slotOf_.resize(workingLines.size());
+    for (size_t i = 0; i < slotOf_.size(); ++i)
+        slotOf_[i] = static_cast<uint32_t>(i);
 }
 
 void GlassGridForm::MakeLine(size_t line, uint8_t parts) const {
     // The parsed input alone serves rating a row (and judging it): the cells are made only for
     // a row that shows them.
-    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[line]);
+    const size_t slot = slotOf_[line];
+    const uint8_t missing = static_cast<uint8_t>(parts & ~lineMade_[slot]);
     if (missing & kInputMade)
-        inputs_[line] = ReadGlassRowInput(workingLines[line]);
+        inputs_[slot] = ReadGlassRowInput(workingLines[line]);
     if (missing & kCellsMade)
-        lineCells_[line] = GlassLineCells(workingLines[line]);
-    lineMade_[line] |= missing;
+        lineCells_[slot] = GlassLineCells(workingLines[line]);
+    lineMade_[slot] |= missing;
 }
 
 // A copy of the product, so that rows worked out later read what RateRows read; one rater and
@@ -410,7 +550,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
         rated_ = false;
         return;
     }
-    if (inputs_.size() != workingLines.size()) {
+    if (inputs_.size() != workingLines.size() || slotOf_.size() != workingLines.size()) {
         ReadLines();
         looks.resize(workingLines.size());
     }
@@ -423,31 +563,36 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
 }
 
 void GlassGridForm::MakeResult(size_t line) const {
-    resultMade_[line] = 1;
+    const size_t slot = slotOf_[line];
+    resultMade_[slot] = 1;
     MakeLine(line, kInputMade);
     RowRating& r = *rating_;
-    if (r.rater.RateInto(inputs_[line], r.result))
-        resultCells_[line] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
+    if (r.rater.RateInto(inputs_[slot], r.result))
+        resultCells_[slot] = GlassResultCells(r.ctx, workingLines[line], r.result, r.sel);
     else
-        resultCells_[line] = {};
+        resultCells_[slot] = {};
 }
 
 bool GlassGridForm::Shows(size_t line) const {
-    return rated_ && line < lineCells_.size() && line < resultCells_.size() &&
-           line < resultMade_.size() && line < lineMade_.size();
+    if (!rated_ || line >= slotOf_.size())
+        return false;
+    const size_t slot = slotOf_[line];
+    return slot < lineCells_.size() && slot < resultCells_.size() && slot < resultMade_.size() &&
+           slot < lineMade_.size();
 }
 
 const std::string& GlassGridForm::Cell(size_t line, int column) const {
     static const std::string none;
     if (!Shows(line) || column < 0 || column > 8)
         return none;
+    const size_t slot = slotOf_[line];
     if (column < 5) {
         MakeLine(line, kCellsMade);
-        return lineCells_[line][static_cast<size_t>(column)];
+        return lineCells_[slot][static_cast<size_t>(column)];
     }
-    if (!resultMade_[line] && rating_)
+    if (!resultMade_[slot] && rating_)
         MakeResult(line);
-    return resultCells_[line][static_cast<size_t>(column - 5)];
+    return resultCells_[slot][static_cast<size_t>(column - 5)];
 }
 
 std::array<size_t, 4> GlassGridForm::SupplierCellsKey(size_t rows) const {
@@ -495,6 +640,9 @@ bool GlassGridForm::DeleteCurrent(LineList& userGlass) {
         return false;
     const std::string glass = workingLines[static_cast<size_t>(line)];
     workingLines.erase(workingLines.begin() + line);
+    showsAll_ = false;
+    if (static_cast<size_t>(line) < slotOf_.size())
+        slotOf_.erase(slotOf_.begin() + line);  // the other lines keep what was worked out
     std::erase(userGlass, glass);
     row = std::min(row, RowCount() - 1);
     return true;

@@ -45,9 +45,12 @@ class GlassGridForm {
     void FillSuppliers(const LineStore& datasetGlass);
 
     // The supplier filter: the working list from the user or the
-    // dataset glass, cut to the supplier, sorted; row 1 becomes current. Where no grid is shown
-    // (showsRows false) the list may be left in the filter's order, its current line the one the
-    // sort would keep current, until SortPending: nothing there reads the order but the start.
+    // dataset glass, cut to the supplier, sorted; row 1 becomes current. "All Glass" chosen again
+    // is the list it was when left (RefreshRows then keeps its looks unless what they show
+    // changed), while the dataset glass, the sort column and its direction are the same. Where no
+    // grid is shown (showsRows false) the list may be left in the filter's order, its current
+    // line the one the sort would keep current, until SortPending: nothing there reads the order
+    // but the start.
     void ApplySupplier(const LineStore& datasetGlass, const LineList& userGlass,
                        GlassGridContext& ctx);
     // Sorts the list ApplySupplier left unsorted, if it did; for whatever reads the order.
@@ -127,7 +130,9 @@ class GlassGridForm {
     bool orderPending_ = false;  // ApplySupplier left the list in the filter's order
 
     // Per line, read when the line is first shown or rated (MakeLine): a list of thousands is
-    // not read whole for the screenful a change paints.
+    // not read whole for the screenful a change paints. Kept in the order the list was read in:
+    // working line i's are at slotOf_[i], so a header click moves none of them.
+    std::vector<uint32_t> slotOf_;
     mutable std::vector<GlassRowInput> inputs_;
     mutable std::vector<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
     mutable std::vector<uint8_t> lineMade_;                      // kInputMade, kCellsMade
@@ -141,7 +146,8 @@ class GlassGridForm {
     };
     mutable SupplierCells supplierCells_;
     std::array<size_t, 4> SupplierCellsKey(size_t rows) const;
-    // Columns 5-8, per line, and whether each has been worked out since the last RateRows.
+    // Columns 5-8, per line (at its slot), and whether each has been worked out since the last
+    // RateRows.
     mutable std::vector<std::array<std::string, 4>> resultCells_;
     mutable std::vector<uint8_t> resultMade_;
     bool rated_ = false;
@@ -161,6 +167,7 @@ class GlassGridForm {
         std::vector<uint64_t> hashes;  // of the lines as they came
         int tag = 0;
         bool reversed = false;
+        bool tied = false;  // lines that sort as equal are in the order they came in
         std::vector<size_t> from;
     };
     std::array<SortMemo, 2> sortMemos_;
@@ -168,7 +175,57 @@ class GlassGridForm {
     // The longest list's last such order (mostly "All Glass"), kept whatever is sorted between.
     SortMemo longestMemo_;
     const SortMemo* RememberedOrder(const std::vector<uint64_t>& hashes) const;
-    void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from);
+    void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from, bool tied);
+    bool lastSortTied_ = false;  // the last order of the list kept lines that sort as equal
+    // The orders of the list the sort keys were read from by each sort tag that reads the lines
+    // alone, once found: clicking from header to header puts the list in an order found before.
+    // They are kept against the list as it was when the keys were read (its base order).
+    struct TagOrders {
+        std::vector<size_t> baseAt;                 // working line i is base line baseAt[i]
+        std::array<std::vector<size_t>, 10> byTag;  // sorted line k is base line byTag[tag][k]
+    };
+    TagOrders tagOrders_;
+    void NewSortKeys(std::vector<uint64_t> hashes);         // of the working list as it stands
+    void PermuteSortKeys(const std::vector<size_t>& from);  // with the list, by a new order
+
+    // "All Glass" as it was left for another supplier, put back when it is chosen again rather
+    // than copied, sorted and read once more: its lines in their order, what was worked out for
+    // them, and what that was made from. The list shown is kept only while it is the whole
+    // dataset glass in the order choosing it gives (`showsAll_`, `orderAsChosen_`).
+    struct LooksFrom {
+        std::set<std::string> files;  // the report files found
+        bool clock = false;
+        int year = 0, month = 0, day = 0;  // the day the expiries are judged on
+        LineList userGlass;                // the marks of invalid glass
+        bool operator==(const LooksFrom&) const = default;
+    };
+    struct ParkedList {
+        bool kept = false;
+        LineStore source;  // the dataset glass the list is
+        int sortTag = 0;
+        bool sortReversed = false;
+        LineList lines;
+        std::vector<GlassRowLook> looks;
+        LooksFrom looksFrom;
+        std::vector<uint32_t> slotOf;
+        std::vector<GlassRowInput> inputs;
+        std::vector<std::array<std::string, 5>> lineCells;
+        std::vector<uint8_t> lineMade;
+        std::vector<std::array<std::string, 4>> resultCells;
+        GlassSortKeys sortKeys;
+        std::vector<uint64_t> sortKeyHashes;
+        TagOrders tagOrders;
+        SupplierCells supplierCells;
+        int revision = 0;  // the list's as it was left
+    };
+    ParkedList parked_;
+    bool showsAll_ = false;       // the working list is shownSource_'s lines, all of them
+    bool orderAsChosen_ = false;  // in the order a fresh choice of the list gives
+    bool restored_ = false;       // put back; RefreshRows keeps its looks if they still hold
+    LooksFrom looksFrom_;         // what the looks were worked out from
+    LineStore shownSource_;       // the dataset glass the list shown was made from
+    void Park();
+    bool Restore(const LineStore& datasetGlass);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -493,5 +493,31 @@ TEST_F(MainWindowTest, SchemeLabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(panel->SchemeLabelImage(), withLogo.TakeImage());
 }
 
+// Off the label screen the scheme label is drawn only when it is asked for (printed or saved):
+// it is then the current product's, whichever products came before.
+TEST_F(MainWindowTest, SchemeLabelAskedForOffTheLabelScreenIsTheCurrentProducts) {
+    auto w = Start();
+    ASSERT_TRUE(w->form().lifecycle().datasetLoaded());
+    ASSERT_FALSE(w->form().screens().labelFillsWindow);
+    auto* panel = w->findChild<gui::LabelPanel*>();
+    ASSERT_NE(panel, nullptr);
+    int labelled = 0;
+    for (size_t i = 0; i < w->form().product().systems.items.size(); ++i) {
+        w->Sync(w->form().SystemChange(static_cast<int>(i)));
+        const std::string band = ProductBand(w->form());
+        if (!ProductRated(w->form()) || band.empty() || band > "C") {
+            EXPECT_TRUE(panel->SchemeLabelImage().isNull()) << i;
+            continue;
+        }
+        const CalcState& s = w->form().calc().State();
+        ImageCanvas fresh(kSchemeLabelWidth, kSchemeLabelHeight);
+        DrawSchemeLabel(fresh, s.storedRating, s.solarGain,
+                        SchemeLabelTextsOf(w->form(), w->form().settings()));
+        EXPECT_EQ(panel->SchemeLabelImage(), fresh.TakeImage()) << i;
+        ++labelled;
+    }
+    EXPECT_GE(labelled, 2) << "the sample has two systems banded A to C";
+}
+
 }  // namespace
 }  // namespace daz

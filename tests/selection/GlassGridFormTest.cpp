@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "calc/Calculation.h"
 #include "dataset/DatasetFile.h"
@@ -143,12 +144,14 @@ TEST_F(GlassGridFormTest, OnlyAFileNamedByTheReferenceIsItsReport) {
     }
 }
 
-// After header clicks each row shows what working it out afresh for its line gives, and a list
-// changed in between is sorted by its new lines.
+// After header clicks each row shows what working it out afresh for its line gives, also when a
+// column's order found before is put back from another order, and a list changed in between is
+// sorted by its new lines.
 TEST_F(GlassGridFormTest, HeaderClicksMoveEveryRowWithItsLine) {
     auto ctx = Context();
     ShowAllGlass(ctx);
-    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3, 3, 6}) {  // 3 twice: reversed
+    // 3 twice: reversed; then columns clicked before, from other orders.
+    for (const int column : {6, 1, 0, 5, 2, 4, 7, 3, 3, 6, 1, 0, 2, 2, 4, 3}) {
         ASSERT_TRUE(form.HeaderClick(column, ctx));
         EXPECT_TRUE(form.RowsInStep());
         LineList sorted = SortGlassLines(form.workingLines, form.sortTag, ctx);
@@ -209,6 +212,79 @@ TEST_F(GlassGridFormTest, ASupplierChosenAgainIsInTheOrderOfAFreshSort) {
                                                 form.supplierChoice.index, step.supplier);
         EXPECT_TRUE(std::is_permutation(shown.begin(), shown.end(), form.workingLines.begin(),
                                         form.workingLines.end()));
+    }
+}
+
+// "All Glass" chosen again is put back as it was left only while that is what a fresh choice
+// shows: the same lines, rows, looks and current row whatever changed in between.
+TEST_F(GlassGridFormTest, AllGlassChosenAgainShowsWhatAFreshChoiceShows) {
+    const auto choose = [&](GlassGridForm& f, const char* supplier, GlassGridContext& ctx) {
+        f.supplierChoice.SelectText(supplier);
+        f.ApplySupplier(datasetGlass, userGlass, ctx);
+        f.RefreshRows(userGlass, dir.path() / "Glass");
+        f.RateRows(ctx);
+    };
+    FixedClock clock(DateTime{2026, 12, 12, 9, 0, 0});
+    form.clock = &clock;
+    datasetGlass.push_back("4/16/4 Dated,Other,1.3,0.6,,R5[expires 20270101]");
+    form.FillSuppliers(datasetGlass);
+    const struct {
+        const char* change;
+        std::function<void(GlassGridContext&)> apply;
+    } steps[] = {
+        {"nothing", [](GlassGridContext&) {}},
+        {"a report file", [&](GlassGridContext&) { dir.Write("Glass/R1.pdf", "%PDF"); }},
+        {"the user glass",
+         [&](GlassGridContext&) { userGlass.push_back("4/16/4 Wide,Acme,1.2,0.6,,R9[-1]"); }},
+        {"the day",
+         [&](GlassGridContext&) {
+             clock.Set(DateTime{2030, 1, 1, 9, 0, 0});
+         }},
+        {"the sort column", [&](GlassGridContext& ctx) { form.HeaderClick(1, ctx); }},
+        {"the order reversed", [&](GlassGridContext& ctx) { form.HeaderClick(1, ctx); }},
+        {"the dataset glass",
+         [&](GlassGridContext&) { datasetGlass.push_back("3/3/3 New,Acme,0.9,0.4,"); }},
+        {"a line deleted",
+         [&](GlassGridContext&) {
+             form.row = 2;
+             form.DeleteCurrent(userGlass);
+         }},
+        {"a twin in case alone",
+         [&](GlassGridContext&) { datasetGlass.push_back("3/3/3 NEW,Acme,0.9,0.4,"); }},
+        // The twins sort as equal and keep the order they had, which is not a fresh choice's.
+        {"a header click among twins", [&](GlassGridContext& ctx) { form.HeaderClick(2, ctx); }},
+    };
+    for (const auto& step : steps) {
+        auto ctx = Context();
+        choose(form, "All Glass", ctx);
+        step.apply(ctx);
+        choose(form, "Acme", ctx);
+        choose(form, "All Glass", ctx);
+
+        GlassGridForm fresh;
+        fresh.clock = &clock;
+        fresh.FillSuppliers(datasetGlass);
+        fresh.sortTag = form.sortTag;
+        fresh.sortReversed = form.sortReversed;
+        choose(fresh, "All Glass", ctx);
+        ASSERT_EQ(form.workingLines, fresh.workingLines) << step.change;
+        EXPECT_EQ(form.row, fresh.row) << step.change;
+        EXPECT_TRUE(form.RowsInStep()) << step.change;
+        for (size_t row = 0; row < fresh.workingLines.size(); ++row) {
+            for (int c = 0; c < 9; ++c)
+                EXPECT_EQ(form.Cell(row, c), fresh.Cell(row, c)) << step.change << " " << row;
+            EXPECT_EQ(form.looks[row].icon, fresh.looks[row].icon) << step.change << " " << row;
+            EXPECT_EQ(form.looks[row].invalid, fresh.looks[row].invalid) << step.change;
+            EXPECT_EQ(form.looks[row].reportDueText, fresh.looks[row].reportDueText) << step.change;
+            EXPECT_EQ(form.looks[row].groupStart, fresh.looks[row].groupStart) << step.change;
+            EXPECT_EQ(form.looks[row].evenGroup, fresh.looks[row].evenGroup) << step.change;
+        }
+        // The supplier texts as a set: a header click keeps them in the order they were found.
+        auto suppliers = form.DistinctSupplierCells(fresh.workingLines.size());
+        auto freshSuppliers = fresh.DistinctSupplierCells(fresh.workingLines.size());
+        std::sort(suppliers.begin(), suppliers.end());
+        std::sort(freshSuppliers.begin(), freshSuppliers.end());
+        EXPECT_EQ(suppliers, freshSuppliers) << step.change;
     }
 }
 

@@ -309,6 +309,32 @@ TEST_F(GlassGridTest, SortGivesThePlainSortsOrderAndTexts) {
     EXPECT_EQ(SortGlassLines(shuffled, 6, ctx), PlainSort(shuffled, 6, ctx));
 }
 
+// The number orders (psi, rating, thickness) of a list whose different lines all differ in more
+// than case, where each is found from the order of the lines' texts: keys one the beginning of
+// another, negative and large, and many lines of one key.
+TEST_F(GlassGridTest, NumberOrdersOfLinesThatDifferInMoreThanCase) {
+    std::mt19937 random(11);
+    LineList lines;
+    for (int n = 0; n < 400; ++n) {
+        const std::string& from = kTricky[random() % kTricky.size()];
+        std::string line = random() % 4 == 0 ? from
+                                             : from.substr(0, random() % 30) + "," +
+                                                   std::to_string(random() % 3) + "." +
+                                                   std::to_string(random() % 9) + ",0.5";
+        const bool caseTwin = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l != line && PlainUpper(l) == PlainUpper(line);
+        });
+        if (!caseTwin)
+            lines.push_back(line);
+    }
+    for (const std::string spacer : {"", "S,X,0.04", "T,Y,0.05,0.03"}) {
+        auto ctx = Context();
+        ctx.spacerLine = spacer;
+        for (const int tag : {5, 6, 9})
+            EXPECT_EQ(SortGlassLines(lines, tag, ctx), PlainSort(lines, tag, ctx)) << tag;
+    }
+}
+
 // Keys read once serve every order of the list, also after being moved with it.
 TEST_F(GlassGridTest, SortKeysServeOneOrderAfterAnother) {
     auto ctx = Context();

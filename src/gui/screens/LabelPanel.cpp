@@ -111,30 +111,24 @@ void LabelPanel::Redraw(MainForm& form) {
     const ComplianceVerdict verdict = ProductCompliance(judgedOn);
     const bool judged = verdict.verdict == Verdict::Pass || verdict.verdict == Verdict::Fail;
     compliance_->setText(QString::fromStdString(ComplianceCaption(judgedOn, verdict)));
-    compliance_->setStyleSheet(!judged            ? "color: #404040;"
-                               : verdict.Passed() ? "color: #006000; font-weight: bold;"
-                                                  : "color: #c00000; font-weight: bold;");
+    // Set only when it changes: a new style sheet polishes the caption again.
+    const QString look = !judged            ? "color: #404040;"
+                         : verdict.Passed() ? "color: #006000; font-weight: bold;"
+                                            : "color: #c00000; font-weight: bold;";
+    if (compliance_->styleSheet() != look)
+        compliance_->setStyleSheet(look);
     targets_->setText(QString::fromStdString(BandTargetsCaption(ProductBandTargets(judgedOn))));
 
     const CalcState& s = form.calc().State();
     schemeAvailable_ = SchemeLabelArrow(s.storedRating, s.solarGain) >= 0 && ProductRated(form);
     if (schemeAvailable_) {
-        // Drawn again only when what it shows changes. The picture saved and printed is the
-        // label's own size; the screen's is drawn at the screen's pixel ratio.
-        SchemeShown shown{s.storedRating, s.solarGain, SchemeLabelTextsOf(form, form.settings()),
-                          ManufacturerLogoChanges(), scheme_->devicePixelRatioF()};
-        if (shown != schemeShown_) {
-            const auto draw = [&](QtCanvas& canvas) {
-                DrawSchemeLabel(canvas, shown.rating, shown.solarGain, shown.texts);
-            };
-            ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
-            draw(scheme);
-            schemeImage_ = scheme.TakeImage();
-            scheme_->SetImage(shown.pixelRatio > 1
-                                  ? scheme_->Drawn(kSchemeLabelWidth, kSchemeLabelHeight, draw)
-                                  : schemeImage_);
-            schemeShown_ = std::move(shown);
-        }
+        // Only what it would show is kept here: the picture is drawn when the Label screen shows
+        // it or it is printed or saved, not on every event of the selection screen.
+        schemeWanted_ =
+            SchemeShown{s.storedRating, s.solarGain, SchemeLabelTextsOf(form, form.settings()),
+                        ManufacturerLogoChanges(), scheme_->devicePixelRatioF()};
+        if (schemePanel_->isVisibleTo(this))
+            DrawSchemeLabelIfChanged();
     }
     // Outside A to C, and without a rating, the picture hides and neither "Save" nor "Print" is
     // offered: what it kept belongs to an earlier product. A product without a rating says why.
@@ -157,12 +151,35 @@ void LabelPanel::Redraw(MainForm& form) {
     save_->setEnabled(schemeAvailable_);
 }
 
+void LabelPanel::DrawSchemeLabelIfChanged() {
+    // Drawn again only when what it shows changes. The picture saved and printed is the label's
+    // own size; the screen's is drawn at the screen's pixel ratio.
+    if (!schemeWanted_ || schemeWanted_ == schemeShown_)
+        return;
+    const SchemeShown& shown = *schemeWanted_;
+    const auto draw = [&](QtCanvas& canvas) {
+        DrawSchemeLabel(canvas, shown.rating, shown.solarGain, shown.texts);
+    };
+    ImageCanvas scheme(kSchemeLabelWidth, kSchemeLabelHeight);
+    draw(scheme);
+    schemeImage_ = scheme.TakeImage();
+    scheme_->SetImage(shown.pixelRatio > 1
+                          ? scheme_->Drawn(kSchemeLabelWidth, kSchemeLabelHeight, draw)
+                          : schemeImage_);
+    schemeShown_ = schemeWanted_;
+}
+
 void LabelPanel::ShowSchemeLabel(bool shown) {
+    if (shown && schemeAvailable_)
+        DrawSchemeLabelIfChanged();
     schemePanel_->setVisible(shown);
 }
 
-QImage LabelPanel::SchemeLabelImage() const {
-    return schemeAvailable_ ? schemeImage_ : QImage();
+QImage LabelPanel::SchemeLabelImage() {
+    if (!schemeAvailable_)
+        return QImage();
+    DrawSchemeLabelIfChanged();
+    return schemeImage_;
 }
 
 }  // namespace daz::gui

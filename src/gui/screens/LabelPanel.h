@@ -28,9 +28,10 @@ class LabelPanel : public QWidget {
     // The Label screen shows the scheme label too.
     void ShowSchemeLabel(bool shown);
 
-    // The current product's scheme label; a null image when it has none (a band outside A to
-    // C, or no rating): the picture kept from an earlier product is never printed or saved.
-    QImage SchemeLabelImage() const;
+    // The current product's scheme label (drawn now if it was not since the product changed); a
+    // null image when it has none (a band outside A to C, or no rating): the picture kept from
+    // an earlier product is never printed or saved.
+    QImage SchemeLabelImage();
     const PictureView& RatingLabel() const { return *rating_; }
     // The width of the rating label column beside the selection.
     int PreviewWidth() const;
@@ -42,6 +43,7 @@ class LabelPanel : public QWidget {
 
   private:
     QWidget* BuildRatingColumn();
+    void DrawSchemeLabelIfChanged();  // the picture of schemeWanted_, unless it shows it
     QWidget* BuildSchemePanel();
 
     QScrollArea* ratingScroll_;
@@ -66,6 +68,7 @@ class LabelPanel : public QWidget {
         bool operator==(const SchemeShown&) const = default;
     };
     std::optional<SchemeShown> schemeShown_;
+    std::optional<SchemeShown> schemeWanted_;  // the current product's, drawn or not
     bool schemeAvailable_ = false;
 };
 

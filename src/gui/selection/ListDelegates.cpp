@@ -80,8 +80,17 @@ void SystemListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize SystemListDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    return {QStyledItemDelegate::sizeHint(option, index).width(),
-            std::max(30, option.fontMetrics.height() + 12)};
+    // A type change refills the list and lays out every row again; a name's width is measured
+    // once, as laying out its text is most of that work.
+    if (option.font != widthsFont_) {
+        widths_.clear();
+        widthsFont_ = option.font;
+    }
+    const QString name = index.data(Qt::DisplayRole).toString();
+    auto known = widths_.constFind(name);
+    if (known == widths_.cend())
+        known = widths_.insert(name, QStyledItemDelegate::sizeHint(option, index).width());
+    return {*known, std::max(30, option.fontMetrics.height() + 12)};
 }
 
 void SpacerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -2,6 +2,8 @@
 // system list (legacy systems in red), and the spacer list with its psi values at the right.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include "gui/main/WindowColours.h"
@@ -29,6 +31,10 @@ class SystemListDelegate : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    mutable QHash<QString, int> widths_;  // of each name, in widthsFont_
+    mutable QFont widthsFont_;
 };
 
 // The spacer name at the left and, right-aligned with a 5 px margin, the double- and
