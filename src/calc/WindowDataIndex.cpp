@@ -46,6 +46,31 @@ uint64_t HeadMask(size_t bytes) {
     return ~uint64_t{0} << (8 * (8 - bytes));
 }
 
+// Calls `visit` with each index k of `heads`, from the last, whose head `wanted` accepts, until
+// `visit` returns true. Eight heads are tested at a time without a branch for each: nearly every
+// block of eight holds no match.
+template <typename Wanted, typename Visit>
+void ForEachHeadNewestFirst(const std::vector<uint64_t>& heads, Wanted wanted, Visit visit) {
+    size_t k = heads.size();
+    while (k > 0) {
+        if (k >= 8) {
+            bool any = false;
+            for (size_t j = k - 8; j < k; ++j)
+                any |= wanted(heads[j]);
+            if (!any) {
+                k -= 8;
+                continue;
+            }
+        }
+        const size_t stop = k >= 8 ? k - 8 : 0;
+        while (k > stop) {
+            --k;
+            if (wanted(heads[k]) && visit(k))
+                return;
+        }
+    }
+}
+
 int32_t TreeMax(const std::vector<int32_t>& tree, size_t n, size_t lo, size_t hi) {
     int32_t best = -1;
     for (lo += n, hi += n; lo < hi; lo >>= 1, hi >>= 1) {
@@ -187,30 +212,15 @@ const std::vector<WindowDataIndex::HeadLine>& WindowDataIndex::LinesWithHead(uin
     const std::lock_guard lock(headsMutex_);
     const auto [it, added] = linesByHead_.try_emplace(head);
     if (added) {
-        const uint64_t* const heads = heads_.data();
-        size_t k = heads_.size();
-        while (k > 0) {
-            // Eight heads at a time without a branch for each: most blocks hold none.
-            if (k >= 8) {
-                bool any = false;
-                for (size_t j = k - 8; j < k; ++j)
-                    any |= heads[j] == head;
-                if (!any) {
-                    k -= 8;
-                    continue;
-                }
-            }
-            const size_t stop = k >= 8 ? k - 8 : 0;
-            while (k > stop) {
-                --k;
-                if (heads[k] != head)
-                    continue;
+        ForEachHeadNewestFirst(
+            heads_, [&](uint64_t h) { return h == head; },
+            [&](size_t k) {
                 const SortedTails::Tail& t = tails_[k];
                 const std::string_view line = upper_.Text().substr(t.pos, t.size);
                 it->second.push_back(
                     {static_cast<int32_t>(k), line.size() > 8 ? HeadOf(line.substr(8)) : 0});
-            }
-        }
+                return false;
+            });
     }
     return it->second;
 }
@@ -240,28 +250,16 @@ int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter
         }
         return -1;
     }
-    const uint64_t* const heads = heads_.data();
-    const auto differs = [&](size_t i) { return (heads[i] & mask) != keyHead; };
-    size_t k = heads_.size();
-    while (k > 0) {
-        // Eight heads at a time without a branch for each: nearly every block holds no match.
-        if (k >= 8) {
-            bool any = false;
-            for (size_t j = k - 8; j < k; ++j)
-                any |= !differs(j);
-            if (!any) {
-                k -= 8;
-                continue;
-            }
-        }
-        const size_t stop = k >= 8 ? k - 8 : 0;
-        while (k > stop) {
-            --k;
-            if (!differs(k) && matches(k))
-                return tails_[k].line;
-        }
-    }
-    return -1;
+    int found = -1;
+    ForEachHeadNewestFirst(
+        heads_, [&](uint64_t h) { return (h & mask) == keyHead; },
+        [&](size_t k) {
+            if (!matches(k))
+                return false;
+            found = tails_[k].line;
+            return true;
+        });
+    return found;
 }
 
 std::string_view WindowDataIndex::UpperLine(int index) const {

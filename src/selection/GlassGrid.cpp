@@ -203,6 +203,16 @@ void SortFrom(std::vector<Ranked>& items, size_t begin, size_t end, size_t offse
 
 // The order of `texts` by their bytes (unsigned), equal texts in their given order; `equal` says
 // whether any two are equal.
+// `joined` upper-cased in place, and views of the texts it holds back to back: text i from
+// at[i], ended by one separator byte before at[i + 1].
+std::vector<std::string_view> UpperCasedPieces(std::string& joined, const std::vector<size_t>& at) {
+    ToUpperAnsiInto(joined, joined.data());
+    std::vector<std::string_view> texts(at.size() - 1);
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
+    return texts;
+}
+
 std::vector<uint32_t> ByteOrder(const std::vector<std::string_view>& texts, bool& equal) {
     std::vector<Ranked> items(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
@@ -308,10 +318,7 @@ void GlassSortKeys::ReadLineRanks(const LineList& lines) {
         joined.append(lines[i]).push_back('\n');
     }
     at[n] = joined.size();
-    ToUpperAnsiInto(joined, joined.data());
-    std::vector<std::string_view> texts(n);
-    for (size_t i = 0; i < n; ++i)
-        texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
+    const std::vector<std::string_view> texts = UpperCasedPieces(joined, at);
     bool equal = false;
     const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
     lineRanks_.assign(n, 0);
@@ -446,10 +453,7 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
         joined.append(kKeySeparator).append(text).push_back('\n');
     }
     at[n] = joined.size();
-    ToUpperAnsiInto(joined, joined.data());
-    std::vector<std::string_view> texts(n);
-    for (size_t i = 0; i < n; ++i)
-        texts[i] = std::string_view(joined).substr(at[i], at[i + 1] - at[i] - 1);
+    const std::vector<std::string_view> texts = UpperCasedPieces(joined, at);
 
     bool equal = false;
     const std::vector<uint32_t> sorted = ByteOrder(texts, equal);
