@@ -47,13 +47,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Offered(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items)
-        out += (out.empty() ? "" : ", ") + Quoted(item);
-    return out.empty() ? "none" : out;
-}
-
 // A row's cells read into what they mean, or the first reason they cannot be.
 struct RowInputs {
     std::string error;
@@ -267,7 +260,7 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
                     " is not offered" +
                     (e->what == ChoiceError::What::System ? " for " + form.product().types.Text()
                                                           : std::string()) +
-                    "; offered: " + Offered(e->offered);
+                    "; offered: " + OfferedList(e->offered);
             } else if (const std::string why = NotRatedBecause(form); !why.empty()) {
                 ref.error = "not rated: " + why;
             } else {

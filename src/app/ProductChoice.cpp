@@ -13,7 +13,47 @@ std::vector<std::string> FirstFields(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The infill as the window's buttons name it.
+std::string InfillText(const MainForm& form) {
+    switch (form.calc().State().infill) {
+        case Infill::Glazed:
+            return "Glazed";
+        case Infill::HalfGlazed:
+            return "Half Glazed";
+        case Infill::FullPanel:
+            break;
+    }
+    return "Full Panel";
+}
+
 }  // namespace
+
+std::string OfferedList(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items)
+        out += (out.empty() ? "" : ", ") + ("\"" + item + "\"");
+    return out.empty() ? "none" : out;
+}
+
+std::string DescribeChoiceError(const ChoiceError& e, const MainForm& form) {
+    const std::string given = "--" + std::string(ChoiceErrorKey(e.what)) + " \"" + e.given + "\"";
+    switch (e.what) {
+        case ChoiceError::What::Spacer:
+            return given + " is not a spacer bar; offered: " + OfferedList(e.offered);
+        case ChoiceError::What::System:
+            return given + " is not offered for " + form.product().types.Text() +
+                   "; offered: " + OfferedList(e.offered);
+        case ChoiceError::What::Panel:
+            return e.offered.empty()
+                       ? "--panel " + e.given + " is not offered: " + form.product().types.Text() +
+                             " " + InfillText(form) + " has no door panel to choose"
+                       : "--panel " + e.given + " is not offered for " +
+                             form.product().types.Text() + " " + InfillText(form) +
+                             "; offered: " + OfferedList(e.offered);
+        default:
+            return given + " is not offered; offered: " + OfferedList(e.offered);
+    }
+}
 
 std::optional<Infill> InfillFromWord(std::string_view word) {
     if (word == "glazed")
@@ -116,15 +156,17 @@ std::optional<ChoiceError> ApplyProductChoice(MainForm& form, const ProductChoic
         return ChoiceError{What::Type, choice.type, m.types.items};
     form.TypeChange(typeIndex);
 
-    const auto systemNames = FirstFields(m.systems.items);
-    int systemIndex = -1;
-    for (size_t i = 0; i < systemNames.size() && systemIndex < 0; ++i) {
-        if (systemNames[i] == choice.system || StripMarker(systemNames[i]) == choice.system)
-            systemIndex = static_cast<int>(i);
+    if (!choice.system.empty() || !choice.systemFromType) {
+        const auto systemNames = FirstFields(m.systems.items);
+        int systemIndex = -1;
+        for (size_t i = 0; i < systemNames.size() && systemIndex < 0; ++i) {
+            if (systemNames[i] == choice.system || StripMarker(systemNames[i]) == choice.system)
+                systemIndex = static_cast<int>(i);
+        }
+        if (systemIndex < 0)
+            return ChoiceError{What::System, choice.system, systemNames};
+        form.SystemChange(systemIndex);
     }
-    if (systemIndex < 0)
-        return ChoiceError{What::System, choice.system, systemNames};
-    form.SystemChange(systemIndex);
 
     const What lists[] = {What::Outer, What::Vent, What::Transom, What::Bead};
     for (size_t k = 0; k < 4; ++k) {

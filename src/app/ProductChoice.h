@@ -14,8 +14,11 @@
 namespace daz {
 
 struct ProductChoice {
-    std::string type;                        // with or without its "*"
-    std::string system;                      // system name, with or without its marker
+    std::string type;    // with or without its "*"
+    std::string system;  // system name, with or without its marker
+    // An empty system keeps the one the type change chose, as a click on the type would (the
+    // window's --type given alone); otherwise an empty system is not offered.
+    bool systemFromType = false;
     std::optional<std::string> sections[4];  // outer, vent, transom, bead codes
     std::optional<std::string> glassLine;    // a whole glass record line
     std::optional<std::string> spacer;       // spacer bar name (field 0)
@@ -47,6 +50,13 @@ struct ChoiceError {
 // The choice's key as the command line's options and an order list's columns name it: "type",
 // "system", "outer", "vent", "transom", "bead", "spacer", "panel".
 std::string_view ChoiceErrorKey(ChoiceError::What what);
+
+// `items` quoted and joined with ", " as the messages list what is offered; "none" for none.
+std::string OfferedList(const std::vector<std::string>& items);
+
+// What the command-line options of a product choice name in `e`, for a message: the option
+// ("--system \"X\""), why it is not taken and what is offered instead, in the form's terms.
+std::string DescribeChoiceError(const ChoiceError& e, const MainForm& form);
 
 // Applies `choice` to a started form in the window's order (options that show more entries,
 // spacer, glass, type, system, sections, options, door infill and panel, method). Returns the

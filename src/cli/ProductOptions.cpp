@@ -16,13 +16,6 @@ namespace daz::cli {
 
 namespace {
 
-std::string Offered(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items)
-        out += (out.empty() ? "" : ", ") + ("\"" + item + "\"");
-    return out.empty() ? "none" : out;
-}
-
 int ParseIndex(const std::string& option, const std::string& text) {
     const auto n = ParseWholeNumber(text);
     if (!n || *n < 0)
@@ -52,43 +45,6 @@ OptionSpec ProductSpec(std::initializer_list<const char*> flags,
         spec.valued.insert(v);
     return spec;
 }
-
-namespace {
-
-// The infill as the window's buttons name it.
-std::string InfillText(const MainForm& form) {
-    switch (form.calc().State().infill) {
-        case Infill::Glazed:
-            return "Glazed";
-        case Infill::HalfGlazed:
-            return "Half Glazed";
-        case Infill::FullPanel:
-            break;
-    }
-    return "Full Panel";
-}
-
-std::string Describe(const ChoiceError& e, const MainForm& form) {
-    const std::string given = "--" + std::string(ChoiceErrorKey(e.what)) + " \"" + e.given + "\"";
-    switch (e.what) {
-        case ChoiceError::What::Spacer:
-            return given + " is not a spacer bar; offered: " + Offered(e.offered);
-        case ChoiceError::What::System:
-            return given + " is not offered for " + form.product().types.Text() +
-                   "; offered: " + Offered(e.offered);
-        case ChoiceError::What::Panel:
-            return e.offered.empty()
-                       ? "--panel " + e.given + " is not offered: " + form.product().types.Text() +
-                             " " + InfillText(form) + " has no door panel to choose"
-                       : "--panel " + e.given + " is not offered for " +
-                             form.product().types.Text() + " " + InfillText(form) +
-                             "; offered: " + Offered(e.offered);
-        default:
-            return given + " is not offered; offered: " + Offered(e.offered);
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
                                       const ProductOverrides& overrides) {
@@ -164,7 +120,7 @@ std::unique_ptr<Product> BuildProduct(const Args& args, CliContext& ctx,
     choice.glassLine = p->glassLine;
 
     if (const auto error = ApplyProductChoice(form, choice))
-        throw UsageError{Describe(*error, form)};
+        throw UsageError{DescribeChoiceError(*error, form)};
     return p;
 }
 

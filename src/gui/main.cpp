@@ -56,6 +56,10 @@ daz::ProductChoice ChoiceFrom(const QCommandLineParser& p, QString* error) {
     const auto text = [&p](const char* name) { return p.value(name).toStdString(); };
     c.type = text("type");
     c.system = text("system");
+    // --type alone shows the type as a click on it would, with the system the window picks.
+    c.systemFromType = !p.isSet("system");
+    if (p.isSet("system") && !p.isSet("type"))
+        *error = "--system needs --type: the type decides which systems are offered";
     const char* lists[] = {"outer", "vent", "transom", "bead"};
     for (size_t k = 0; k < 4; ++k) {
         if (p.isSet(lists[k]))
@@ -111,8 +115,9 @@ int main(int argc, char** argv) {
          "The screen to render: specification, daz-report, u-value-report, label, settings.",
          "NAME", "specification"},
         {"settings-tab", "With --screen settings: the panel's tab to show (its caption).", "TAB"},
-        {"type", "Product type to choose.", "TYPE"},
-        {"system", "System to choose.", "NAME"},
+        {"type", "Product type to choose (alone: with the system the window picks for it).",
+         "TYPE"},
+        {"system", "System to choose, with --type.", "NAME"},
         {"outer", "Outer frame section.", "CODE"},
         {"vent", "Vent frame section.", "CODE"},
         {"transom", "Transom section.", "CODE"},
@@ -240,11 +245,7 @@ int main(int argc, char** argv) {
             }
             if (!choice.type.empty() && status == 0) {
                 if (const auto error = daz::ApplyProductChoice(form, choice)) {
-                    std::cerr << "daz: \"" << error->given << "\" is not offered";
-                    for (size_t i = 0; i < error->offered.size(); ++i)
-                        std::cerr << (i == 0 ? "; offered: \"" : ", \"") << error->offered[i]
-                                  << "\"";
-                    std::cerr << "\n";
+                    std::cerr << "daz: " << daz::DescribeChoiceError(*error, form) << "\n";
                     status = 2;
                 }
             }

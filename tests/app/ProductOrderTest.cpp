@@ -267,6 +267,33 @@ TEST_F(ProductOrderTest, EveryTypeGivesTheSameFiguresInEveryOrder) {
     }
 }
 
+// A type given without a system (the window's --type alone) shows what a click on the type
+// shows; everywhere else an empty system is a choice that is not offered, said in the words the
+// command line uses.
+TEST_F(ProductOrderTest, ATypeWithoutASystemIsTheTypeAsAClickShowsIt) {
+    for (const char* type : {"Patio", "Hinge Door Single", "Casement"}) {
+        SCOPED_TRACE(type);
+        auto clicked = Start();
+        clicked->TypeChange(IndexOf(clicked->product().types.items, type));
+
+        auto given = Start();
+        ProductChoice choice = ChoiceOf(type, "");
+        choice.systemFromType = true;
+        const auto error = ApplyProductChoice(*given, choice);
+        ASSERT_FALSE(error.has_value()) << DescribeChoiceError(*error, *given);
+        EXPECT_EQ(FiguresOf(*given), FiguresOf(*clicked));
+
+        auto refused = Start();
+        const auto notOffered = ApplyProductChoice(*refused, ChoiceOf(type, ""));
+        ASSERT_TRUE(notOffered.has_value());
+        EXPECT_EQ(notOffered->what, ChoiceError::What::System);
+        const std::string message = DescribeChoiceError(*notOffered, *refused);
+        EXPECT_TRUE(message.starts_with("--system \"\" is not offered for " + std::string(type) +
+                                        "; offered: \""))
+            << message;
+    }
+}
+
 // The orders users reported: a double door and a bifold whose frames were picked while no glass
 // was chosen, the glass picked last ("npd" until a frame was picked again).
 TEST_F(ProductOrderTest, DoorFramesPickedBeforeTheGlassAreRatedOnceTheGlassIsPicked) {
