@@ -210,19 +210,20 @@ const SortedTails& WindowDataIndex::Sorted() const {
 
 const std::vector<WindowDataIndex::HeadLine>& WindowDataIndex::LinesWithHead(uint64_t head) const {
     const std::lock_guard lock(headsMutex_);
-    const auto [it, added] = linesByHead_.try_emplace(head);
-    if (added) {
+    const auto found = linesByHead_.try_emplace(head);
+    std::vector<HeadLine>& lines = found.first->second;
+    if (found.second) {
         ForEachHeadNewestFirst(
             heads_, [&](uint64_t h) { return h == head; },
             [&](size_t k) {
                 const SortedTails::Tail& t = tails_[k];
                 const std::string_view line = upper_.Text().substr(t.pos, t.size);
-                it->second.push_back(
+                lines.push_back(
                     {static_cast<int32_t>(k), line.size() > 8 ? HeadOf(line.substr(8)) : 0});
                 return false;
             });
     }
-    return it->second;
+    return lines;
 }
 
 int WindowDataIndex::LastByHeads(std::string_view keyUpper, PercentFilter filter) const {
