@@ -103,6 +103,26 @@ void BM_SettingsUfMatricesAfterSectionEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsUfMatricesAfterSectionEdit)->Unit(benchmark::kMillisecond);
 
+// The same through the section editor's own handler, from the text the user edited: the text
+// split into the section, the product's frames looked up again, then the matrices. Two texts
+// take turns (the second repeats the last line), so every edit is a change.
+void BM_SettingsUfMatricesAfterSectionText(benchmark::State& state) {
+    MainForm& form = ThePanel().loaded.window->form();
+    std::string texts[2];
+    for (const std::string_view line : form.dataset().Lines(Section::WindowData))
+        texts[0].append(line).push_back('\n');
+    texts[1] = texts[0] + std::string(form.dataset().Lines(Section::WindowData).back()) + "\n";
+    size_t next = 0;
+    RunAgainstFloor(state, WindowDataPassFloor(form), [&] {
+        next = 1 - next;
+        form.SectionTextChange(Section::WindowData, texts[next]);
+        form.developer().UpdateUfValues(form.dataset(), form.product().systems.Text(),
+                                        form.product().sections[3].Text(), {});
+        return form.developer().frameData().Grid(UfGrid::OuterVent).RowCount();
+    });
+}
+BENCHMARK(BM_SettingsUfMatricesAfterSectionText)->Unit(benchmark::kMillisecond);
+
 void BM_SettingsRefreshToWidgets(benchmark::State& state) {
     gui::MainWindow& w = *ThePanel().loaded.window;
     MainForm& form = w.form();

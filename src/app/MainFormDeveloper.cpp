@@ -12,7 +12,7 @@
 namespace daz {
 
 FormChanges MainForm::SectionTextChange(Section section, std::string_view text) {
-    LineList lines = SplitLines(text);
+    LineStore lines = SplitLinesToStore(text);
     if (lines == dataset_.Lines(section))
         return {};
     const std::string type = product_.types.Text();

@@ -134,4 +134,11 @@ bool operator==(const LineStore& a, const LineList& b) {
     return true;
 }
 
+LineStore SplitLinesToStore(std::string_view text) {
+    LineStore lines;
+    lines.Reserve(0, 0, text.size());
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+    return lines;
+}
+
 }  // namespace daz

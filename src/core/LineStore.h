@@ -167,4 +167,8 @@ inline LineStore::const_iterator LineStore::end() const {
     return const_iterator(this, size_);
 }
 
+// The lines of `text`, split as SplitLines splits them, straight into a store: no string is made
+// per line (a section of tens of thousands of lines typed into its editor).
+LineStore SplitLinesToStore(std::string_view text);
+
 }  // namespace daz

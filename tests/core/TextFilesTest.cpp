@@ -68,6 +68,7 @@ TEST(Lines, AnyMixOfEndingsSplitsAsReadCharacterByCharacter) {
         for (const auto& [line, high] : split)
             plain.push_back(line);
         ASSERT_EQ(SplitLines(text), plain);
+        ASSERT_TRUE(SplitLinesToStore(text) == plain);  // the section editor's split
     }
 }
 
