@@ -342,6 +342,17 @@ void CatalogueRowWriter::NewFrame(const CatalogueRow& row) {
     framed_ = true;
 }
 
+template <typename Fill>
+CatalogueRowWriter::Texts::Span CatalogueRowWriter::KeptPart(
+    std::vector<std::optional<Texts::Span>>& parts, size_t index, Fill&& fill) {
+    if (index >= parts.size())
+        parts.resize(index + 1);
+    std::optional<Texts::Span>& part = parts[index];
+    if (!part)
+        part = keptTexts_.Add(fill);
+    return *part;
+}
+
 CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow& row) {
     // Rows of a pair differ only in whether they are determined and have a U.
     const size_t index = size_t{row.pairIndex} * 4 + (row.determined ? 2 : 0) + (row.hasU ? 1 : 0);
@@ -350,13 +361,10 @@ CatalogueRowWriter::Texts::Span CatalogueRowWriter::PairPart(const CatalogueRow&
     Texts::Span& pair = pairParts_[index];
     if (pair.size == 0) {
         const bool csv = format_ == CatalogueFormat::Csv;
-        if (row.pairIndex >= psiParts_.size())
-            psiParts_.resize(row.pairIndex + 1);
-        std::optional<Texts::Span>& psi = psiParts_[row.pairIndex];
-        if (!psi)
-            psi = keptTexts_.Add(
-                [&](std::string& text) { (csv ? AppendCsvPsi : AppendJsonPsi)(row, text); });
-        const std::string_view psiText(keptTexts_.Data() + psi->offset, psi->size);
+        const Texts::Span psi = KeptPart(psiParts_, row.pairIndex, [&](std::string& text) {
+            (csv ? AppendCsvPsi : AppendJsonPsi)(row, text);
+        });
+        const std::string_view psiText(keptTexts_.Data() + psi.offset, psi.size);
         pair = pairTexts_.Add([&](std::string& text) {
             (csv ? AppendCsvUValues : AppendJsonUValues)(row, psiText, text);
         });
@@ -393,18 +401,12 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t
     const bool csv = format_ == CatalogueFormat::Csv;
     if (!framed_ || row.frameSerial != frame_)
         NewFrame(row);
-    if (row.glassIndex >= glassParts_.size())
-        glassParts_.resize(row.glassIndex + 1);
-    std::optional<Texts::Span>& glass = glassParts_[row.glassIndex];
-    if (!glass)
-        glass = keptTexts_.Add(
-            [&](std::string& text) { (csv ? AppendCsvGlass : AppendJsonGlass)(row, text); });
-    if (row.spacerIndex >= spacerParts_.size())
-        spacerParts_.resize(row.spacerIndex + 1);
-    std::optional<Texts::Span>& spacer = spacerParts_[row.spacerIndex];
-    if (!spacer)
-        spacer = keptTexts_.Add(
-            [&](std::string& text) { (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text); });
+    const Texts::Span glass = KeptPart(glassParts_, row.glassIndex, [&](std::string& text) {
+        (csv ? AppendCsvGlass : AppendJsonGlass)(row, text);
+    });
+    const Texts::Span spacer = KeptPart(spacerParts_, row.spacerIndex, [&](std::string& text) {
+        (csv ? AppendCsvSpacer : AppendJsonSpacer)(row, text);
+    });
     const size_t firstSlot = size_t{row.figuresIndex} * slotsPerFigures_;
     if (firstSlot + slotsPerFigures_ >= slots_.size())
         slots_.resize(firstSlot + slotsPerFigures_ + 1);  // and one of padding
@@ -430,13 +432,13 @@ void CatalogueRowWriter::Write(const CatalogueRow& row, std::string& out, size_t
         verdict = verdictParts_[static_cast<unsigned char>(slot.bytes[1])].second;
     }
     const size_t size =
-        framePart_.size + glass->size + spacer->size + pair.size + figuresSize + verdict.size;
+        framePart_.size + glass.size + spacer.size + pair.size + figuresSize + verdict.size;
     if (out.size() < at + size + kBlock)
         out.resize(at + size + kBlock + room);
     char* to = out.data() + at;
     to = CopyBlocks(to, frameTexts + framePart_.offset, framePart_.size);
-    to = CopyBlocks(to, keptTexts + glass->offset, glass->size);
-    to = CopyBlocks(to, keptTexts + spacer->offset, spacer->size);
+    to = CopyBlocks(to, keptTexts + glass.offset, glass.size);
+    to = CopyBlocks(to, keptTexts + spacer.offset, spacer.size);
     to = CopyBlocks(to, pairTexts_.Data() + pair.offset, pair.size);
     to = CopyBlocks(to, figures, figuresSize);
     CopyBlocks(to, keptTexts + verdict.offset, verdict.size);

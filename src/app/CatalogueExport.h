@@ -83,6 +83,9 @@ class CatalogueRowWriter {
                FillFigures&& fillFigures);
     void NewFrame(const CatalogueRow& row);
     Texts::Span PairPart(const CatalogueRow& row);
+    // The kept text of `parts[index]` (a glass, a spacer, a psi), made by `fill` when first asked.
+    template <typename Fill>
+    Texts::Span KeptPart(std::vector<std::optional<Texts::Span>>& parts, size_t index, Fill&& fill);
     void MakeFigures(const CatalogueRow& row, Slot& slot);
     size_t VerdictIndex(const CatalogueRow& row);
 
