@@ -20,6 +20,46 @@ Dataset::Dataset(std::array<LineStore, kSectionCount> sections) : sections_(std:
         r = NextRevision();
 }
 
+Dataset::Dataset(const Dataset& other)
+    : sections_(other.sections_),
+      revisions_(other.revisions_),
+      leftovers_(other.leftovers_),
+      source_(other.source_) {}
+
+Dataset& Dataset::operator=(const Dataset& other) {
+    if (this != &other) {
+        Dataset copy(other);
+        TakeFrom(copy);
+    }
+    return *this;
+}
+
+Dataset::Dataset(Dataset&& other) noexcept {
+    TakeFrom(other);
+}
+
+Dataset& Dataset::operator=(Dataset&& other) noexcept {
+    if (this != &other)
+        TakeFrom(other);
+    return *this;
+}
+
+void Dataset::TakeFrom(Dataset& other) noexcept {
+    std::array<const char*, kSectionCount> texts{};
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = other.sections_[i].Text().data();
+    sections_ = std::move(other.sections_);
+    revisions_ = other.revisions_;
+    leftovers_ = std::move(other.leftovers_);
+    source_ = std::move(other.source_);
+    views_ = std::move(other.views_);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (sections_[i].Text().data() != texts[i])
+            views_[i].clear();
+        other.views_[i].clear();
+    }
+}
+
 void Dataset::Changed(Section s) {
     revisions_[Slot(s)] = NextRevision();
     views_[Slot(s)].clear();

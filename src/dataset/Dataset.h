@@ -47,6 +47,17 @@ class Dataset {
     Dataset();
     explicit Dataset(std::array<LineStore, kSectionCount> sections);
 
+    // A copy has its own lines, leftovers, source and revisions, and builds its views again on
+    // first use: a view may point into its dataset's line text, and one that takes appended
+    // lines is changed in place, so a view shared by two copies would see the other's edits.
+    Dataset(const Dataset& other);
+    Dataset& operator=(const Dataset& other);
+    // A move keeps the built views, except those of a section whose text did not move with it
+    // (a short text kept inside the string itself), which are built again.
+    Dataset(Dataset&& other) noexcept;
+    Dataset& operator=(Dataset&& other) noexcept;
+    ~Dataset() = default;
+
     const LineStore& Lines(Section s) const { return sections_[Slot(s)]; }
     void SetLines(Section s, LineStore lines);
     void AppendLine(Section s, std::string line);
@@ -97,6 +108,8 @@ class Dataset {
   private:
     static size_t Slot(Section s) { return static_cast<size_t>(Index(s)); }
     void Changed(Section s);
+    // Takes other's members, and its views where their section's text moved with them.
+    void TakeFrom(Dataset& other) noexcept;
 
     std::array<LineStore, kSectionCount> sections_;
     std::array<uint64_t, kSectionCount> revisions_{};

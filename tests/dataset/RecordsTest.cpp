@@ -109,5 +109,86 @@ TEST(DatasetViews, BuiltOnceAndDroppedWhenTheSectionChanges) {
     EXPECT_FALSE(d.ReplaceLine(Section::Spacer, 9, "nothing"));
 }
 
+// A view that points into its section's text, as a view may (one that does takes no appended
+// lines: an append may move the text).
+struct SpacerText {
+    static constexpr Section kSection = Section::Spacer;
+    explicit SpacerText(const LineStore& lines) : text(lines.Text()) {}
+    std::string_view text;
+};
+
+// A view that takes appended lines in place.
+struct SpacerLines {
+    static constexpr Section kSection = Section::Spacer;
+    explicit SpacerLines(const LineStore& section) : lines(section.ToList()) {}
+    bool Append(std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    }
+    LineList lines;
+};
+
+// The views answer from the dataset's own lines, as those of a fresh dataset would.
+void ExpectOwnViews(const Dataset& d) {
+    const LineStore& lines = d.Lines(Section::Spacer);
+    EXPECT_EQ(d.Get<SpacerText>().text.data(), lines.Text().data());
+    EXPECT_EQ(d.Get<SpacerText>().text, lines.Text());
+    EXPECT_EQ(lines, d.Get<SpacerLines>().lines);
+    EXPECT_EQ(d.Get<SpacerTable>().rows.size(), lines.size());
+}
+
+TEST(DatasetViews, ACopyBuildsItsOwnViewsAndItsEditsLeaveTheOriginalAlone) {
+    // Long lines: the section's text lives outside the string, as a real section's does.
+    const std::string a = "Warm Edge Bar Alpha,Supplier One,0.041";
+    const std::string b = "Warm Edge Bar Beta,Supplier Two,0.038";
+    Dataset original;
+    original.SetLines(Section::Spacer, {a, b});
+    original.SetSource({"DAZ.DAT", {}});
+    ExpectOwnViews(original);  // built before the copies
+
+    Dataset copy = original;
+    Dataset assigned;
+    assigned.SetLines(Section::Spacer, {"Other,S,0.05"});
+    ExpectOwnViews(assigned);
+    assigned = original;
+    for (Dataset* d : {&copy, &assigned}) {
+        EXPECT_EQ(d->Revision(Section::Spacer), original.Revision(Section::Spacer));
+        EXPECT_EQ(d->Source()->file, "DAZ.DAT");
+        EXPECT_NE(&d->Get<SpacerLines>(), &original.Get<SpacerLines>());
+        ExpectOwnViews(*d);
+    }
+
+    const std::string appended = "Appended Bar,Supplier Three,0.035";
+    copy.AppendLine(Section::Spacer, appended);
+    EXPECT_EQ(copy.Get<SpacerLines>().lines, (LineList{a, b, appended}));
+    assigned.ReplaceLine(Section::Spacer, 0, "Replaced Bar,Supplier Four,0.030");
+    for (const Dataset* d : {&copy, &assigned})
+        ExpectOwnViews(*d);
+    EXPECT_NE(copy.Revision(Section::Spacer), original.Revision(Section::Spacer));
+
+    EXPECT_EQ(original.Lines(Section::Spacer), (LineList{a, b}));
+    ExpectOwnViews(original);
+}
+
+TEST(DatasetViews, AMoveKeepsTheViewsWhoseTextMovedWithIt) {
+    for (const std::string line : {"Warm Edge Bar Alpha,Supplier One,0.041", "A,X,0.04"}) {
+        SCOPED_TRACE(line);
+        Dataset from;
+        from.SetLines(Section::Spacer, {line});
+        ExpectOwnViews(from);
+        const SpacerLines* view = &from.Get<SpacerLines>();
+        Dataset moved(std::move(from));
+        ExpectOwnViews(moved);
+        Dataset assigned;
+        ExpectOwnViews(assigned);
+        assigned = std::move(moved);
+        ExpectOwnViews(assigned);
+        // A text on the heap moves with its string: the view is the same object.
+        if (line.size() > 20) {
+            EXPECT_EQ(&assigned.Get<SpacerLines>(), view);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace daz
