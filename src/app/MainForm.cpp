@@ -159,6 +159,13 @@ bool MainForm::OpenDataset(bool fromUpdateButton) {
     return true;
 }
 
+void MainForm::OpenLoadedDataset(Dataset dataset, bool fromUpdateButton) {
+    host_.ShowProgressWindow();
+    lifecycle_.LoadTried(true, {});
+    dataset_ = std::move(dataset);
+    Initialise(fromUpdateButton);
+}
+
 void MainForm::Initialise(bool fromUpdateButton) {
     BusyCursor busy(host_);
     host_.ProcessPendingEvents();

@@ -87,6 +87,9 @@ class MainForm {
     // Reads DAZ.DAT, runs the update hook, splits and initialises. Without a
     // dataset it shows the missing-data message and closes the window; returns false then.
     bool OpenDataset(bool fromUpdateButton = false);
+    // What OpenDataset does once the file is read, for a dataset read already: a caller that
+    // builds many forms over one dataset (the order list) reads the file once.
+    void OpenLoadedDataset(Dataset dataset, bool fromUpdateButton = false);
     // The lists, the last selection (first run only), hints and the method.
     void Initialise(bool fromUpdateButton = false);
     // `FormCloseQuery`: whether the window may close; asks to save edited thermal data.

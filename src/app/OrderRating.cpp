@@ -12,6 +12,7 @@
 #include "core/Fingerprint.h"
 #include "core/FormatFloat.h"
 #include "core/Text.h"
+#include "dataset/DatasetFile.h"
 #include "settings/MemorySettingsStore.h"
 
 namespace daz {
@@ -222,6 +223,16 @@ OrderRater::OrderRater(DataFolders folders, const Clock& clock)
 
 OrderRater::~OrderRater() = default;
 
+const std::optional<Dataset>& OrderRater::LoadedDataset() {
+    if (!loadTried_) {
+        loadTried_ = true;
+        LoadResult loaded = LoadDataset(folders_.user);
+        dataset_ = std::move(loaded.dataset);
+        loadDetail_ = std::move(loaded.detail);
+    }
+    return dataset_;
+}
+
 const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::string& error) {
     static const Reference kUnread;
     const RowInputs in = ReadRow(row);
@@ -233,19 +244,19 @@ const OrderRater::Reference& OrderRater::ReferenceFor(const OrderRow& row, std::
     if (!slot) {
         slot = std::make_unique<Reference>();
         Reference& ref = *slot;
+        const std::optional<Dataset>& dataset = LoadedDataset();
         MemorySettingsStore store;
         SilentMainHost host;
         MainForm form(folders_, store, clock_, host);
         form.glass().HideRows();  // the product alone is read, never its grid rows
         form.FormShow();
-        form.LoadOnFirstTick();
+        if (dataset)
+            form.OpenLoadedDataset(*dataset);
         ProductChoice choice = in.choice;
         const auto& glass = form.dataset().Lines(Section::GlassFull);
-        if (!form.lifecycle().datasetLoaded()) {
-            ref.error =
-                "the dataset cannot be loaded" + (form.lifecycle().loadDetail().empty()
-                                                      ? std::string()
-                                                      : " (" + form.lifecycle().loadDetail() + ")");
+        if (!dataset) {
+            ref.error = "the dataset cannot be loaded" +
+                        (loadDetail_.empty() ? std::string() : " (" + loadDetail_ + ")");
         } else if (!choice.glassLine && glass.empty()) {
             ref.error = "the dataset has no glass lines: give the glass in the glass column";
         } else if (!choice.glassLine && in.glassRow.value_or(0) >= static_cast<int>(glass.size())) {

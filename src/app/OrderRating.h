@@ -18,6 +18,7 @@
 #include "calc/RulePack.h"
 #include "core/Clock.h"
 #include "core/DataFolders.h"
+#include "dataset/Dataset.h"
 
 namespace daz {
 
@@ -125,8 +126,9 @@ struct OrderResult {
     OrderWork work = OrderWork::Existing;
 };
 
-// Rates schedules against the dataset of a program folder. Each distinct product is built once
-// on a fresh form (a fresh user's settings, as `rate` does), so one item's choices never leak
+// Rates schedules against the dataset of a program folder. The dataset file is read once, when
+// the first product is built; each distinct product is built once on a fresh form (a fresh
+// user's settings, as `rate` does) over its own copy of it, so one item's choices never leak
 // into another's.
 class OrderRater {
   public:
@@ -147,9 +149,14 @@ class OrderRater {
 
   private:
     const Reference& ReferenceFor(const OrderRow& row, std::string& error);
+    // The dataset, read at the first call; nullopt when it cannot be (loadDetail_ says why).
+    const std::optional<Dataset>& LoadedDataset();
 
     DataFolders folders_;
     const Clock& clock_;
+    bool loadTried_ = false;
+    std::optional<Dataset> dataset_;
+    std::string loadDetail_;
     std::map<std::string, std::unique_ptr<Reference>> cache_;
 };
 
