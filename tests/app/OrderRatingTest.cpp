@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "SampleFormTest.h"
@@ -14,6 +15,7 @@
 #include "calc/UValue.h"
 #include "core/Fields.h"
 #include "core/Text.h"
+#include "core/Utf8Path.h"
 
 namespace daz {
 namespace {
@@ -277,6 +279,42 @@ TEST_F(OrderRatingTest, BadRowsAreReportedByLineAndTheOthersStillRated) {
     }
     // The job never passes over rows nobody rated.
     EXPECT_NE(r.job.verdict.verdict, Verdict::Pass);
+}
+
+// A list reads the dataset once: its products come from that reading, also one built after the
+// file has gone, and the same as a list read whole gives; without the file every row says why.
+TEST_F(OrderRatingTest, TheListReadsTheDatasetOnceForAllItsProducts) {
+    CopySample(true);
+    const OrderSchedule schedule = ReadScheduleCsv(
+        "reference,width_mm,height_mm,type,system\n"
+        "A,1000,1200,Casement,Ventra 70\n"
+        "B,2400,2100,Patio,Glidemaster 65\n"
+        "C,900,2100,Hinge Door Single,Ventra Door\n");
+    const RulePackSet rules = LoadRulePacks(dir.path() / "rules");
+    const OrderResult expected = OrderRater(dir.path(), clock).Rate(schedule, {}, rules);
+    ASSERT_EQ(expected.items.size(), 3u);
+
+    const std::filesystem::path file = dir.path() / "DAZ.DAT";
+    OrderRater rater(dir.path(), clock);
+    const OrderResult r = rater.Rate(schedule, {}, rules, [&](size_t done, size_t) {
+        if (done == 1)
+            std::filesystem::remove(file);
+        return true;
+    });
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0].message;
+    ASSERT_EQ(r.items.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.items[i].uValue, expected.items[i].uValue);
+        EXPECT_EQ(r.items[i].fingerprint, expected.items[i].fingerprint);
+    }
+    EXPECT_EQ(r.job.fingerprint, expected.job.fingerprint);
+
+    const OrderResult missing = OrderRater(dir.path(), clock).Rate(schedule, {}, rules);
+    EXPECT_TRUE(missing.items.empty());
+    ASSERT_EQ(missing.errors.size(), 3u);
+    for (const OrderError& e : missing.errors)
+        EXPECT_EQ(e.message,
+                  "the dataset cannot be loaded (" + PathToUtf8(file) + ": no such file)");
 }
 
 TEST_F(OrderRatingTest, SchedulesThatCannotBeReadSayWhere) {
