@@ -1,6 +1,7 @@
-// An order list of 10,000 items rated at actual size on the sample dataset: the whole run (the
-// schedule read, each distinct product built once, every item re-laid, judged and summed), and
-// the re-laying alone, beside the bare rating formula over as many rows.
+// An order list of 10,000 items rated at actual size on the sample and the x100 datasets: the
+// whole run (the schedule read, the dataset read once, each distinct product built once, every
+// item re-laid, judged and summed), and the re-laying alone, beside the bare rating formula over
+// as many rows.
 #include "BenchSupport.h"
 #include "app/OrderRating.h"
 #include "app/ProductChoice.h"
@@ -51,21 +52,32 @@ double Floor() {
     return floor;
 }
 
-void BM_OrderList10000(benchmark::State& state) {
+// The whole list rated on the dataset of `folder` (the sample's rules judge it).
+void RateOrderList(benchmark::State& state, const std::filesystem::path& folder) {
     const FixedClock clock(DateTime{2026, 12, 12, 9, 0, 0});
     const RulePackSet rules = LoadRulePacks(SampleFolder() / "rules");
     OrderJobOptions job;
     job.today = ToDateNumber(2026, 12, 12);
     RunAgainstFloor(state, Floor(), [&] {
         // A fresh rater each time, as one command run builds its products.
-        OrderRater rater(SampleFolder(), clock);
+        OrderRater rater(folder, clock);
         const OrderResult result = rater.Rate(ReadScheduleCsv(Schedule()), job, rules);
         if (result.items.size() != kItems)
             throw std::runtime_error("order bench: not every item was rated");
         return result.job.areaM2;
     });
 }
+
+void BM_OrderList10000(benchmark::State& state) {
+    RateOrderList(state, SampleFolder());
+}
 BENCHMARK(BM_OrderList10000)->Unit(benchmark::kMillisecond);
+
+// The same list on the x100 dataset, where reading the file is a large part of a product's cost.
+void BM_OrderList10000X100(benchmark::State& state) {
+    RateOrderList(state, DataDir());
+}
+BENCHMARK(BM_OrderList10000X100)->Unit(benchmark::kMillisecond);
 
 void BM_OrderItemsAtSize10000(benchmark::State& state) {
     const FixedClock clock(DateTime{2026, 12, 12, 9, 0, 0});
