@@ -81,7 +81,7 @@ class Dataset {
     // the section's lines (a LineStore). Built on first use, kept until the section changes. A
     // view with `bool Append(std::string_view line)` takes an appended line in place, and is
     // dropped only when that returns false: a write-back appends lines to a section of tens of
-    // thousands.
+    // thousands. Such a view keeps no pointer into the section's text, which an append may move.
     // A view that is already built is only looked up, so threads may share a dataset whose
     // views were built before they started.
     template <typename View>
