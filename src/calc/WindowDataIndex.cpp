@@ -177,48 +177,30 @@ int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) c
     return std::max(TreeMax(maxWithPercent_, n, lo, hi), TreeMax(maxWithoutPercent_, n, lo, hi));
 }
 
+namespace {
+
+size_t SlotOf(uint64_t head, int slotBits) {
+    return static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits));
+}
+
+}  // namespace
+
 TailsByHead::TailsByHead(std::string_view text, const std::vector<SortedTails::Tail>& lines,
                          const std::vector<uint64_t>& heads)
     : text_(text), lines_(lines) {
-    // The table grows to keep it at most half full, so that a probe meets few other heads.
-    slotBits_ = 10;
-    slots_.assign(size_t{1} << slotBits_, 0);
-    const auto slotOf = [this](uint64_t head) {
-        return static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits_));
-    };
-    const auto findOrAdd = [&](uint64_t head) {
-        const size_t mask = slots_.size() - 1;
-        for (size_t s = slotOf(head);; s = (s + 1) & mask) {
-            if (slots_[s] == 0) {
-                groupHeads_.push_back(head);
-                slots_[s] = static_cast<uint32_t>(groupHeads_.size());
-                return s;
-            }
-            if (groupHeads_[slots_[s] - 1] == head)
-                return s;
-        }
-    };
-    // Each line's group, then the members of each group in order by counting.
+    // Each line's group, then the members of each group in order by counting. Neighbouring
+    // lines mostly share their head, so the table is asked only when it changes.
     std::vector<uint32_t> groupOfLine(lines.size(), kNoGroup);
     std::vector<uint32_t> counts;
+    uint32_t group = kNoGroup;
     for (size_t k = 0; k < lines.size(); ++k) {
         // A key of 8 bytes or more never begins a shorter line.
         if (lines[k].size < 8)
             continue;
-        const uint32_t group = slots_[findOrAdd(heads[k])] - 1;
-        if (group == counts.size()) {
-            counts.push_back(0);
-            if (2 * groupHeads_.size() > slots_.size()) {
-                ++slotBits_;
-                slots_.assign(size_t{1} << slotBits_, 0);
-                const size_t mask = slots_.size() - 1;
-                for (size_t g = 0; g < groupHeads_.size(); ++g) {
-                    size_t s = slotOf(groupHeads_[g]);
-                    while (slots_[s] != 0)
-                        s = (s + 1) & mask;
-                    slots_[s] = static_cast<uint32_t>(g + 1);
-                }
-            }
+        if (group == kNoGroup || heads[k] != groupHeads_[group]) {
+            group = GroupOrNew(heads[k]);
+            if (group == counts.size())
+                counts.push_back(0);
         }
         ++counts[group];
         groupOfLine[k] = group;
@@ -236,12 +218,38 @@ TailsByHead::TailsByHead(std::string_view text, const std::vector<SortedTails::T
     sorted_.resize(counts.size());
 }
 
+uint32_t TailsByHead::GroupOrNew(uint64_t head) {
+    // The table grows to stay at most half full, so that a probe meets few other heads.
+    if (2 * (groupHeads_.size() + 1) > slots_.size()) {
+        slotBits_ = std::max(slotBits_ + 1, 10);
+        slots_.assign(size_t{1} << slotBits_, 0);
+        const size_t mask = slots_.size() - 1;
+        for (size_t g = 0; g < groupHeads_.size(); ++g) {
+            size_t s = SlotOf(groupHeads_[g], slotBits_);
+            while (slots_[s] != 0)
+                s = (s + 1) & mask;
+            slots_[s] = static_cast<uint32_t>(g + 1);
+        }
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = SlotOf(head, slotBits_);; s = (s + 1) & mask) {
+        if (slots_[s] == 0) {
+            groupHeads_.push_back(head);
+            slots_[s] = static_cast<uint32_t>(groupHeads_.size());
+            return slots_[s] - 1;
+        }
+        if (groupHeads_[slots_[s] - 1] == head)
+            return slots_[s] - 1;
+    }
+}
+
 TailsByHead::~TailsByHead() = default;
 
 uint32_t TailsByHead::GroupOf(uint64_t head) const {
+    if (slots_.empty())
+        return kNoGroup;
     const size_t mask = slots_.size() - 1;
-    for (size_t s = static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits_));;
-         s = (s + 1) & mask) {
+    for (size_t s = SlotOf(head, slotBits_);; s = (s + 1) & mask) {
         if (slots_[s] == 0)
             return kNoGroup;
         if (groupHeads_[slots_[s] - 1] == head)

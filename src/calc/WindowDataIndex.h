@@ -88,6 +88,8 @@ class TailsByHead {
   private:
     // The group of `head`; kNoGroup when no line has it.
     uint32_t GroupOf(uint64_t head) const;
+    // The group of `head`, made (the next number) when there is none yet.
+    uint32_t GroupOrNew(uint64_t head);
     const SortedTails& Group(uint32_t group) const;
 
     static constexpr uint32_t kNoGroup = ~uint32_t{0};

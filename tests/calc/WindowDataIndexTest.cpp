@@ -146,5 +146,18 @@ TEST(WindowDataIndex, AgreesWithAPlainScanOnRandomLines) {
     }
 }
 
+// Sections without a line of 8 bytes or more have no head group; a long key finds nothing and
+// a short one still finds its line, after SortNow as before it.
+TEST(WindowDataIndex, AnswersWithoutAnyLineOf8Bytes) {
+    for (const LineStore& lines : {LineStore{}, LineStore{"", "ab%", "ABCDEFG", ""}}) {
+        const WindowDataIndex index(lines);
+        index.SortNow();
+        EXPECT_EQ(index.LastBeginningWith("ABCDEFGH"), -1);
+        EXPECT_EQ(index.LastBeginningWith("ABCDEFG"), lines.empty() ? -1 : 2);
+        EXPECT_EQ(index.LastBeginningWith("AB", PercentFilter::WithPercent),
+                  lines.empty() ? -1 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace daz
