@@ -243,8 +243,6 @@ uint32_t TailsByHead::GroupOrNew(uint64_t head) {
     }
 }
 
-TailsByHead::~TailsByHead() = default;
-
 uint32_t TailsByHead::GroupOf(uint64_t head) const {
     if (slots_.empty())
         return kNoGroup;
@@ -258,6 +256,8 @@ uint32_t TailsByHead::GroupOf(uint64_t head) const {
 }
 
 const SortedTails& TailsByHead::Group(uint32_t group) const {
+    // Every line of the group begins with its head, so only the tails past it are sorted, and
+    // asked about without the key's first 8 bytes.
     std::call_once(sortOnce_[group], [&] {
         std::vector<SortedTails::Tail> tails;
         tails.reserve(starts_[group + 1] - starts_[group]);

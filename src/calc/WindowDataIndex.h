@@ -76,7 +76,6 @@ class TailsByHead {
     // `lines` and `heads` (each line's first 8 bytes) must outlive this object, as must `text`.
     TailsByHead(std::string_view text, const std::vector<SortedTails::Tail>& lines,
                 const std::vector<uint64_t>& heads);
-    ~TailsByHead();
 
     TailsByHead(const TailsByHead&) = delete;
     TailsByHead& operator=(const TailsByHead&) = delete;
