@@ -177,6 +177,109 @@ int SortedTails::LastBeginningWith(std::string_view key, PercentFilter filter) c
     return std::max(TreeMax(maxWithPercent_, n, lo, hi), TreeMax(maxWithoutPercent_, n, lo, hi));
 }
 
+namespace {
+
+size_t SlotOf(uint64_t head, int slotBits) {
+    return static_cast<size_t>((head * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits));
+}
+
+}  // namespace
+
+TailsByHead::TailsByHead(std::string_view text, const std::vector<SortedTails::Tail>& lines,
+                         const std::vector<uint64_t>& heads)
+    : text_(text), lines_(lines) {
+    // Each line's group, then the members of each group in order by counting. Neighbouring
+    // lines mostly share their head, so the table is asked only when it changes.
+    std::vector<uint32_t> groupOfLine(lines.size(), kNoGroup);
+    std::vector<uint32_t> counts;
+    uint32_t group = kNoGroup;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        // A key of 8 bytes or more never begins a shorter line.
+        if (lines[k].size < 8)
+            continue;
+        if (group == kNoGroup || heads[k] != groupHeads_[group]) {
+            group = GroupOrNew(heads[k]);
+            if (group == counts.size())
+                counts.push_back(0);
+        }
+        ++counts[group];
+        groupOfLine[k] = group;
+    }
+    starts_.resize(counts.size() + 1);
+    for (size_t g = 0; g < counts.size(); ++g)
+        starts_[g + 1] = starts_[g] + counts[g];
+    members_.resize(starts_.back());
+    std::vector<uint32_t> next(starts_.begin(), starts_.end() - 1);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (groupOfLine[k] != kNoGroup)
+            members_[next[groupOfLine[k]]++] = static_cast<uint32_t>(k);
+    }
+    sortOnce_ = std::make_unique<std::once_flag[]>(counts.size());
+    sorted_.resize(counts.size());
+}
+
+uint32_t TailsByHead::GroupOrNew(uint64_t head) {
+    // The table grows to stay at most half full, so that a probe meets few other heads.
+    if (2 * (groupHeads_.size() + 1) > slots_.size()) {
+        slotBits_ = std::max(slotBits_ + 1, 10);
+        slots_.assign(size_t{1} << slotBits_, 0);
+        const size_t mask = slots_.size() - 1;
+        for (size_t g = 0; g < groupHeads_.size(); ++g) {
+            size_t s = SlotOf(groupHeads_[g], slotBits_);
+            while (slots_[s] != 0)
+                s = (s + 1) & mask;
+            slots_[s] = static_cast<uint32_t>(g + 1);
+        }
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = SlotOf(head, slotBits_);; s = (s + 1) & mask) {
+        if (slots_[s] == 0) {
+            groupHeads_.push_back(head);
+            slots_[s] = static_cast<uint32_t>(groupHeads_.size());
+            return slots_[s] - 1;
+        }
+        if (groupHeads_[slots_[s] - 1] == head)
+            return slots_[s] - 1;
+    }
+}
+
+uint32_t TailsByHead::GroupOf(uint64_t head) const {
+    if (slots_.empty())
+        return kNoGroup;
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = SlotOf(head, slotBits_);; s = (s + 1) & mask) {
+        if (slots_[s] == 0)
+            return kNoGroup;
+        if (groupHeads_[slots_[s] - 1] == head)
+            return slots_[s] - 1;
+    }
+}
+
+const SortedTails& TailsByHead::Group(uint32_t group) const {
+    // Every line of the group begins with its head, so only the tails past it are sorted, and
+    // asked about without the key's first 8 bytes.
+    std::call_once(sortOnce_[group], [&] {
+        std::vector<SortedTails::Tail> tails;
+        tails.reserve(starts_[group + 1] - starts_[group]);
+        for (uint32_t m = starts_[group]; m < starts_[group + 1]; ++m) {
+            SortedTails::Tail t = lines_[members_[m]];
+            t.percent = HasPercent(text_.substr(t.pos, t.size));
+            t.pos += 8;
+            t.size -= 8;
+            tails.push_back(t);
+        }
+        sorted_[group] = std::make_unique<SortedTails>(text_, tails);
+    });
+    return *sorted_[group];
+}
+
+int TailsByHead::LastBeginningWith(std::string_view key, PercentFilter filter) const {
+    const uint32_t group = GroupOf(HeadOf(key));
+    if (group == kNoGroup)
+        return -1;
+    return Group(group).LastBeginningWith(key.substr(8), filter);
+}
+
 WindowDataIndex::WindowDataIndex(const LineStore& lines) : upper_(UpperCaseLines(lines)) {
     // Whether a line holds a "%" is looked up only for a line a scan finds, and for all of them
     // when they are sorted: a command that rates one product reads no line in whole.
@@ -203,9 +306,20 @@ const SortedTails& WindowDataIndex::Sorted() const {
         for (SortedTails::Tail& t : tails)
             t.percent = HasPercent(text.substr(t.pos, t.size));
         lineStarts_ = SortedTails(text, tails);
-        sorted_.store(true, std::memory_order_release);
     });
     return lineStarts_;
+}
+
+const TailsByHead& WindowDataIndex::Grouped() const {
+    std::call_once(groupOnce_, [this] {
+        byHead_ = std::make_unique<TailsByHead>(upper_.Text(), tails_, heads_);
+    });
+    return *byHead_;
+}
+
+void WindowDataIndex::SortNow() const {
+    Grouped();
+    pastScans_.store(true, std::memory_order_relaxed);
 }
 
 const std::vector<WindowDataIndex::HeadLine>& WindowDataIndex::LinesWithHead(uint64_t head) const {
@@ -281,12 +395,23 @@ int WindowDataIndex::LastBeginningWith(std::string_view keyUpper, PercentFilter 
     }
     // A look-up by heads reads the lines whose first 8 bytes are the key's (thousands for some
     // keys; every line's head for a shorter key), the sort each line some 16 times and more:
-    // past this many look-ups (a few products' worth) the sorted tails answer.
+    // past this many look-ups (a few products' worth) the sorted groups and tails answer.
     constexpr uint32_t kScansBeforeSort = 256;
-    const int found = sorted_.load(std::memory_order_acquire) ||
-                              scans_.fetch_add(1, std::memory_order_relaxed) >= kScansBeforeSort
-                          ? Sorted().LastBeginningWith(keyUpper, filter)
-                          : LastByHeads(keyUpper, filter);
+    const auto byHeads = [this] {
+        if (pastScans_.load(std::memory_order_relaxed))
+            return false;
+        if (scans_.fetch_add(1, std::memory_order_relaxed) < kScansBeforeSort)
+            return true;
+        pastScans_.store(true, std::memory_order_relaxed);
+        return false;
+    };
+    int found = -1;
+    if (byHeads())
+        found = LastByHeads(keyUpper, filter);
+    else if (keyUpper.size() >= 8)
+        found = Grouped().LastBeginningWith(keyUpper, filter);
+    else
+        found = Sorted().LastBeginningWith(keyUpper, filter);
     if (keyUpper.empty() && filter != PercentFilter::WithPercent)
         return std::max(found, lastEmptyLine_);
     return found;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -66,11 +67,51 @@ class SortedTails {
     std::vector<int32_t> maxWithoutPercent_;
 };
 
+// Lines of 8 bytes or more grouped by their first 8 bytes, each group's tails past those bytes
+// sorted the first time a key with its head is asked about: the Uf matrices of one system ask
+// about a hundred of the thousands of heads, so most lines are never sorted. Safe to query from
+// many threads.
+class TailsByHead {
+  public:
+    // `lines` and `heads` (each line's first 8 bytes) must outlive this object, as must `text`.
+    TailsByHead(std::string_view text, const std::vector<SortedTails::Tail>& lines,
+                const std::vector<uint64_t>& heads);
+
+    TailsByHead(const TailsByHead&) = delete;
+    TailsByHead& operator=(const TailsByHead&) = delete;
+
+    // Highest line index of a line that begins with `key`, which holds 8 bytes or more; -1 when
+    // none.
+    int LastBeginningWith(std::string_view key, PercentFilter filter) const;
+
+  private:
+    // The group of `head`; kNoGroup when no line has it.
+    uint32_t GroupOf(uint64_t head) const;
+    // The group of `head`, made (the next number) when there is none yet.
+    uint32_t GroupOrNew(uint64_t head);
+    const SortedTails& Group(uint32_t group) const;
+
+    static constexpr uint32_t kNoGroup = ~uint32_t{0};
+    std::string_view text_;
+    const std::vector<SortedTails::Tail>& lines_;
+    // An open-addressing table from head to group: slots_ holds group + 1, 0 where empty.
+    std::vector<uint32_t> slots_;
+    int slotBits_ = 0;
+    std::vector<uint64_t> groupHeads_;
+    // The lines of group g are members_[starts_[g]] to members_[starts_[g + 1]], in order.
+    std::vector<uint32_t> starts_;
+    std::vector<uint32_t> members_;
+    std::unique_ptr<std::once_flag[]> sortOnce_;
+    mutable std::vector<std::unique_ptr<SortedTails>> sorted_;
+};
+
 // The window data lines in upper case, and their starts in sorted order: "the last line that
 // begins with K" for any key K, commas and all. The sort waits for the first queries: one product
-// asks about a hundred, which the lines grouped by their first 8 bytes answer in less time than
-// the sort takes, so a command that rates one product never sorts; the Uf matrices' thousands of
-// queries sort it. Safe to query from many threads.
+// asks about a hundred, which the lines with the key's first 8 bytes, found by a scan of the
+// heads, answer in less time than any sort takes, so a command that rates one product never
+// sorts. Past those, keys of 8 bytes or more (all the Uf matrices' thousands) are answered by
+// the lines grouped by head, each group sorted when first asked about; only a shorter key sorts
+// all the lines. Safe to query from many threads.
 struct WindowDataIndex {
     static constexpr Section kSection = Section::WindowData;
     explicit WindowDataIndex(const LineStore& lines);
@@ -85,8 +126,8 @@ struct WindowDataIndex {
     int LastBeginningWith(std::string_view keyUpper,
                           PercentFilter filter = PercentFilter::Any) const;
 
-    // Sorts the lines now, for a caller about to ask thousands of queries.
-    void SortNow() const { Sorted(); }
+    // Groups the lines by head now, for a caller about to ask thousands of queries.
+    void SortNow() const;
 
     // A line appended to the section: kept beside the sorted lines and searched first (it is the
     // newest, so it wins any match). False once so many are kept that a rebuild is cheaper
@@ -105,6 +146,7 @@ struct WindowDataIndex {
     };
     const std::vector<HeadLine>& LinesWithHead(uint64_t head) const;
     const SortedTails& Sorted() const;
+    const TailsByHead& Grouped() const;
 
     LineStore upper_;  // the lines in upper case
     // Empty lines have no tail (a file may hold millions): only an empty key finds them.
@@ -117,7 +159,9 @@ struct WindowDataIndex {
     mutable std::mutex headsMutex_;
     mutable std::unordered_map<uint64_t, std::vector<HeadLine>> linesByHead_;
     mutable std::atomic<uint32_t> scans_{0};
-    mutable std::atomic<bool> sorted_{false};
+    mutable std::atomic<bool> pastScans_{false};  // set once the look-ups by heads are over
+    mutable std::once_flag groupOnce_;
+    mutable std::unique_ptr<TailsByHead> byHead_;
     mutable std::once_flag sortOnce_;
     mutable SortedTails lineStarts_;
     std::deque<std::string> appended_;  // upper case; a deque keeps views of them valid
