@@ -140,6 +140,8 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
         KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
         return;
     }
+    if (all && showsRows && TakeRememberedAll(datasetGlass))
+        return;
     workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
                                     supplierChoice.index, supplierChoice.Text());
     showsAll_ = all && showsRows;
@@ -155,6 +157,32 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
     orderAsChosen_ = true;
     if (showsAll_)
         shownSource_ = datasetGlass;
+}
+
+bool GlassGridForm::TakeRememberedAll(const LineStore& datasetGlass) {
+    if (!OrderByLinesAlone(sortTag))
+        return false;
+    TakeAhead(datasetGlass.size() == aheadLines_);
+    std::vector<uint64_t> hashes = LineHashes(datasetGlass);
+    const SortMemo* memo = RememberedOrder(hashes);
+    // Keys read from the list as it comes are kept by the sort: that is its path.
+    if (!memo || hashes == sortKeyHashes_)
+        return false;
+    // The lines made in the order they are shown, so that whatever reads them in that order
+    // (the looks, the groups, a screenful of cells) reads one line after the next in memory.
+    orderPending_ = false;
+    lastSortTied_ = memo->tied;
+    workingLines.clear();
+    workingLines.reserve(memo->from.size());
+    for (const size_t i : memo->from)
+        workingLines.emplace_back(datasetGlass[i]);
+    sortKeyHashes_.clear();  // the keys are of another list: read again when needed
+    // The row a fresh choice makes current: that of the list's first line, as the sort keeps it.
+    KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
+    showsAll_ = true;
+    orderAsChosen_ = true;
+    shownSource_ = datasetGlass;
+    return true;
 }
 
 void GlassGridForm::Park() {

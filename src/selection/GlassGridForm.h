@@ -252,6 +252,9 @@ class GlassGridForm {
     LineStore shownSource_;       // the dataset glass the list shown was made from
     void Park();
     bool Restore(const LineStore& datasetGlass);
+    // "All Glass" made straight in an order found before for the sort column (by SortAhead,
+    // the thread's or a sort of it); false, and nothing changed, when none was.
+    bool TakeRememberedAll(const LineStore& datasetGlass);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the
