@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -367,7 +368,12 @@ bool GlassGridForm::TakeAhead(bool wait) {
         return true;
     if (!wait && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    AheadOrder found = ahead_.get();
+    AheadOrder found;
+    try {
+        found = ahead_.get();
+    } catch (const std::exception&) {
+        // Work ahead that failed (out of memory) leaves the order to the sort.
+    }
     ahead_ = {};
     // Kept as an order by its own tag only while that is still the sort's.
     if (found.found && found.tag == sortTag && found.reversed == sortReversed)
