@@ -164,7 +164,13 @@ bool GlassGridForm::TakeRememberedAll(const LineStore& datasetGlass) {
     if (!OrderByLinesAlone(sortTag))
         return false;
     TakeAhead(datasetGlass.size() == aheadLines_);
-    std::vector<uint64_t> hashes = LineHashes(datasetGlass);
+    // The lines sorted apart, if they are still the dataset glass, are taken as they are.
+    const bool asSortedApart = !aheadHashes_.empty() && aheadSource_ == datasetGlass;
+    std::vector<uint64_t> hashes =
+        asSortedApart ? std::move(aheadHashes_) : LineHashes(datasetGlass);
+    aheadHashes_.clear();
+    LineStore source = asSortedApart ? std::move(aheadSource_) : LineStore();
+    aheadSource_ = LineStore();
     const SortMemo* memo = RememberedOrder(hashes);
     // Keys read from the list as it comes are kept by the sort: that is its path.
     if (!memo || hashes == sortKeyHashes_)
@@ -182,7 +188,10 @@ bool GlassGridForm::TakeRememberedAll(const LineStore& datasetGlass) {
     KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
     showsAll_ = true;
     orderAsChosen_ = true;
-    shownSource_ = datasetGlass;
+    if (asSortedApart)
+        shownSource_ = std::move(source);
+    else
+        shownSource_ = datasetGlass;
     return true;
 }
 
@@ -376,8 +385,11 @@ bool GlassGridForm::TakeAhead(bool wait) {
     }
     ahead_ = {};
     // Kept as an order by its own tag only while that is still the sort's.
-    if (found.found && found.tag == sortTag && found.reversed == sortReversed)
+    if (found.found && found.tag == sortTag && found.reversed == sortReversed) {
+        aheadHashes_ = found.hashes;
+        aheadSource_ = std::move(found.source);
         Remember(std::move(found.hashes), std::move(found.from), found.tied);
+    }
     return true;
 }
 
@@ -387,7 +399,7 @@ void GlassGridForm::SortAheadInBackground(const LineStore& datasetGlass) {
     TakeAhead(true);  // one at a time: a reload's waits for the last load's
     const int tag = sortTag;
     const bool reversed = sortReversed;
-    auto work = [lines = datasetGlass, tag, reversed] {
+    auto work = [lines = datasetGlass, tag, reversed]() mutable {
         AheadOrder out;
         out.tag = tag;
         out.reversed = reversed;
@@ -402,6 +414,7 @@ void GlassGridForm::SortAheadInBackground(const LineStore& datasetGlass) {
         out.found = true;
         out.tied = order.tiesByPlace;
         out.from = std::move(order.from);
+        out.source = std::move(lines);
         return out;
     };
     try {

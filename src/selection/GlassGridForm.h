@@ -198,9 +198,14 @@ class GlassGridForm {
         bool tied = false;
         std::vector<uint64_t> hashes;
         std::vector<size_t> from;
+        LineStore source;  // the thread's copy of the lines it sorted
     };
     std::shared_future<AheadOrder> ahead_;
     size_t aheadLines_ = 0;
+    // The lines the order taken last was found for and their hashes, until "All Glass" is next
+    // made: while the dataset glass is still those lines, it is neither hashed nor copied again.
+    LineStore aheadSource_;
+    std::vector<uint64_t> aheadHashes_;
     bool TakeAhead(bool wait);
     bool lastSortTied_ = false;  // the last order of the list kept lines that sort as equal
     // The orders of the list the sort keys were read from by each sort tag that reads the lines

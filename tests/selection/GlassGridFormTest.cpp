@@ -332,6 +332,12 @@ TEST_F(GlassGridFormTest, TheWholeListSortedAheadApartIsInTheOrderOfAFreshSort) 
         }
         EXPECT_EQ(f.DistinctSupplierCells(f.workingLines.size()), suppliers) << c.tag;
         EXPECT_EQ(f.DistinctSupplierCells(1), std::vector<std::string>{suppliers.front()});
+        // Left and chosen again: put back as it was, or made again, in the same order.
+        for (const char* supplier : {"Acme", "All Glass"}) {
+            f.supplierChoice.SelectText(supplier);
+            f.ApplySupplier(lines, userGlass, ctx);
+        }
+        EXPECT_EQ(f.workingLines, sorted) << c.tag << " chosen again";
     }
 }
 
