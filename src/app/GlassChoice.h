@@ -56,6 +56,8 @@ class GlassChoice {
     bool SortByColumn(int column, GlassGridContext& ctx);
     // The order of "All Glass" worked out ahead of its choice (GlassGridForm::SortAhead).
     void SortAhead(GlassGridContext& ctx) { grid_.SortAhead(datasetGlass_, ctx); }
+    // The same begun on a thread of its own (GlassGridForm::SortAheadInBackground).
+    void SortAheadInBackground() { grid_.SortAheadInBackground(datasetGlass_); }
     // The working list sorted again and its rows read, the current glass kept current.
     void Resort(GlassGridContext& ctx, const std::filesystem::path& glassFolder);
     // Where no grid is shown (the command line, an order list): the list is kept, sorted when

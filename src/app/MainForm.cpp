@@ -178,6 +178,9 @@ void MainForm::Initialise(bool fromUpdateButton) {
     LineStore datasetGlass = dataset_.Lines(Section::GlassFull).NonBlank();
     LineList userGlass = LoadUserGlass(folders_.user, datasetGlass);
     glass_.Load(std::move(datasetGlass), std::move(userGlass));
+    // "All Glass" is sorted apart while the rest loads and the window is first drawn, so that
+    // even a switch to it at once finds its order (or waits only for the rest of that work).
+    glass_.SortAheadInBackground();
     host_.ProcessPendingEvents();
     product_.visibility.userSections = LoadUserSections(folders_.user);
     // A reload keeps the supplier chosen (the list is filled again and starts on its first).

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -379,6 +380,17 @@ bool GlassSortKeys::OrderByNumber(const std::vector<double>& keys,
 }
 
 GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridContext& ctx) {
+    return OrderOf(lines, tag, &ctx);
+}
+
+GlassSortOrder GlassSortKeys::OrderByLines(const LineList& lines, int tag) {
+    if (tag == 5 || tag == 6)
+        throw std::logic_error("the psi and rating orders read the product");
+    return OrderOf(lines, tag, nullptr);
+}
+
+GlassSortOrder GlassSortKeys::OrderOf(const LineList& lines, int tag, GlassGridContext* ctx) {
+    // Only the psi and rating orders read the product (`ctx`), and only they are given none.
     const size_t n = std::min(lines.size(), lines_.size());
     const bool byTexts = tag == 0 || tag == 2 || tag == 3 || tag == 4 || tag == 7;
     if (byTexts && !textsRead_)
@@ -395,11 +407,11 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
             ReadLineRanks(lines);
         std::vector<double> keys(n);
         if (tag == 5) {
-            const SpacerPsi spacer = ReadSpacerPsi(ctx.spacerLine);
+            const SpacerPsi spacer = ReadSpacerPsi(ctx->spacerLine);
             for (size_t i = 0; i < n; ++i)
                 keys[i] = GlassEdgePsi(edges_[i].edge, spacer);
         } else if (tag == 6) {
-            const RatingSortKeys rating(ctx.state, ctx.spacerLine);
+            const RatingSortKeys rating(ctx->state, ctx->spacerLine);
             for (size_t i = 0; i < n; ++i)
                 keys[i] = 1000 - rating.Of(edges_[i]);
         } else {
@@ -422,8 +434,12 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
         total += lines[i].size() + kKeySeparator.size() + 24;
     joined.reserve(total);
     FormatMemo format("0000.00");
-    const SpacerPsi spacer = ReadSpacerPsi(ctx.spacerLine);
-    const RatingSortKeys rating(ctx.state, ctx.spacerLine);
+    std::optional<SpacerPsi> spacer;
+    std::optional<RatingSortKeys> rating;
+    if (tag == 5)
+        spacer = ReadSpacerPsi(ctx->spacerLine);
+    if (tag == 6)
+        rating.emplace(ctx->state, ctx->spacerLine);
     for (size_t i = 0; i < n; ++i) {
         const Line& line = lines_[i];
         const std::string& text = lines[i];
@@ -439,9 +455,9 @@ GlassSortOrder GlassSortKeys::Order(const LineList& lines, int tag, GlassGridCon
             else
                 joined.append(ug).append(g);
         } else if (tag == 5) {
-            joined += format(GlassEdgePsi(edges_[i].edge, spacer));
+            joined += format(GlassEdgePsi(edges_[i].edge, *spacer));
         } else if (tag == 6) {
-            joined += format(1000 - rating.Of(edges_[i]));
+            joined += format(1000 - rating->Of(edges_[i]));
         } else if (tag == 9) {
             joined += format(line.thicknessKey);
         } else {

@@ -86,11 +86,15 @@ class GlassSortKeys {
 
     // SortGlassLines as an order of `lines`, the list the keys were read from.
     GlassSortOrder Order(const LineList& lines, int tag, GlassGridContext& ctx);
+    // The same for a tag whose order reads the lines alone (not psi 5 nor rating 6): nothing of
+    // a product is read, so it may run apart from the product's thread.
+    GlassSortOrder OrderByLines(const LineList& lines, int tag);
 
     // The keys of the lines in a new order (`from` as an order gives it).
     void Permute(const std::vector<size_t>& from);
 
   private:
+    GlassSortOrder OrderOf(const LineList& lines, int tag, GlassGridContext* ctx);
     struct Line {
         uint32_t field0 = 0;    // length of field 0, the line up to its first comma
         uint32_t texts = 0;     // offset of supplier, Ug key and g key in texts_

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -138,6 +141,8 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
         KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
         return;
     }
+    if (all && showsRows && TakeRememberedAll(datasetGlass))
+        return;
     workingLines = FilterBySupplier(datasetGlass, userGlass, supplierChoice.Text(),
                                     supplierChoice.index, supplierChoice.Text());
     showsAll_ = all && showsRows;
@@ -153,6 +158,41 @@ void GlassGridForm::ApplySupplier(const LineStore& datasetGlass, const LineList&
     orderAsChosen_ = true;
     if (showsAll_)
         shownSource_ = datasetGlass;
+}
+
+bool GlassGridForm::TakeRememberedAll(const LineStore& datasetGlass) {
+    if (!OrderByLinesAlone(sortTag))
+        return false;
+    TakeAhead(datasetGlass.size() == aheadLines_);
+    // The lines sorted apart, if they are still the dataset glass, are taken as they are.
+    const bool asSortedApart = !aheadHashes_.empty() && aheadSource_ == datasetGlass;
+    std::vector<uint64_t> hashes =
+        asSortedApart ? std::move(aheadHashes_) : LineHashes(datasetGlass);
+    aheadHashes_.clear();
+    LineStore source = asSortedApart ? std::move(aheadSource_) : LineStore();
+    aheadSource_ = LineStore();
+    const SortMemo* memo = RememberedOrder(hashes);
+    // Keys read from the list as it comes are kept by the sort: that is its path.
+    if (!memo || hashes == sortKeyHashes_)
+        return false;
+    // The lines made in the order they are shown, so that whatever reads them in that order
+    // (the looks, the groups, a screenful of cells) reads one line after the next in memory.
+    orderPending_ = false;
+    lastSortTied_ = memo->tied;
+    workingLines.clear();
+    workingLines.reserve(memo->from.size());
+    for (const size_t i : memo->from)
+        workingLines.emplace_back(datasetGlass[i]);
+    sortKeyHashes_.clear();  // the keys are of another list: read again when needed
+    // The row a fresh choice makes current: that of the list's first line, as the sort keeps it.
+    KeepCurrent(datasetGlass.empty() ? std::string() : std::string(datasetGlass[0]));
+    showsAll_ = true;
+    orderAsChosen_ = true;
+    if (asSortedApart)
+        shownSource_ = std::move(source);
+    else
+        shownSource_ = datasetGlass;
+    return true;
 }
 
 void GlassGridForm::Park() {
@@ -268,6 +308,8 @@ void GlassGridForm::PermuteSortKeys(const std::vector<size_t>& from) {
 }
 
 bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) {
+    // Waited for by the list it is for: the rest of its work is less than sorting it again.
+    TakeAhead(workingLines.size() == aheadLines_);
     std::vector<uint64_t> hashes = LineHashes(workingLines);
     if (const SortMemo* memo = RememberedOrder(hashes)) {
         lastSortTied_ = memo->tied;
@@ -330,7 +372,62 @@ bool GlassGridForm::SortLines(GlassGridContext& ctx, std::vector<size_t>& from) 
     return true;
 }
 
+bool GlassGridForm::TakeAhead(bool wait) {
+    if (!ahead_.valid())
+        return true;
+    if (!wait && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    AheadOrder found;
+    try {
+        found = ahead_.get();
+    } catch (const std::exception&) {
+        // Work ahead that failed (out of memory) leaves the order to the sort.
+    }
+    ahead_ = {};
+    // Kept as an order by its own tag only while that is still the sort's.
+    if (found.found && found.tag == sortTag && found.reversed == sortReversed) {
+        aheadHashes_ = found.hashes;
+        aheadSource_ = std::move(found.source);
+        Remember(std::move(found.hashes), std::move(found.from), found.tied);
+    }
+    return true;
+}
+
+void GlassGridForm::SortAheadInBackground(const LineStore& datasetGlass) {
+    if (!showsRows || !OrderByLinesAlone(sortTag))
+        return;
+    TakeAhead(true);  // one at a time: a reload's waits for the last load's
+    const int tag = sortTag;
+    const bool reversed = sortReversed;
+    auto work = [lines = datasetGlass, tag, reversed]() mutable {
+        AheadOrder out;
+        out.tag = tag;
+        out.reversed = reversed;
+        out.hashes = LineHashes(lines);
+        const LineList list = lines.ToList();  // as choosing "All Glass" makes it
+        GlassSortKeys keys(list);
+        GlassSortOrder order = keys.OrderByLines(list, tag);
+        if (!order.texts.empty())
+            return out;  // lines that come back as other texts are sorted when chosen
+        if (reversed)
+            std::reverse(order.from.begin(), order.from.end());
+        out.found = true;
+        out.tied = order.tiesByPlace;
+        out.from = std::move(order.from);
+        out.source = std::move(lines);
+        return out;
+    };
+    try {
+        ahead_ = std::async(std::launch::async, std::move(work)).share();
+        aheadLines_ = datasetGlass.size();
+    } catch (const std::system_error&) {
+        // No thread to be had: the window's idle work sorts it ahead instead.
+    }
+}
+
 void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx) {
+    if (!TakeAhead(false))
+        return;  // being worked out apart
     if (!OrderByLinesAlone(sortTag))
         return;
     std::vector<uint64_t> hashes = LineHashes(datasetGlass);
@@ -411,6 +508,72 @@ bool GlassGridForm::RowsInStep() const {
            lineMade_.size() == lines && resultCells_.size() == lines && looks.size() == lines;
 }
 
+// The group shading and lines of a list, worked out line by line in its order.
+class GlassGridForm::GroupWalk {
+  public:
+    // Groups of equal centre-pane values (one decimal; unreadable reads as -99.0), shown only
+    // while the list is in centre-pane order.
+    explicit GroupWalk(int sortTag) : grouped(sortTag == 0 || sortTag == 3) {}
+    const bool grouped;
+
+    // Line i, its centre-pane field `text` (read only where grouped), after line i - 1.
+    void Step(std::vector<GlassRowLook>& looks, size_t i, std::string_view text) {
+        GlassRowLook& look = looks[i];
+        look.evenGroup = look.groupStart = look.groupEnd = false;
+        if (!grouped)
+            return;
+        // Neighbours in centre-pane order mostly have the same text, and so the same value.
+        if (i > 0 && text == previousText_) {
+            look.evenGroup = group_ % 2 == 0;
+            return;
+        }
+        previousText_ = text;
+        // A list has few distinct values: each is formatted once.
+        const double number = ReadNumber(text, -99);
+        auto [known, added] = valueTexts_.try_emplace(std::bit_cast<uint64_t>(number));
+        if (added)
+            known->second = FormatFloat(number, "0.0");
+        const std::string& value = known->second;
+        if (i == 0 || value != previous_) {
+            ++group_;
+            look.groupStart = true;
+            if (i > 0)
+                looks[i - 1].groupEnd = true;
+        }
+        look.evenGroup = group_ % 2 == 0;
+        previous_ = value;
+    }
+    void End(std::vector<GlassRowLook>& looks) const {
+        if (grouped && !looks.empty())
+            looks.back().groupEnd = true;
+    }
+
+  private:
+    std::string previous_;
+    std::string_view previousText_;
+    std::unordered_map<uint64_t, std::string> valueTexts_;
+    int group_ = 0;
+};
+
+// Each text once, in the order they first occur.
+class GlassGridForm::SupplierTexts {
+  public:
+    void Add(std::string_view text) {
+        // Neighbours mostly share a supplier.
+        if (!texts_.empty() && text == previous_)
+            return;
+        previous_ = text;
+        if (seen_.insert(text).second)
+            texts_.push_back(text);
+    }
+    std::vector<std::string> Texts() const { return {texts_.begin(), texts_.end()}; }
+
+  private:
+    std::vector<std::string_view> texts_;
+    std::unordered_set<std::string_view> seen_;
+    std::string_view previous_;
+};
+
 void GlassGridForm::RefreshRows(const LineList& userGlass,
                                 const std::filesystem::path& glassFolder) {
     if (!showsRows) {
@@ -435,8 +598,13 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
     const std::set<std::string>& files = looksFrom_.files;
     const GlassValidity validity(userGlass);
     looks.assign(workingLines.size(), GlassRowLook{});
+    // One walk of the lines for their looks, groups and supplier texts: in a sorted list of
+    // thousands each line is read from wherever it lies, so it is read once while it is at hand.
+    GroupWalk walk(sortTag);
+    SupplierTexts suppliers;
     for (size_t i = 0; i < workingLines.size(); ++i) {
         const std::string& line = workingLines[i];
+        suppliers.Add(StrictFieldViewAt(line, 1));
         GlassRowLook& look = looks[i];
         look.invalid = validity.Invalid(line);
         // The report field is looked at in place, and only where it counts: most lines have no
@@ -461,53 +629,24 @@ void GlassGridForm::RefreshRows(const LineList& userGlass,
             look.reportDue = ReportDueOn(mark, today);
             look.reportDueText = ReportDueText(mark, today);
         }
+        walk.Step(looks, i, walk.grouped ? FieldViewAt(line, 2) : std::string_view());
     }
-    Group();
+    walk.End(looks);
+    listSuppliers_.first = static_cast<size_t>(listRevision);
+    listSuppliers_.second = suppliers.Texts();
 }
 
 void GlassGridForm::Group() {
-    // Groups of equal centre-pane values (one decimal; unreadable reads as -99.0), shown only
-    // while the list is in centre-pane order.
-    const bool grouped = sortTag == 0 || sortTag == 3;
-    std::string previous;
-    std::string_view previousText;
-    std::unordered_map<uint64_t, std::string> valueTexts;
-    int group = 0;
-    for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i) {
-        GlassRowLook& look = looks[i];
-        look.evenGroup = look.groupStart = look.groupEnd = false;
-        if (!grouped)
-            continue;
-        // Neighbours in centre-pane order mostly have the same text, and so the same value.
-        const std::string_view text = FieldViewAt(workingLines[i], 2);
-        if (i > 0 && text == previousText) {
-            look.evenGroup = group % 2 == 0;
-            continue;
-        }
-        previousText = text;
-        // A list has few distinct values: each is formatted once.
-        const double number = ReadNumber(text, -99);
-        auto [known, added] = valueTexts.try_emplace(std::bit_cast<uint64_t>(number));
-        if (added)
-            known->second = FormatFloat(number, "0.0");
-        const std::string& value = known->second;
-        if (i == 0 || value != previous) {
-            ++group;
-            look.groupStart = true;
-            if (i > 0)
-                looks[i - 1].groupEnd = true;
-        }
-        look.evenGroup = group % 2 == 0;
-        previous = value;
-    }
-    if (grouped && !looks.empty())
-        looks.back().groupEnd = true;
+    GroupWalk walk(sortTag);
+    for (size_t i = 0; i < looks.size() && i < workingLines.size(); ++i)
+        walk.Step(looks, i, walk.grouped ? FieldViewAt(workingLines[i], 2) : std::string_view());
+    walk.End(looks);
 }
 
 void GlassGridForm::ReadLines() {
     ++listRevision;
-    inputs_.assign(workingLines.size(), GlassRowInput{});
-    lineCells_.assign(workingLines.size(), {});
+    inputs_.Assign(workingLines.size());
+    lineCells_.Assign(workingLines.size());
     lineMade_.assign(workingLines.size(), 0);
     slotOf_.resize(workingLines.size());
     for (size_t i = 0; i < slotOf_.size(); ++i)
@@ -554,7 +693,7 @@ void GlassGridForm::RateRows(GlassGridContext& ctx) {
         ReadLines();
         looks.resize(workingLines.size());
     }
-    resultCells_.resize(workingLines.size());
+    resultCells_.Resize(workingLines.size());
     resultMade_.assign(workingLines.size(), 0);
     rated_ = ctx.state.windowAreaMm2 != 0;
     rating_.reset();
@@ -603,23 +742,22 @@ const std::vector<std::string>& GlassGridForm::DistinctSupplierCells(size_t rows
     const std::array<size_t, 4> key = SupplierCellsKey(rows);
     if (key == supplierCells_.key && key[0] != 0)
         return supplierCells_.texts;
-    std::vector<std::string_view> texts;
-    std::unordered_set<std::string_view> seen;
-    std::string_view previous;
     rows = std::min(rows, workingLines.size());
+    // Every row of a list in step shows its line's supplier: RefreshRows found the texts.
+    const bool allShown =
+        rated_ && rows == workingLines.size() && RowsInStep() && resultMade_.size() == rows;
+    if (allShown && listSuppliers_.first == static_cast<size_t>(listRevision) && rows > 0) {
+        supplierCells_.key = key;
+        supplierCells_.texts = listSuppliers_.second;
+        return supplierCells_.texts;
+    }
+    SupplierTexts texts;
     for (size_t line = 0; line < rows; ++line) {
         // The supplier cell is the line's strict field 1 as it stands (GlassLineCells).
-        const std::string_view text =
-            Shows(line) ? StrictFieldViewAt(workingLines[line], 1) : std::string_view();
-        // Neighbours mostly share a supplier.
-        if (line > 0 && text == previous)
-            continue;
-        previous = text;
-        if (seen.insert(text).second)
-            texts.push_back(text);
+        texts.Add(Shows(line) ? StrictFieldViewAt(workingLines[line], 1) : std::string_view());
     }
     supplierCells_.key = key;
-    supplierCells_.texts.assign(texts.begin(), texts.end());
+    supplierCells_.texts = texts.Texts();
     return supplierCells_.texts;
 }
 

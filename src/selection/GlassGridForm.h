@@ -7,16 +7,19 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
 #include "core/LineStore.h"
 #include "core/Lines.h"
 #include "dataset/ReportMark.h"
+#include "selection/ChunkedRows.h"
 #include "selection/GlassGrid.h"
 #include "selection/ListChoice.h"
 
@@ -64,6 +67,10 @@ class GlassGridForm {
     // by the current sort column, so that choosing it puts it in that order rather than sorting
     // its thousands of lines then. Changes nothing shown; the window calls it when idle.
     void SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx);
+    // The same on a thread of its own, from a copy of the lines, as soon as they are loaded: the
+    // order is taken when a sort or SortAhead next looks for one (waited for only by a sort of a
+    // list as long, which would take longer to sort again). Nothing where no grid is shown.
+    void SortAheadInBackground(const LineStore& datasetGlass);
 
     // A click on header column `column` (0 "Thk" .. 8 "SEL"): sorts by it unless it is the SEL
     // column; a click on the sort column again reverses the order (and once more restores it).
@@ -122,6 +129,11 @@ class GlassGridForm {
   private:
     void ReadLines();  // the parsed rows and the cells of the lines alone
     void Group();      // the group shading and lines of the current order
+    class GroupWalk;
+    class SupplierTexts;
+    // The supplier texts of every line of the list, in the order they first occur, found by
+    // RefreshRows, and the list revision they are of.
+    std::pair<size_t, std::vector<std::string>> listSuppliers_;
     // Puts the working list in the order of the sort tag; sorted line i was line from[i]. False
     // when a line came back as another text (a key with a "#", see SortGlassLines).
     bool SortLines(GlassGridContext& ctx, std::vector<size_t>& from);
@@ -133,8 +145,8 @@ class GlassGridForm {
     // not read whole for the screenful a change paints. Kept in the order the list was read in:
     // working line i's are at slotOf_[i], so a header click moves none of them.
     std::vector<uint32_t> slotOf_;
-    mutable std::vector<GlassRowInput> inputs_;
-    mutable std::vector<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
+    mutable ChunkedRows<GlassRowInput> inputs_;
+    mutable ChunkedRows<std::array<std::string, 5>> lineCells_;  // columns 0-4, per line
     mutable std::vector<uint8_t> lineMade_;                      // kInputMade, kCellsMade
     static constexpr uint8_t kInputMade = 1;
     static constexpr uint8_t kCellsMade = 2;
@@ -148,7 +160,7 @@ class GlassGridForm {
     std::array<size_t, 4> SupplierCellsKey(size_t rows) const;
     // Columns 5-8, per line (at its slot), and whether each has been worked out since the last
     // RateRows.
-    mutable std::vector<std::array<std::string, 4>> resultCells_;
+    mutable ChunkedRows<std::array<std::string, 4>> resultCells_;
     mutable std::vector<uint8_t> resultMade_;
     bool rated_ = false;
     // The product the rows are rated against, as RateRows found it.
@@ -176,6 +188,25 @@ class GlassGridForm {
     SortMemo longestMemo_;
     const SortMemo* RememberedOrder(const std::vector<uint64_t>& hashes) const;
     void Remember(std::vector<uint64_t> hashes, std::vector<size_t> from, bool tied);
+    // The order SortAheadInBackground works out, taken (TakeAhead) as an order the sort found
+    // when it is for the sort column and direction as they are; TakeAhead is false while it is
+    // still being worked out and not to be waited for.
+    struct AheadOrder {
+        bool found = false;  // false where lines would come back as other texts
+        int tag = 0;
+        bool reversed = false;
+        bool tied = false;
+        std::vector<uint64_t> hashes;
+        std::vector<size_t> from;
+        LineStore source;  // the thread's copy of the lines it sorted
+    };
+    std::shared_future<AheadOrder> ahead_;
+    size_t aheadLines_ = 0;
+    // The lines the order taken last was found for and their hashes, until "All Glass" is next
+    // made: while the dataset glass is still those lines, it is neither hashed nor copied again.
+    LineStore aheadSource_;
+    std::vector<uint64_t> aheadHashes_;
+    bool TakeAhead(bool wait);
     bool lastSortTied_ = false;  // the last order of the list kept lines that sort as equal
     // The orders of the list the sort keys were read from by each sort tag that reads the lines
     // alone, once found: clicking from header to header puts the list in an order found before.
@@ -208,10 +239,10 @@ class GlassGridForm {
         std::vector<GlassRowLook> looks;
         LooksFrom looksFrom;
         std::vector<uint32_t> slotOf;
-        std::vector<GlassRowInput> inputs;
-        std::vector<std::array<std::string, 5>> lineCells;
+        ChunkedRows<GlassRowInput> inputs;
+        ChunkedRows<std::array<std::string, 5>> lineCells;
         std::vector<uint8_t> lineMade;
-        std::vector<std::array<std::string, 4>> resultCells;
+        ChunkedRows<std::array<std::string, 4>> resultCells;
         GlassSortKeys sortKeys;
         std::vector<uint64_t> sortKeyHashes;
         TagOrders tagOrders;
@@ -226,6 +257,9 @@ class GlassGridForm {
     LineStore shownSource_;       // the dataset glass the list shown was made from
     void Park();
     bool Restore(const LineStore& datasetGlass);
+    // "All Glass" made straight in an order found before for the sort column (by SortAhead,
+    // the thread's or a sort of it); false, and nothing changed, when none was.
+    bool TakeRememberedAll(const LineStore& datasetGlass);
 };
 
 // The supplier tabs: each dataset supplier once, skipping one whose name already occurs in the

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calc/Calculation.h"
+#include "core/Fields.h"
 #include "dataset/DatasetFile.h"
 #include "selection/GlassFilter.h"
 #include "selection/ProductModel.h"
@@ -285,6 +286,58 @@ TEST_F(GlassGridFormTest, AllGlassChosenAgainShowsWhatAFreshChoiceShows) {
         std::sort(suppliers.begin(), suppliers.end());
         std::sort(freshSuppliers.begin(), freshSuppliers.end());
         EXPECT_EQ(suppliers, freshSuppliers) << step.change;
+    }
+}
+
+// "All Glass" sorted ahead on a thread of its own: whatever is chosen, clicked or changed before
+// the order is taken, the list shown is in the order a fresh sort gives, and the supplier texts
+// found on the way are those the rows show, in the order they first occur.
+TEST_F(GlassGridFormTest, TheWholeListSortedAheadApartIsInTheOrderOfAFreshSort) {
+    datasetGlass.push_back(
+        "4/16/4 Hash#Mark,Other,1.3,0.6,");  // its key comes back as another text
+    const struct {
+        int tag;
+        bool reversed;
+        int tagWhenChosen;  // the sort column changed meanwhile when not `tag`
+        bool glassChanged;  // the dataset glass edited meanwhile
+    } cases[] = {{0, false, 0, false}, {0, true, 0, false},  {2, false, 2, false},
+                 {9, true, 9, false},  {1, false, 1, false}, {0, false, 3, false},
+                 {4, false, 4, true}};
+    for (const auto& c : cases) {
+        auto ctx = Context();
+        LineList lines = datasetGlass;
+        GlassGridForm f;
+        f.FillSuppliers(lines);
+        f.sortTag = c.tag;
+        f.sortReversed = c.reversed;
+        f.SortAheadInBackground(lines);
+        f.supplierChoice.SelectText("Acme");
+        f.ApplySupplier(lines, userGlass, ctx);
+        if (c.glassChanged)
+            lines.push_back("3/3/3 New,Acme,0.9,0.4,");
+        f.sortTag = c.tagWhenChosen;
+        f.supplierChoice.SelectText("All Glass");
+        f.ApplySupplier(lines, userGlass, ctx);
+        f.RefreshRows(userGlass, dir.path() / "Glass");
+        f.RateRows(ctx);
+        LineList sorted = SortGlassLines(lines, f.sortTag, ctx);
+        if (f.sortReversed)
+            std::reverse(sorted.begin(), sorted.end());
+        EXPECT_EQ(f.workingLines, sorted) << c.tag << " " << c.reversed << " " << c.tagWhenChosen;
+        std::vector<std::string> suppliers;
+        for (const std::string& line : f.workingLines) {
+            const std::string supplier(StrictFieldViewAt(line, 1));
+            if (std::find(suppliers.begin(), suppliers.end(), supplier) == suppliers.end())
+                suppliers.push_back(supplier);
+        }
+        EXPECT_EQ(f.DistinctSupplierCells(f.workingLines.size()), suppliers) << c.tag;
+        EXPECT_EQ(f.DistinctSupplierCells(1), std::vector<std::string>{suppliers.front()});
+        // Left and chosen again: put back as it was, or made again, in the same order.
+        for (const char* supplier : {"Acme", "All Glass"}) {
+            f.supplierChoice.SelectText(supplier);
+            f.ApplySupplier(lines, userGlass, ctx);
+        }
+        EXPECT_EQ(f.workingLines, sorted) << c.tag << " chosen again";
     }
 }
 
