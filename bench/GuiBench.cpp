@@ -249,7 +249,8 @@ void BM_EventSupplierChange(benchmark::State& state) {
 BENCHMARK(BM_EventSupplierChange)->Unit(benchmark::kMillisecond);
 
 // The first change to "All Glass" in a window just started, with the paint: before the window
-// was idle (0), so the list is sorted then, or once the work it does when idle has run (1).
+// was idle (0), so the list is sorted then, or once the work it does when idle has run (1). The
+// window has been drawn once after the load either way, as it is before a user can pick from it.
 void BM_EventFirstAllGlass(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -260,6 +261,7 @@ void BM_EventFirstAllGlass(benchmark::State& state) {
             while (std::chrono::steady_clock::now() < until)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        w.repaint();  // drawn without handling events: the work when idle stays to come
         MainForm& form = w.form();
         const int all = static_cast<int>(form.glass().grid().supplierChoice.items.size()) - 1;
         state.ResumeTiming();
