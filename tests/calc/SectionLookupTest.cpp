@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "PlainLineScan.h"
 #include "calc/ProductType.h"
 #include "calc/SectionLookup.h"
 #include "calc/WindowDataIndex.h"
@@ -333,14 +334,7 @@ TEST(SectionLookup, LookUpsBeforeAndAfterTheSortAgreeWithAScan) {
     const LineStore lines(all);
     const WindowDataIndex index(lines);
     const auto scan = [&](std::string_view key, PercentFilter filter) {
-        for (size_t i = lines.size(); i-- > 0;) {
-            const std::string upper = ToUpperAscii(lines[i]);
-            const bool percent = upper.find('%') != std::string::npos;
-            if (upper.starts_with(key) &&
-                (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent)))
-                return static_cast<int>(i);
-        }
-        return -1;
+        return PlainLineScan(lines, key, filter);
     };
     std::vector<std::pair<std::string, PercentFilter>> queries;
     for (const std::string_view line : lines) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlainLineScan.h"
 #include "calc/WindowDataIndex.h"
 #include "core/Text.h"
 
@@ -56,18 +57,6 @@ class RandomWindowData {
     std::mt19937 rng_;
 };
 
-// The answer by definition: the last line whose upper-case text begins with the key.
-int PlainScan(const LineList& lines, std::string_view key, PercentFilter filter) {
-    for (size_t i = lines.size(); i-- > 0;) {
-        const std::string upper = ToUpperAscii(lines[i]);
-        const bool percent = upper.find('%') != std::string::npos;
-        if (upper.starts_with(key) &&
-            (filter == PercentFilter::Any || percent == (filter == PercentFilter::WithPercent)))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 struct Query {
     std::string key;
     PercentFilter filter = PercentFilter::Any;
@@ -79,7 +68,7 @@ std::vector<Query> RandomQueries(RandomWindowData& random, const LineList& lines
     for (Query& q : queries) {
         q.key = random.Key(lines);
         q.filter = random.Filter();
-        q.expected = PlainScan(lines, q.key, q.filter);
+        q.expected = PlainLineScan(lines, q.key, q.filter);
     }
     return queries;
 }
