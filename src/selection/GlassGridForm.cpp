@@ -517,8 +517,8 @@ class GlassGridForm::GroupWalk {
     const bool grouped;
 
     // Line i, its centre-pane field `text` (read only where grouped), after line i - 1.
-    void Step(std::vector<GlassRowLook>& looks, size_t i, std::string_view text) {
-        GlassRowLook& look = looks[i];
+    void Step(std::vector<GlassRowLook>& rowLooks, size_t i, std::string_view text) {
+        GlassRowLook& look = rowLooks[i];
         look.evenGroup = look.groupStart = look.groupEnd = false;
         if (!grouped)
             return;
@@ -538,14 +538,14 @@ class GlassGridForm::GroupWalk {
             ++group_;
             look.groupStart = true;
             if (i > 0)
-                looks[i - 1].groupEnd = true;
+                rowLooks[i - 1].groupEnd = true;
         }
         look.evenGroup = group_ % 2 == 0;
         previous_ = value;
     }
-    void End(std::vector<GlassRowLook>& looks) const {
-        if (grouped && !looks.empty())
-            looks.back().groupEnd = true;
+    void End(std::vector<GlassRowLook>& rowLooks) const {
+        if (grouped && !rowLooks.empty())
+            rowLooks.back().groupEnd = true;
     }
 
   private:
