@@ -18,9 +18,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -32,6 +34,7 @@
 #include "gui/glass/GridCells.h"
 #include "gui/main/TopMenu.h"
 #include "gui/screens/PictureView.h"
+#include "gui/selection/ItemViewAccessible.h"
 #include "output/Diagrams.h"
 #include "output/FigureTexts.h"
 #include "qt/QtCanvas.h"
@@ -488,6 +491,29 @@ TEST_F(KeyboardAccessTest, EveryScreenFitsASmallScreen) {
         }
     }
 }
+
+#if defined(__unix__)
+// A grid still there when the application ends (a window left open) goes quietly with it: Qt's
+// accessibility cache deletes every interface it holds, ours and Qt's own in any order.
+TEST(ItemViewAccessibleEnd, AViewLeftWhenTheApplicationEndsEndsWithIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endWithAView = [] {
+        gui::InstallItemViewAccessible();
+        // Several, since the cache's order of deleting is that of a hash with a random seed.
+        for (int n = 0; n < 16; ++n) {
+            auto* grid = new gui::FocusAwareGrid;  // never deleted
+            grid->setModel(new QStandardItemModel(4, 3, grid));
+            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(grid);
+            for (int i = 0; view && i < view->childCount(); ++i)
+                view->child(i);
+        }
+        // The end of main's application; the child process leaves before main would end it.
+        qApp->~QApplication();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(endWithAView(), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace daz

@@ -87,7 +87,9 @@ class ViewAccessible : public QAccessibleInterface, public QAccessibleTableInter
     bool ViewFocused() const { return view_ && view_->hasFocus(); }
 
     bool isValid() const override { return view_ && stock_->isValid(); }
-    QObject* object() const override { return stock_->object(); }
+    // The view itself, not asked of Qt's interface: when the application ends with the view still
+    // there, Qt's cache may delete its own interface first and then ask this one for its object.
+    QObject* object() const override { return view_; }
     QWindow* window() const override { return stock_->window(); }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
