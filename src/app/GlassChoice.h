@@ -55,7 +55,7 @@ class GlassChoice {
     // with their lines; RateRows is needed after it only when they were not in step.
     bool SortByColumn(int column, GlassGridContext& ctx);
     // The order of "All Glass" worked out ahead of its choice (GlassGridForm::SortAhead).
-    void SortAhead(GlassGridContext& ctx) { grid_.SortAhead(datasetGlass_, ctx); }
+    void SortAhead() { grid_.SortAhead(datasetGlass_); }
     // The same begun on a thread of its own (GlassGridForm::SortAheadInBackground).
     void SortAheadInBackground() { grid_.SortAheadInBackground(datasetGlass_); }
     // The working list sorted again and its rows read, the current glass kept current.

@@ -311,8 +311,7 @@ void MainForm::ApplySupplier() {
 void MainForm::GlassSortAhead() {
     if (!lifecycle_.datasetLoaded() || !glass_.grid().showsRows)
         return;
-    GlassGridContext ctx = GridContext();
-    glass_.SortAhead(ctx);
+    glass_.SortAhead();
 }
 
 void MainForm::ApplyGlassRow() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -39,6 +40,24 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
 
 bool OrderByLinesAlone(int sortTag) {
     return sortTag != 5 && sortTag != 6;  // psi and rating depend on the product
+}
+
+// The order of the whole dataset glass by `tag`, a tag whose order reads the lines alone, and
+// whether it keeps lines that sort as equal in place; none where lines would come back as other
+// texts (they are sorted when chosen).
+struct WholeListOrder {
+    std::vector<size_t> from;
+    bool tied = false;
+};
+std::optional<WholeListOrder> OrderOfWholeList(const LineStore& glass, int tag, bool reversed) {
+    const LineList lines = glass.ToList();  // the list as choosing "All Glass" makes it
+    GlassSortKeys keys(lines);
+    GlassSortOrder order = keys.OrderByLines(lines, tag);
+    if (!order.texts.empty())
+        return std::nullopt;
+    if (reversed)
+        std::reverse(order.from.begin(), order.from.end());
+    return WholeListOrder{std::move(order.from), order.tiesByPlace};
 }
 
 }  // namespace
@@ -404,16 +423,12 @@ void GlassGridForm::SortAheadInBackground(const LineStore& datasetGlass) {
         out.tag = tag;
         out.reversed = reversed;
         out.hashes = LineHashes(lines);
-        const LineList list = lines.ToList();  // as choosing "All Glass" makes it
-        GlassSortKeys keys(list);
-        GlassSortOrder order = keys.OrderByLines(list, tag);
-        if (!order.texts.empty())
-            return out;  // lines that come back as other texts are sorted when chosen
-        if (reversed)
-            std::reverse(order.from.begin(), order.from.end());
+        std::optional<WholeListOrder> order = OrderOfWholeList(lines, tag, reversed);
+        if (!order)
+            return out;
         out.found = true;
-        out.tied = order.tiesByPlace;
-        out.from = std::move(order.from);
+        out.tied = order->tied;
+        out.from = std::move(order->from);
         out.source = std::move(lines);
         return out;
     };
@@ -425,7 +440,7 @@ void GlassGridForm::SortAheadInBackground(const LineStore& datasetGlass) {
     }
 }
 
-void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx) {
+void GlassGridForm::SortAhead(const LineStore& datasetGlass) {
     if (!TakeAhead(false))
         return;  // being worked out apart
     if (!OrderByLinesAlone(sortTag))
@@ -433,15 +448,8 @@ void GlassGridForm::SortAhead(const LineStore& datasetGlass, GlassGridContext& c
     std::vector<uint64_t> hashes = LineHashes(datasetGlass);
     if (RememberedOrder(hashes))
         return;
-    // The list as choosing "All Glass" makes it (FilterBySupplier).
-    const LineList lines = datasetGlass.ToList();
-    GlassSortKeys keys(lines);
-    GlassSortOrder order = keys.Order(lines, sortTag, ctx);
-    if (!order.texts.empty())
-        return;  // lines that come back as other texts are sorted when chosen, as before
-    if (sortReversed)
-        std::reverse(order.from.begin(), order.from.end());
-    Remember(std::move(hashes), std::move(order.from), order.tiesByPlace);
+    if (std::optional<WholeListOrder> order = OrderOfWholeList(datasetGlass, sortTag, sortReversed))
+        Remember(std::move(hashes), std::move(order->from), order->tied);
 }
 
 void GlassGridForm::KeepCurrent(const std::string& current) {

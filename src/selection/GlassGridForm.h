@@ -66,7 +66,7 @@ class GlassGridForm {
     // Works out, ahead of its choice, the order "All Glass" (every line of `datasetGlass`) takes
     // by the current sort column, so that choosing it puts it in that order rather than sorting
     // its thousands of lines then. Changes nothing shown; the window calls it when idle.
-    void SortAhead(const LineStore& datasetGlass, GlassGridContext& ctx);
+    void SortAhead(const LineStore& datasetGlass);
     // The same on a thread of its own, from a copy of the lines, as soon as they are loaded: the
     // order is taken when a sort or SortAhead next looks for one (waited for only by a sort of a
     // list as long, which would take longer to sort again). Nothing where no grid is shown.

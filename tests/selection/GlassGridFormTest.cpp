@@ -197,7 +197,7 @@ TEST_F(GlassGridFormTest, ASupplierChosenAgainIsInTheOrderOfAFreshSort) {
         form.sortTag = step.tag;
         if (step.ahead) {
             const LineList shownBefore = form.workingLines;
-            form.SortAhead(datasetGlass, ctx);
+            form.SortAhead(datasetGlass);
             EXPECT_EQ(form.workingLines, shownBefore);  // nothing shown changes
         }
         form.supplierChoice.SelectText(step.supplier);
